@@ -1,0 +1,42 @@
+# Everything a fresh Debian machine needs: `make play` and `make test`.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+CMAKE   ?= cmake
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps configure build play test fuzz bench screenshots clean
+
+all: build
+
+deps:
+	@sh scripts/install-deps
+
+configure: deps
+	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@$(CMAKE) --build $(BUILD) -j $(JOBS)
+
+play: build
+	$(BUILD)/game/samurai-darken
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# libFuzzer targets, built with clang into their own folder; each runs for
+# FUZZ_SECONDS on a copy of its seed corpus.
+fuzz: deps
+	@$(CMAKE) -S . -B build-fuzz -DDARKEN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CMAKE) --build build-fuzz -j $(JOBS)
+	@for f in build-fuzz/fuzz/fuzz_*; do \
+	    n=$$(basename $$f); mkdir -p fuzz/corpus-$$n; \
+	    echo "== $$n ($(FUZZ_SECONDS) s)"; \
+	    $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 fuzz/corpus-$$n fuzz/seeds/$$n || exit 1; \
+	done
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x $$b ] && $$b || exit 1; done
+
+clean:
+	rm -rf $(BUILD) build-fuzz

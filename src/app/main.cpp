@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "app/Lifecycle.h"
+
+int main(int argc, char* argv[])
+{
+    PrepareEnvironment();
+    QApplication app(argc, argv);
+    return RunGame(app);
+}

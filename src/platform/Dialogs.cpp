@@ -1,0 +1,79 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "platform/ErrorText.h"
+
+namespace {
+
+QString& titleStore()
+{
+    static QString title;
+    return title;
+}
+
+// Message boxes of the platform carry no parent: they belong to the
+// application, not to a window, and are centred on the screen.
+int runBox(QMessageBox& box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec();
+}
+
+} // namespace
+
+QString ApplicationTitle()
+{
+    return titleStore();
+}
+
+void SetApplicationTitle(const QString& title)
+{
+    titleStore() = title;
+}
+
+void ShowMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ShowMessage"));
+    runBox(box);
+}
+
+void ShowErrorBox(const QString& message)
+{
+    const std::string formatted = ErrorBoxText(message.toStdString());
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+                    QString::fromStdString(formatted), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    runBox(box);
+}
+
+void ShowErrorBox(const std::exception& error)
+{
+    ShowErrorBox(QString::fromUtf8(error.what()));
+}
+
+void ShowUnhandledError(const char* errorClass, const std::exception& error)
+{
+    const QString text = QStringLiteral("%1: %2")
+                             .arg(QString::fromUtf8(errorClass), QString::fromUtf8(error.what()));
+    ShowErrorBox(text);
+}
+
+bool ConfirmYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text, QMessageBox::NoButton);
+    box.setObjectName(QStringLiteral("ConfirmBox"));
+    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    yes->setObjectName(QStringLiteral("yes"));
+    no->setObjectName(QStringLiteral("no"));
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    runBox(box);
+    return box.clickedButton() == yes;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// The real-time wave mixer component: eight channels mixed onto one SDL
+// audio output device. Contract used by the title screen; the mixing itself
+// lives in MixerCore (no SDL) so it can be tested without a device.
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+class EWaveMixError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Opaque handle of a loaded wave; null when none. Owned by whoever holds it
+// until passed to ReleaseWave.
+struct MixWave;
+using WaveHandle = MixWave*;
+
+class TWaveMix {
+public:
+    // Sets the mixer up. Throws EWaveMixError "No wave output devices
+    // available" when the system has no output device.
+    TWaveMix();
+    // Closes all channels (their queues are dropped) and the device.
+    ~TWaveMix();
+    TWaveMix(const TWaveMix&) = delete;
+    TWaveMix& operator=(const TWaveMix&) = delete;
+
+    // True opens the output device and starts the output; throws
+    // EWaveMixError "Failed to open waveform output device #<n>".
+    void SetActivated(bool on);
+    bool Activated() const;
+
+    // Bit i set: channel i (0..7) is open.
+    void SetChannels(std::uint8_t mask);
+    std::uint8_t Channels() const;
+
+    // Reads, checks and converts a PCM wave file; throws EWaveMixError.
+    WaveHandle LoadWaveFile(const std::string& path);
+    // flags 0: append to the channel's queue. loops: plays loops + 1 times,
+    // 65535 endlessly. notifyWindow is accepted and unused (no messages).
+    void PlayWave(int channel, WaveHandle wave, void* notifyWindow, std::uint32_t flags,
+                  std::uint16_t loops);
+    // Frees the wave and removes its queued or playing instances from every
+    // channel. A null handle throws "The given pointer was not valid".
+    void ReleaseWave(WaveHandle wave);
+
+    // Whether any instance of the wave is queued or playing.
+    bool IsWaveInUse(WaveHandle wave) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,21 @@
+// main() for tests that need widgets: a QApplication on the offscreen
+// platform (unless the caller chose one) and SDL's silent audio driver.
+#include <QApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "app/Lifecycle.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    PrepareEnvironment();
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    SetApplicationTitle(QStringLiteral("侍ダルケン"));
+    InstallFontSubstitutes();
+    return RUN_ALL_TESTS();
+}
