@@ -47,6 +47,10 @@ std::string AppFile(std::string_view relative)
 
 void SetExeFolderForTests(std::string folder)
 {
+    if (folder.empty()) {
+        overrideFolder().reset();
+        return;
+    }
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     overrideFolder() = std::move(folder);

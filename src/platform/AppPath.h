@@ -11,5 +11,5 @@ std::string ExeFolder();
 // backslashes turned into '/' and a leading one dropped.
 std::string AppFile(std::string_view relative);
 
-// Tests point the game at a folder of their own.
+// Tests point the game at a folder of their own; an empty one undoes it.
 void SetExeFolderForTests(std::string folder);

@@ -23,15 +23,33 @@ public:
 
     SoundEffects& sound() { return *sound_; }
 
+    // The about page; its credits are ours, the frame of it is fixed.
+    static QString AboutText();
+
 protected:
     void closeEvent(QCloseEvent* event) override; // FormClose
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
     void FormDestroy();
 
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+
+    QPushButton* makeButton(const char* name, const QString& caption, int x, int y, int w, int h);
+
     std::unique_ptr<TWaveMix> WaveMix1;
     std::unique_ptr<SoundEffects> sound_;
+
+    QLabel* moji_l2 = nullptr;
+    QPushButton* chatin_b = nullptr;
+    bool shownOnce_ = false;
 };
 
 extern TForm1* Form1;

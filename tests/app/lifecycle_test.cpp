@@ -1,0 +1,139 @@
+// Start-up, close and save of the title screen in a real event loop.
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "ModalAnswer.h"
+#include "TempGame.h"
+#include "state/GameState.h"
+#include "title/Unit1.h"
+#include "training/Unit2.h"
+
+namespace {
+
+const QString kOk = QStringLiteral("OK");
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GameState = tmy{};
+        nameList = NameList{};
+    }
+    void TearDown() override
+    {
+        Form2 = nullptr;
+        training.reset();
+        Form1 = nullptr;
+        title.reset();
+    }
+
+    // Start-up as the game does it: title screen first, then training.
+    void start()
+    {
+        title = std::make_unique<TForm1>();
+        Form1 = title.get();
+        training = std::make_unique<TForm2>();
+        Form2 = training.get();
+        title->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(title.get()));
+    }
+
+    bool closeTitle() { return title->close(); }
+
+    TempGame game;
+    ModalAnswerer boxes;
+    std::unique_ptr<TForm1> title;
+    std::unique_ptr<TForm2> training;
+};
+
+std::string line(const std::string& file, int n)
+{
+    size_t pos = 0;
+    for (int i = 1; i < n; ++i)
+        pos = file.find("\r\n", pos) + 2;
+    return file.substr(pos, file.find("\r\n", pos) - pos);
+}
+
+TEST_F(Lifecycle, startsFromTheSaveAndClosingShowsTheFarewellThenSaves)
+{
+    game.write("dat/my.dat", TempGame::saveWith({{3, "100"}, {4, "57"}, {5, "3"}}));
+    start();
+    EXPECT_TRUE(boxes.seen().empty()) << "no box on a clean start";
+    EXPECT_EQ(GameState.stage, 100);
+    EXPECT_EQ(GameState.cutCount, 57);
+    EXPECT_EQ(GameState.presetValue, 3);
+    EXPECT_EQ(nameList[225], "name225");
+
+    GameState.cutCount = 58;
+    boxes.then(ModalAnswerer::press(kOk));
+    EXPECT_TRUE(closeTitle());
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("剣上達したぞ！"));
+    EXPECT_EQ(boxes.seen()[0].title, QStringLiteral("侍ダルケン"));
+    EXPECT_EQ(boxes.seen()[0].buttons, QStringList{kOk});
+    EXPECT_EQ(line(game.read("dat/my.dat"), 4), "58");
+    EXPECT_FALSE(title->isVisible());
+}
+
+TEST_F(Lifecycle, firstStartWithoutSaveReportsItAndSavesTheStartValues)
+{
+    game.remove("dat/my.dat");
+    boxes.then(ModalAnswerer::press(kOk));
+    start();
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("ﾌｧｲﾙが見つかりません."));
+    EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.seen()[0].title, QStringLiteral("侍ダルケン"));
+    EXPECT_EQ(GameState.presetValue, 999);
+    EXPECT_EQ(nameList[0], "") << "name.dat is not read after a failed my.dat";
+
+    boxes.then(ModalAnswerer::press(kOk));
+    EXPECT_TRUE(closeTitle());
+    EXPECT_EQ(game.read("dat/my.dat"), TempGame::freshSave());
+}
+
+TEST_F(Lifecycle, failedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain)
+{
+    start();
+    GameState.cutCount = 12;
+    game.remove("dat");
+
+    boxes.then(ModalAnswerer::press(kOk));
+    boxes.then(ModalAnswerer::press(kOk));
+    EXPECT_FALSE(closeTitle());
+    ASSERT_EQ(boxes.seen().size(), 2u);
+    EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("剣上達したぞ！")) << "farewell comes first";
+    EXPECT_EQ(boxes.seen()[1].text, QStringLiteral("不正なﾌｧｲﾙ名です."));
+    EXPECT_EQ(boxes.seen()[1].icon, QMessageBox::Critical);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(GameState.cutCount, 12);
+
+    QDir().mkpath(QString::fromStdString(game.path("dat")));
+    boxes.then(ModalAnswerer::press(kOk));
+    EXPECT_TRUE(closeTitle());
+    ASSERT_EQ(boxes.seen().size(), 3u);
+    EXPECT_EQ(boxes.seen()[2].text, QStringLiteral("剣上達したぞ！"));
+    EXPECT_EQ(line(game.read("dat/my.dat"), 4), "12");
+}
+
+TEST_F(Lifecycle, closingTheTrainingScreenNeitherSavesNorSaysFarewell)
+{
+    start();
+    const std::string before = game.read("dat/my.dat");
+    GameState.cutCount = 42;
+
+    QTimer::singleShot(50, training.get(), [&] { training->close(); });
+    title->findChild<QPushButton*>(QStringLiteral("Button6"))->click();
+
+    EXPECT_TRUE(boxes.seen().empty());
+    EXPECT_EQ(game.read("dat/my.dat"), before);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_FALSE(training->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+// Answers the modal boxes a test provokes: each answer waits for the next
+// modal widget to appear, records it, and then acts on it.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QMessageBox;
+
+struct SeenBox {
+    QString objectName;
+    QString title;
+    QString text;
+    int icon = 0;
+    QStringList buttons;
+};
+
+class ModalAnswerer {
+public:
+    using Action = std::function<void(QMessageBox&)>;
+
+    // Queues an action for the next modal box that opens.
+    void then(Action action);
+    // Convenience actions.
+    static Action press(const QString& buttonText);
+    static Action key(int qtKey);
+    static Action closeBox();
+
+    const std::vector<SeenBox>& seen() const { return seen_; }
+    // Number of queued actions not yet used.
+    size_t pending() const { return actions_.size() - next_; }
+
+private:
+    void arm();
+    std::vector<Action> actions_;
+    size_t next_ = 0;
+    std::vector<SeenBox> seen_;
+    bool armed_ = false;
+};
