@@ -7,41 +7,40 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+ModalAnswerer::ModalAnswerer() : timer_(std::make_unique<QTimer>())
+{
+    // Polls from the modal box's own event loop: a box is only found once
+    // its exec() runs.
+    timer_->setInterval(10);
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] { poll(); });
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
 void ModalAnswerer::then(Action action)
 {
     actions_.push_back(std::move(action));
-    arm();
+    timer_->start();
 }
 
-void ModalAnswerer::arm()
+void ModalAnswerer::poll()
 {
-    if (armed_ || next_ >= actions_.size())
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box == last_.data())
         return;
-    armed_ = true;
-    // Polls from the modal box's own event loop: the box is only found once
-    // its exec() runs.
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [this, timer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        SeenBox s;
-        s.objectName = box->objectName();
-        s.title = box->windowTitle();
-        s.text = box->text();
-        s.icon = box->icon();
-        for (QAbstractButton* b : box->buttons())
-            s.buttons << b->text();
-        seen_.push_back(s);
-        Action action = actions_[next_++];
-        armed_ = false;
-        action(*box);
-        arm();
-    });
-    timer->start();
+    last_ = box;
+    SeenBox s;
+    s.objectName = box->objectName();
+    s.title = box->windowTitle();
+    s.text = box->text();
+    s.icon = box->icon();
+    for (QAbstractButton* b : box->buttons())
+        s.buttons << b->text();
+    seen_.push_back(s);
+    Action action = actions_[next_++];
+    if (next_ >= actions_.size())
+        timer_->stop();
+    action(*box);
 }
 
 ModalAnswerer::Action ModalAnswerer::press(const QString& buttonText)

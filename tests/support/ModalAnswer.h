@@ -3,12 +3,15 @@
 // Answers the modal boxes a test provokes: each answer waits for the next
 // modal widget to appear, records it, and then acts on it.
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
-class QMessageBox;
+class QTimer;
 
 struct SeenBox {
     QString objectName;
@@ -22,6 +25,9 @@ class ModalAnswerer {
 public:
     using Action = std::function<void(QMessageBox&)>;
 
+    ModalAnswerer();
+    ~ModalAnswerer();
+
     // Queues an action for the next modal box that opens.
     void then(Action action);
     // Convenience actions.
@@ -34,9 +40,10 @@ public:
     size_t pending() const { return actions_.size() - next_; }
 
 private:
-    void arm();
+    void poll();
+    std::unique_ptr<QTimer> timer_;
     std::vector<Action> actions_;
     size_t next_ = 0;
     std::vector<SeenBox> seen_;
-    bool armed_ = false;
+    QPointer<QMessageBox> last_; // the box answered last, while it lives
 };
