@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <cstdio>
 
 #include "platform/ErrorText.h"
 
@@ -61,6 +62,8 @@ void ShowUnhandledError(const char* errorClass, const std::exception& error)
 {
     const QString text = QStringLiteral("%1: %2")
                              .arg(QString::fromUtf8(errorClass), QString::fromUtf8(error.what()));
+    // Also for whoever started the game from a terminal or a launcher log.
+    std::fprintf(stderr, "samurai-darken: %s\n", text.toLocal8Bit().constData());
     ShowErrorBox(text);
 }
 

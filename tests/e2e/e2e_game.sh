@@ -1,0 +1,131 @@
+#!/bin/bash
+# The built game with a real X server, window manager and pointer: open
+# training, cut with the buttons up, leave, close the title window as a user
+# would, answer the farewell, and read the saved progress. Then a start-up
+# without any sound output device. Run under scripts/with-xserver.
+set -uo pipefail
+
+GAME_DIR=${1:?game folder}
+SOURCE_DIR=${2:?source folder}
+passed=0
+failed=0
+work=$(mktemp -d)
+game_pid=""
+
+finish() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    xdotool keyup Return keyup alt keyup F4 2>/dev/null || true
+    rm -rf "$work"
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
+trap 'finish; exit $?' EXIT
+
+check() { # name, then a command that must succeed
+    local name=$1; shift
+    if "$@"; then passed=$((passed + 1)); echo "ok: $name"
+    else failed=$((failed + 1)); echo "FAILED: $name"; fi
+}
+
+wait_window() { # title (exact), pid -> window id
+    local id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --all --pid "$2" --name "$1" 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$id")" = "$1" ] &&
+               xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
+                echo "$id"; return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+window_gone() { # window id
+    for _ in $(seq 200); do
+        xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+origin() { # window id -> "x y" of its client area on the screen
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
+start_game() { # game folder, extra env...
+    local dir=$1; shift
+    env "$@" "$dir/samurai-darken" >"$work/out.log" 2>&1 &
+    game_pid=$!
+}
+
+wait_exit() {
+    local i
+    for i in $(seq 200); do
+        kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid"; echo $? >"$work/status"; game_pid=""; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# --- A short game -----------------------------------------------------------
+cp -r "$GAME_DIR" "$work/game"
+rm -f "$work/game/dat/my.dat"
+cmake -DDAT_DIR="$work/game/dat" -P "$SOURCE_DIR/cmake/FreshDat.cmake"
+start_game "$work/game" SDL_AUDIODRIVER=dummy
+
+title=$(wait_window "侍ダルケンの修行 ｂｙ 侍ダルケン開発チーム" "$game_pid")
+check "title window appears with its caption" test -n "$title"
+read -r tx ty < <(origin "$title")
+title_geometry=$(xwininfo -id "$title" | grep -E 'Absolute|Width|Height' | tr -s ' ')
+
+# "修行する" at (268,128) 101x65.
+xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1
+training=$(wait_window "修行" "$game_pid")
+check "training window opens" test -n "$training"
+check "title window hides during training" window_gone "$title"
+read -r wx wy < <(origin "$training")
+
+cut() { # from-zone centre, to-zone centre (client coordinates of training)
+    xdotool mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15 \
+            mousemove --sync $((wx + $1)) $((wy + $2)) \
+            mousemove --sync $((wx + $3)) $((wy + $4)) sleep 0.25 \
+            mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15
+}
+# cga (64,28,61,65) -> cgb (116,172,69,65); cgd (120,28,61,65) -> cgc (60,172,73,65)
+cut 90 60 160 204
+cut 160 60 90 204
+cut 90 60 160 204
+# Dragged with the left button held: the pressed zone keeps the pointer.
+xdotool mousemove --sync $((wx + 90)) $((wy + 60)) mousedown 1 \
+        mousemove --sync $((wx + 160)) $((wy + 204)) sleep 0.25 mouseup 1 \
+        mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15
+# Reverse stroke: up from the end zone.
+xdotool mousemove --sync $((wx + 160)) $((wy + 204)) mousemove --sync $((wx + 90)) $((wy + 60)) \
+        sleep 0.25 mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15
+
+wmctrl -i -c "$training"
+check "closing training brings the title back" test -n "$(wait_window "侍ダルケンの修行 ｂｙ 侍ダルケン開発チーム" "$game_pid")"
+check "title comes back where it was" \
+    test "$(xwininfo -id "$title" | grep -E 'Absolute|Width|Height' | tr -s ' ')" = "$title_geometry"
+check "nothing saved by leaving training" cmp -s "$work/game/dat/my.dat" <(cmake -DDAT_DIR="$work/fresh" -P "$SOURCE_DIR/cmake/FreshDat.cmake"; cat "$work/fresh/my.dat")
+
+wmctrl -i -c "$title"
+farewell=$(wait_window "侍ダルケン" "$game_pid")
+check "closing the title shows the farewell box" test -n "$farewell"
+xdotool key --window "$farewell" Return
+check "the game ends after the farewell" wait_exit
+check "and exits cleanly" test "$(cat "$work/status" 2>/dev/null)" = 0
+count=$(sed -n '4p' "$work/game/dat/my.dat" | tr -d '\r')
+check "three cuts were counted and saved (got '$count')" test "$count" = 3
+check "the save keeps its 521 CR LF lines" test "$(grep -c $'\r$' "$work/game/dat/my.dat")" = 521
+
+# --- No sound output device ---------------------------------------------------
+start_game "$work/game" SDL_AUDIODRIVER=alsa
+box=$(wait_window "侍ダルケン" "$game_pid")
+check "no output device: an error box appears" test -n "$box"
+check "no game window is shown" test -z "$(xdotool search --all --pid "$game_pid" --name '修行' 2>/dev/null)"
+[ -n "$box" ] && xdotool key --window "$box" Return
+check "the program ends" wait_exit
+check "with a failure status" test "$(cat "$work/status" 2>/dev/null)" != 0
+check "and names the error" grep -q "EWaveMixError: No wave output devices available" "$work/out.log"
