@@ -3,8 +3,9 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
 FUZZ_SECONDS ?= 60
+PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build play test fuzz bench screenshots clean
+.PHONY: all deps configure build play test fuzz bench screenshots install uninstall clean
 
 all: build
 
@@ -37,6 +38,14 @@ fuzz: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x $$b ] && $$b || exit 1; done
+
+# For the current user; no root needed. A reinstall keeps the save.
+install: build
+	@bash scripts/install-game $(BUILD) $(PREFIX)
+
+# Keeps the save unless PURGE=1.
+uninstall:
+	@bash scripts/uninstall-game $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) build-fuzz

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    PrepareEnvironment();
+    PrepareEnvironment(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     SetApplicationTitle(QStringLiteral("侍ダルケン"));

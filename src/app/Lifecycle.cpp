@@ -1,25 +1,65 @@
 #include "app/Lifecycle.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <SDL.h>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
+#include "platform/AppPath.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/WaveMix.h"
 #include "title/Unit1.h"
 #include "training/Unit2.h"
 
-void PrepareEnvironment()
+const char* ChoosePlatform(bool userChose, bool haveX, bool haveWayland)
+{
+    if (userChose)
+        return nullptr;
+    if (haveX)
+        return "xcb";
+    if (haveWayland)
+        return "wayland";
+    return nullptr;
+}
+
+void PrepareEnvironment(int argc, char** argv)
 {
     // SDL would turn SIGINT/SIGTERM into events that a Qt program never
     // reads, leaving the process unkillable by them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    bool userChose = set("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+            userChose = true;
+    if (const char* platform = ChoosePlatform(userChose, set("DISPLAY"), set("WAYLAND_DISPLAY")))
+        setenv("QT_QPA_PLATFORM", platform, 1);
 }
+
+namespace {
+
+// The installed theme icon, or the one built beside the executable.
+QIcon GameIcon()
+{
+    return QIcon::fromTheme(QStringLiteral("samurai-darken"),
+                            QIcon(QString::fromStdString(AppFile("samurai-darken.png"))));
+}
+
+} // namespace
 
 int RunGame(QApplication& app)
 {
     SetApplicationTitle(QStringLiteral("侍ダルケン"));
+    // No application display name: Qt would append it to every caption.
+    QGuiApplication::setDesktopFileName(QStringLiteral("samurai-darken"));
+    QGuiApplication::setWindowIcon(GameIcon());
     InstallFontSubstitutes();
 
     std::unique_ptr<TForm1> title;

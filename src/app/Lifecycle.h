@@ -2,10 +2,15 @@
 
 class QApplication;
 
-// Start-up and shutdown of the game around the event loop: the application
-// title, the title screen, then the hidden training screen. Returns the
-// process exit status.
-int RunGame(QApplication& app);
+// Settings that must be in place before the QApplication exists: signal
+// handling of SDL and the choice of Qt's windowing platform.
+void PrepareEnvironment(int argc, char** argv);
 
-// Settings that must be in place before the QApplication exists.
-void PrepareEnvironment();
+// Which Qt platform to ask for, or nullptr to leave Qt's own choice: the
+// training screen places itself beside the title screen, which Wayland does
+// not allow, so X (XWayland included) is preferred wherever it is reachable.
+const char* ChoosePlatform(bool userChose, bool haveX, bool haveWayland);
+
+// Start-up and shutdown around the event loop: the application title, the
+// title screen, then the hidden training screen. Returns the exit status.
+int RunGame(QApplication& app);

@@ -4,7 +4,7 @@
 
 int main(int argc, char* argv[])
 {
-    PrepareEnvironment();
+    PrepareEnvironment(argc, argv);
     QApplication app(argc, argv);
     return RunGame(app);
 }
