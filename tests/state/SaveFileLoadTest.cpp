@@ -282,4 +282,19 @@ TEST(SaveFileLoad, NumbersAreFoundAcrossBlankLines)
     EXPECT_EQ(state.cutCount, 0);
 }
 
+// Each byte is looked at a bounded number of times; a reader that rescans
+// or copies the rest of the data per line would not finish this.
+TEST(SaveFileLoad, LargeFilesAreReadInOnePass)
+{
+    std::string bytes = std::string(4'000'000, 'x') + "\r\n";
+    for (int i = 0; i < 1'000'000; ++i)
+        bytes += " \r\n";
+    bytes += std::string(30, '0') + "42" + std::string(4'000'000, '9') + "\r\n7\r\n";
+    tmy state = Before();
+    ParseGameState(bytes, state);
+    EXPECT_EQ(state.firstText.size(), 4'000'000u);
+    EXPECT_EQ(state.maxDistance, 42);
+    EXPECT_EQ(state.stage, 7);
+}
+
 } // namespace
