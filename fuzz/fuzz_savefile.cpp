@@ -1,0 +1,36 @@
+// Arbitrary bytes as dat/my.dat and dat/name.dat. Beyond not crashing, the
+// record read from any input must survive a save and a load unchanged:
+// the written form has to say exactly what was read.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "state/IoError.h"
+#include "state/SaveFormat.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    tmy state;
+    SetStartupDefaults(state);
+    try {
+        ParseGameState(bytes, state);
+    } catch (const EInOutError&) {
+        // A bad number stops the load; what was read so far must still save.
+    }
+
+    const std::string written = FormatGameState(state);
+    tmy again;
+    ParseGameState(written, again);
+    if (!(again == state) || FormatGameState(again) != written)
+        std::abort();
+
+    NameList names;
+    ParseNameList(bytes, names);
+    for (const auto& name : names)
+        if (name.find_first_of("\r\x1A") != std::string::npos)
+            std::abort();
+    return 0;
+}

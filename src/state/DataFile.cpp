@@ -1,0 +1,170 @@
+#include "state/DataFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "state/IoError.h"
+
+namespace {
+
+// A save file the player has linked elsewhere is written where the link
+// points, so the link survives the rename.
+std::string followLink(const std::string& path)
+{
+    struct stat st{};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real)
+        return path;
+    std::string target(real);
+    std::free(real);
+    return target;
+}
+
+std::string uniqueSuffix()
+{
+    static std::mt19937_64 random(
+        std::random_device{}()
+        ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+        ^ static_cast<std::uint64_t>(getpid()));
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix(6, ' ');
+    for (char& c : suffix)
+        c = kChars[random() % (sizeof kChars - 1)];
+    return suffix;
+}
+
+// File systems that cannot sync say EINVAL; there is nothing more to wait for.
+bool syncFailed(int fd)
+{
+    return fsync(fd) != 0 && errno != EINVAL;
+}
+
+// The mode of the file being replaced, or nothing when there is none yet.
+// Opening it for writing (without truncating) is the one check that sees
+// every reason it may not be written: mode bits, ACLs, read-only mounts.
+bool existingMode(const std::string& path, mode_t& mode)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return false;
+        throw IoError(errno, path);
+    }
+    struct stat st{};
+    const bool known = fstat(fd, &st) == 0;
+    close(fd);
+    mode = st.st_mode & 07777;
+    return known;
+}
+
+int createBeside(const std::string& path, std::string& tempPath)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = path + "." + uniqueSuffix();
+        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            throw IoError(errno, path);
+    }
+    throw IoError(EEXIST, path);
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ReadDataFile(const std::string& path)
+{
+    // O_NONBLOCK keeps a stray pipe in place of the file from stalling start-up.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw IoError(errno, path);
+    std::string bytes;
+    struct stat st{};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[64 * 1024];
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            close(fd);
+            throw IoError(err, path);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    return bytes;
+}
+
+void ReplaceDataFile(const std::string& requestedPath, std::string_view bytes)
+{
+    const std::string path = followLink(requestedPath);
+    const std::string folder = FolderOf(path);
+
+    struct stat folderStat{};
+    if (stat(folder.c_str(), &folderStat) != 0)
+        throw IoError(errno, path);
+    if (!S_ISDIR(folderStat.st_mode))
+        throw IoError(ENOTDIR, path);
+
+    mode_t mode = 0;
+    const bool keepMode = existingMode(path, mode);
+
+    std::string tempPath;
+    const int fd = createBeside(path, tempPath);
+    const auto fail = [&](int err, bool open) {
+        if (open)
+            close(fd);
+        unlink(tempPath.c_str());
+        throw IoError(err, path);
+    };
+    if (keepMode)
+        fchmod(fd, mode); // at worst the new file keeps 0644 less the umask
+    if (!writeAll(fd, bytes) || syncFailed(fd))
+        fail(errno, true);
+    if (close(fd) != 0)
+        fail(errno, false);
+    if (rename(tempPath.c_str(), path.c_str()) != 0)
+        fail(errno, false);
+
+    // The rename itself reaches the disk with the folder. A folder that
+    // cannot be opened for reading is left to the system's own write-back:
+    // the new contents are already in place, and failing here would only
+    // keep the player from ever closing the game.
+    const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return;
+    const bool dirSyncFailed = syncFailed(dirFd);
+    const int err = errno;
+    close(dirFd);
+    if (dirSyncFailed)
+        throw IoError(err, path);
+}

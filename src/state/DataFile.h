@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Whole-file access for the save files. Each call opens and closes its file
+// and throws EInOutError (IoError.h) on failure.
+
+// All bytes of the file. Others may read it at the same time.
+std::string ReadDataFile(const std::string& path);
+
+// Puts `bytes` in place of the file's contents so that the old contents
+// stay whole until the new ones are safely on disk: they are written to a
+// new file beside it, synced, and renamed over it. On any failure the old
+// file is left exactly as it was and no new file remains. The folder is
+// never created; an existing file that may not be written is refused.
+void ReplaceDataFile(const std::string& path, std::string_view bytes);

@@ -1,0 +1,72 @@
+#include "state/SaveFormat.h"
+
+#include "state/IoError.h"
+#include "state/TextReader.h"
+
+namespace {
+
+// Skips the rest of the line before failing, as every field does. On
+// failure the caller's assignment never happens, so the field keeps its
+// old value.
+std::int32_t readIntegerField(TextReader& in)
+{
+    const auto value = in.ReadInteger();
+    in.SkipLine();
+    if (!value)
+        throw NotANumberError();
+    return *value;
+}
+
+void readTextField(TextReader& in, std::string& field)
+{
+    field = in.ReadText();
+    in.SkipLine();
+}
+
+void appendLine(std::string& out, std::string_view line)
+{
+    out.append(line);
+    out.append("\r\n");
+}
+
+} // namespace
+
+void ParseGameState(std::string_view bytes, tmy& state)
+{
+    TextReader in(bytes);
+    readTextField(in, state.firstText);
+    state.maxDistance = readIntegerField(in);
+    state.stage = readIntegerField(in);
+    state.cutCount = readIntegerField(in);
+    state.presetValue = readIntegerField(in);
+    readTextField(in, state.extraText1);
+    readTextField(in, state.extraText2);
+    readTextField(in, state.extraText3);
+    for (auto& entry : state.byteTable)
+        entry = static_cast<std::uint8_t>(readIntegerField(in) & 0xFF);
+}
+
+void ParseNameList(std::string_view bytes, NameList& names)
+{
+    TextReader in(bytes);
+    for (auto& name : names)
+        readTextField(in, name);
+}
+
+std::string FormatGameState(const tmy& state)
+{
+    std::string out;
+    out.reserve(state.firstText.size() + state.extraText1.size() + state.extraText2.size()
+                + state.extraText3.size() + 4 * 13 + state.byteTable.size() * 5);
+    appendLine(out, state.firstText);
+    appendLine(out, std::to_string(state.maxDistance));
+    appendLine(out, std::to_string(state.stage));
+    appendLine(out, std::to_string(state.cutCount));
+    appendLine(out, std::to_string(state.presetValue));
+    appendLine(out, state.extraText1);
+    appendLine(out, state.extraText2);
+    appendLine(out, state.extraText3);
+    for (std::uint8_t entry : state.byteTable)
+        appendLine(out, std::to_string(static_cast<unsigned>(entry)));
+    return out;
+}

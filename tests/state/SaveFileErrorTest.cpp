@@ -1,0 +1,84 @@
+// The texts the player reads when a save file cannot be used.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "TestFolder.h"
+#include "state/SaveFile.h"
+
+namespace {
+
+std::string LoadError(const std::string& myDat, const std::string& nameDat)
+{
+    tmy state;
+    NameList names;
+    return ErrorOf([&] { LoadGameStateFrom(myDat, nameDat, state, names); });
+}
+
+TEST(SaveFileErrors, LoadFailuresOfTheFileSystemHaveTheirTexts)
+{
+    TestFolder root;
+    std::filesystem::create_directory(root / "dat");
+    std::filesystem::create_directory(root / "dat/my.dat.d");
+    WriteBytes(root / "plain", "");
+    WriteBytes(root / "dat/name.dat", "");
+
+    struct Case {
+        const char* name;
+        std::string myDat;
+        std::string text;
+    } cases[] = {
+        {"file missing in an existing folder", root / "dat/my.dat", "ﾌｧｲﾙが見つかりません"},
+        {"folder missing", root / "nodat/my.dat", "不正なﾌｧｲﾙ名です"},
+        {"folder missing two levels up", root / "a/b/my.dat", "不正なﾌｧｲﾙ名です"},
+        {"a file where the folder should be", root / "plain/my.dat", "不正なﾌｧｲﾙ名です"},
+        {"a folder where the file should be", root / "dat/my.dat.d", "I/O ｴﾗｰ (" + std::to_string(EISDIR) + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoadError(c.myDat, root / "dat/name.dat"), c.text);
+    }
+}
+
+TEST(SaveFileErrors, TooManyOpenFiles)
+{
+    TestFolder root;
+    WriteBytes(root / "my.dat", "");
+    WriteBytes(root / "name.dat", "");
+    const std::string result = InChild([&] {
+        // Allow exactly the descriptors already open, so the next open fails.
+        const int next = dup(0);
+        close(next);
+        const rlimit limit{static_cast<rlim_t>(next), static_cast<rlim_t>(next)};
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return std::string("setrlimit failed");
+        return LoadError(root / "my.dat", root / "name.dat");
+    });
+    EXPECT_EQ(result, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます");
+}
+
+// Causes that a test cannot easily bring about on this machine, by number.
+TEST(SaveFileErrors, ErrorNumbersMapToTheirTexts)
+{
+    TestFolder root;
+    const std::string path = root / "my.dat";
+    const std::pair<int, std::string> cases[] = {
+        {ENFILE, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます"},
+        {EACCES, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+        {EPERM, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+        {EROFS, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+        {EIO, "I/O ｴﾗｰ (5)"},
+        {ENOSPC, "I/O ｴﾗｰ (28)"},
+    };
+    for (const auto& [err, text] : cases) {
+        SCOPED_TRACE(err);
+        const EInOutError e = IoError(err, path);
+        EXPECT_EQ(e.what(), text);
+        EXPECT_EQ(e.code(), err);
+    }
+}
+
+} // namespace

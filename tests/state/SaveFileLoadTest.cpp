@@ -1,0 +1,300 @@
+// Reading dat/my.dat and dat/name.dat: what a file on disk turns into.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "TestFolder.h"
+#include "state/SaveFile.h"
+#include "state/SaveFormat.h"
+
+namespace {
+
+const std::string kNotANumber = "入力値が数値ではありません";
+const std::string kNotFound = "ﾌｧｲﾙが見つかりません";
+
+std::string Lines(std::initializer_list<std::string> lines)
+{
+    std::string out;
+    for (const auto& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+// The eight lines before byteTable, with the given values.
+// The first five lines: a text and four numbers.
+std::string Head()
+{
+    return Lines({"first", "1", "2", "3", "4"});
+}
+
+// The eight lines before byteTable.
+std::string Header()
+{
+    return Head() + Lines({"e1", "e2", "e3"});
+}
+
+// The record before the load: distinct from every value a file gives, so a
+// field that should keep its value cannot pass by being reset.
+tmy Before()
+{
+    tmy s;
+    SetStartupDefaults(s);
+    s.firstText = "old first";
+    s.maxDistance = 11;
+    s.cutCount = 33;
+    s.extraText1 = s.extraText2 = s.extraText3 = "old";
+    s.byteTable.fill(7);
+    return s;
+}
+
+NameList OldNames()
+{
+    NameList names;
+    names.fill("old name");
+    return names;
+}
+
+NameList Names(int count)
+{
+    NameList names;
+    for (int i = 0; i < count; ++i)
+        names[i] = "name" + std::to_string(i);
+    return names;
+}
+
+std::string NameDat(int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += "name" + std::to_string(i) + "\r\n";
+    return out;
+}
+
+// The fields of Head() stored over `s`.
+void LoadedHead(tmy& s)
+{
+    s.firstText = "first";
+    s.maxDistance = 1;
+    s.stage = 2;
+    s.cutCount = 3;
+    s.presetValue = 4;
+}
+
+// The fields of Header() stored over `s`.
+void LoadedHeader(tmy& s)
+{
+    LoadedHead(s);
+    s.extraText1 = "e1";
+    s.extraText2 = "e2";
+    s.extraText3 = "e3";
+}
+
+struct LoadCase {
+    const char* name;
+    std::optional<std::string> myDat;     // nullopt: no such file
+    std::optional<std::string> nameDat;
+    std::string error;                    // "" for a clean load
+    // Turns Before() into the expected record.
+    std::function<void(tmy&)> expect;
+    // The expected name list; OldNames() when name.dat is not read.
+    NameList names;
+};
+
+const tmy kEmpty{};
+
+TEST(SaveFileLoad, FilesBecomeTheRecordOrStopAtTheFirstError)
+{
+    const std::string zeros513 = [] {
+        std::string s;
+        for (int i = 0; i < 513; ++i)
+            s += "0\r\n";
+        return s;
+    }();
+    const LoadCase cases[] = {
+        {"empty file loads as all empty and 0, presetValue too", "", NameDat(226), "",
+         [](tmy& s) { s = kEmpty; }, Names(226)},
+        {"a fresh save gives the start-up values", "\r\n0\r\n0\r\n0\r\n999\r\n\r\n\r\n\r\n" + zeros513,
+         NameDat(226), "", [](tmy& s) { s = kEmpty; s.presetValue = 999; }, Names(226)},
+        {"letters on line 2 keep everything after firstText", Lines({"line one", "abc", "5", "6"}),
+         NameDat(226), kNotANumber, [](tmy& s) { s.firstText = "line one"; }, OldNames()},
+        {"a number followed by a word directly is not a number", Lines({"t", "1", "2", "57word", "9"}),
+         NameDat(226), kNotANumber, [](tmy& s) { s.firstText = "t"; s.maxDistance = 1; s.stage = 2; },
+         OldNames()},
+        {"a blank line where a number is due shifts every later field",
+         Lines({"t", "5", "", "1", "2", "3", "x", "y", "z", "8"}), NameDat(226), "",
+         [](tmy& s) {
+             s = kEmpty;
+             s.firstText = "t";
+             s.maxDistance = 5;
+             s.stage = 1;
+             s.cutCount = 2;
+             s.presetValue = 3;
+             s.extraText1 = "x";
+             s.extraText2 = "y";
+             s.extraText3 = "z";
+             s.byteTable[0] = 8;
+         },
+         Names(226)},
+        {"byteTable keeps the low 8 bits", Header() + Lines({"256", "-1", "300", "$1FF", "255"}), NameDat(226),
+         "",
+         [](tmy& s) {
+             s = kEmpty;
+             LoadedHeader(s);
+             s.byteTable[0] = 0;
+             s.byteTable[1] = 255;
+             s.byteTable[2] = 44;
+             s.byteTable[3] = 255;
+             s.byteTable[4] = 255;
+         },
+         Names(226)},
+        {"a bad byteTable entry keeps it and all after it", Header() + Lines({"1", "2", "x", "4"}), NameDat(226),
+         kNotANumber,
+         [](tmy& s) {
+             LoadedHeader(s);
+             s.byteTable[0] = 1;
+             s.byteTable[1] = 2;
+         },
+         OldNames()},
+        {"lines ending in LF alone are all firstText", "a\n5\n6\nb\n", NameDat(226), "",
+         [](tmy& s) { s = kEmpty; s.firstText = "a\n5\n6\nb\n"; }, Names(226)},
+        {"CR alone ends a line, one LF after it belongs to it, a lone LF is text",
+         Head() + "x\r\r\ny\nq\r\n", NameDat(226), "",
+         [](tmy& s) {
+             s = kEmpty;
+             LoadedHead(s);
+             s.extraText1 = "x";
+             s.extraText2 = "";
+             s.extraText3 = "y\nq";
+         },
+         Names(226)},
+        {"texts keep blanks and tabs", Lines({" \t lead and trail \t "}), NameDat(226), "",
+         [](tmy& s) { s = kEmpty; s.firstText = " \t lead and trail \t "; }, Names(226)},
+        {"Ctrl-Z ends the file, inside a field too", Lines({"t", "12"}) + "3\x1A" "4\r\n5\r\n", NameDat(226), "",
+         [](tmy& s) { s = kEmpty; s.firstText = "t"; s.maxDistance = 12; s.stage = 3; }, Names(226)},
+        {"Ctrl-Z ends name.dat too", Lines({"t"}), "a\r\nb\x1A" "c\r\nd\r\n", "",
+         [](tmy& s) { s = kEmpty; s.firstText = "t"; },
+         [] { NameList n; n[0] = "a"; n[1] = "b"; return n; }()},
+        {"a short file ends in empty texts and zeros", Head() + "x", NameDat(226), "",
+         [](tmy& s) {
+             s = kEmpty;
+             LoadedHead(s);
+             s.extraText1 = "x";
+         },
+         Names(226)},
+        {"missing my.dat changes nothing and leaves name.dat unread", std::nullopt, NameDat(226), kNotFound,
+         [](tmy&) {}, OldNames()},
+        {"missing name.dat after a full my.dat", Header() + zeros513, std::nullopt, kNotFound,
+         [](tmy& s) { s = kEmpty; LoadedHeader(s); }, OldNames()},
+        {"a short name.dat empties the entries past its end", "", NameDat(3), "", [](tmy& s) { s = kEmpty; },
+         Names(3)},
+        {"lines past the 226th name are never read", "", NameDat(226) + "extra\r\n", "", [](tmy& s) { s = kEmpty; },
+         Names(226)},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder dir;
+        if (c.myDat)
+            WriteBytes(dir / "my.dat", *c.myDat);
+        if (c.nameDat)
+            WriteBytes(dir / "name.dat", *c.nameDat);
+        tmy state = Before();
+        NameList names = OldNames();
+
+        EXPECT_EQ(ErrorOf([&] { LoadGameStateFrom(dir / "my.dat", dir / "name.dat", state, names); }), c.error);
+
+        tmy expected = Before();
+        c.expect(expected);
+        EXPECT_EQ(state, expected) << "got " << Describe(state) << "\nwant " << Describe(expected);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(ReadBytes(dir / "my.dat"), c.myDat.value_or("<missing>")) << "a load never writes";
+    }
+}
+
+struct NumberCase {
+    std::string line;
+    std::optional<std::int32_t> value; // nullopt: not a number
+};
+
+// The number rules, each on line 2 (maxDistance) of an otherwise short file.
+TEST(SaveFileLoad, IntegerFieldsAcceptDecimalAndHexWithinThirtyTwoBits)
+{
+    const std::string zeros(30, '0');
+    const NumberCase cases[] = {
+        {" 57 word", 57},
+        {"\t-12\t", -12},
+        {"+5", 5},
+        {"-0000123", -123},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"$FFFFFFFF", -1},
+        {"$7fffffff", 2147483647},
+        {"$aBc", 0xABC},
+        {"$000000001", 1},
+        {"$100000000", std::nullopt},
+        {"$", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"--5", std::nullopt},
+        {"-$10", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1.5", std::nullopt},
+        {"\x82\x50", std::nullopt}, // a full-width digit is not a digit
+        // Only the first 32 bytes of a token count.
+        {zeros + "57", 57},                         // exactly 32 bytes
+        {zeros + "57word", 57},                     // the word starts at byte 33
+        {zeros + "5word", std::nullopt},            // ... or within the 32
+        {"-" + zeros + "09", 0},                    // the 9 is byte 33
+        {"$" + zeros + "0F", 0},
+        {zeros + "01" + std::string(5000, 'x'), 1}, // a long tail is passed over
+        {"1234567890123456789012345678901234567890", std::nullopt}, // too large in its first 32
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("line 2: \"" + c.line.substr(0, 50) + "\"");
+        TestFolder dir;
+        WriteBytes(dir / "my.dat", Lines({"t", c.line, "9"}));
+        WriteBytes(dir / "name.dat", "");
+        tmy state = Before();
+        NameList names = OldNames();
+        const std::string error =
+            ErrorOf([&] { LoadGameStateFrom(dir / "my.dat", dir / "name.dat", state, names); });
+        if (c.value) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(state.maxDistance, *c.value);
+            EXPECT_EQ(state.stage, 9) << "the rest of line 2 is skipped";
+        } else {
+            EXPECT_EQ(error, kNotANumber);
+            EXPECT_EQ(state.maxDistance, Before().maxDistance);
+            EXPECT_EQ(state.stage, Before().stage);
+        }
+    }
+}
+
+TEST(SaveFileLoad, NumbersAreFoundAcrossBlankLines)
+{
+    tmy state = Before();
+    ParseGameState("t\r\n\r\n  \t\r\n\r42 tail\r\n-7\r\n", state);
+    EXPECT_EQ(state.maxDistance, 42);
+    EXPECT_EQ(state.stage, -7);
+    EXPECT_EQ(state.cutCount, 0);
+}
+
+// Each byte is looked at a bounded number of times; a reader that rescans
+// or copies the rest of the data per line would not finish this.
+TEST(SaveFileLoad, LargeFilesAreReadInOnePass)
+{
+    std::string bytes = std::string(4'000'000, 'x') + "\r\n";
+    for (int i = 0; i < 1'000'000; ++i)
+        bytes += " \r\n";
+    bytes += std::string(30, '0') + "42" + std::string(4'000'000, '9') + "\r\n7\r\n";
+    tmy state = Before();
+    ParseGameState(bytes, state);
+    EXPECT_EQ(state.firstText.size(), 4'000'000u);
+    EXPECT_EQ(state.maxDistance, 42);
+    EXPECT_EQ(state.stage, 7);
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// Writing dat/my.dat: its written form, round trips, and that a failed save
+// never costs the player the progress already on disk.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TestFolder.h"
+#include "platform/AppPath.h"
+#include "state/SaveFile.h"
+
+namespace {
+
+const std::string kAccessDenied = "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
+const std::string kBadFileName = "不正なﾌｧｲﾙ名です";
+
+std::string FreshSaveBytes()
+{
+    std::string out = "\r\n0\r\n0\r\n0\r\n999\r\n\r\n\r\n\r\n";
+    for (int i = 0; i < 513; ++i)
+        out += "0\r\n";
+    return out;
+}
+
+tmy StartupState()
+{
+    tmy s;
+    SetStartupDefaults(s);
+    return s;
+}
+
+// Values that test the written form: both ends of the range, Shift-JIS and
+// control bytes in texts, an LF opening a text right after a number's line.
+tmy Sample()
+{
+    tmy s;
+    s.firstText = "\x8E\x98\x83\x5F\x83\x8B\x83\x50\x83\x93 \ttab";
+    s.maxDistance = INT32_MIN;
+    s.stage = 100;
+    s.cutCount = 320;
+    s.presetValue = -1;
+    s.extraText1 = "\nafter LF";
+    s.extraText2 = "";
+    s.extraText3 = "  \xB1\xB2 ";
+    for (size_t i = 0; i < s.byteTable.size(); ++i)
+        s.byteTable[i] = static_cast<std::uint8_t>(i * 37);
+    return s;
+}
+
+struct SaveFolder {
+    TestFolder root;
+    std::string dat = root / "dat";
+    std::string myDat = dat + "/my.dat";
+    SaveFolder() { std::filesystem::create_directory(dat); }
+};
+
+TEST(SaveFileSave, FreshStartWritesStartupValuesInCanonicalForm)
+{
+    SaveFolder f;
+    SaveGameStateTo(f.myDat, StartupState());
+    EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
+}
+
+TEST(SaveFileSave, HandEditedFileIsWrittenBackInCanonicalForm)
+{
+    SaveFolder f;
+    std::string edited = "name \r  +5 trailing\r\n$10\n\r\n\r\n-0\r\n0999\r\n\r\n\r\n\r\n256\r\n$FF\r\n-1\r\n";
+    WriteBytes(f.myDat, edited);
+    tmy state = StartupState();
+    NameList names;
+    WriteBytes(f.dat + "/name.dat", "");
+    LoadGameStateFrom(f.myDat, f.dat + "/name.dat", state, names);
+    SaveGameStateTo(f.myDat, state);
+
+    std::string expected = "name \r\n5\r\n16\r\n0\r\n999\r\n\r\n\r\n\r\n0\r\n255\r\n255\r\n";
+    for (int i = 3; i < 513; ++i)
+        expected += "0\r\n";
+    EXPECT_EQ(ReadBytes(f.myDat), expected);
+}
+
+TEST(SaveFileSave, SaveThenLoadGivesTheSameRecordAndTheSameBytes)
+{
+    SaveFolder f;
+    WriteBytes(f.dat + "/name.dat", "");
+    const tmy sample = Sample();
+    SaveGameStateTo(f.myDat, sample);
+    const std::string written = ReadBytes(f.myDat);
+    EXPECT_NE(written.find("\r\n-2147483648\r\n100\r\n320\r\n-1\r\n\nafter LF\r\n\r\n"), std::string::npos);
+
+    tmy loaded = StartupState();
+    NameList names;
+    LoadGameStateFrom(f.myDat, f.dat + "/name.dat", loaded, names);
+    EXPECT_EQ(loaded, sample) << Describe(loaded);
+
+    SaveGameStateTo(f.myDat, loaded);
+    EXPECT_EQ(ReadBytes(f.myDat), written);
+}
+
+TEST(SaveFileSave, ReplacingLeavesNoOtherFileBehind)
+{
+    SaveFolder f;
+    WriteBytes(f.myDat, "old");
+    SaveGameStateTo(f.myDat, Sample());
+    SaveGameStateTo(f.myDat, StartupState());
+    EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
+    EXPECT_EQ(ListFolder(f.dat), "my.dat");
+}
+
+TEST(SaveFileSave, MissingDatFolderIsABadFileNameAndCreatesNothing)
+{
+    TestFolder root;
+    EXPECT_EQ(ErrorOf([&] { SaveGameStateTo(root / "dat/my.dat", StartupState()); }), kBadFileName);
+    EXPECT_EQ(ListFolder(root.path()), "");
+}
+
+TEST(SaveFileSave, DatBeingAFileIsABadFileName)
+{
+    TestFolder root;
+    WriteBytes(root / "dat", "x");
+    EXPECT_EQ(ErrorOf([&] { SaveGameStateTo(root / "dat/my.dat", StartupState()); }), kBadFileName);
+    EXPECT_EQ(ReadBytes(root / "dat"), "x");
+}
+
+// Root may write anything, so the check runs as nobody.
+#define SKIP_IF_STILL_ROOT(result)                                                  \
+    if ((result) == kCannotDropRoot)                                                \
+    GTEST_SKIP() << "running as root and cannot become nobody, so permissions do " \
+                    "not stop writes here"
+
+TEST(SaveFileSave, ReadOnlyMyDatIsRefusedAndKept)
+{
+    SaveFolder f;
+    // The folder itself is writable: a rename would happily replace the
+    // read-only file, so this shows the file's own permission is honoured.
+    std::filesystem::permissions(f.dat, std::filesystem::perms(0777));
+    WriteBytes(f.myDat, "keep me");
+    chmod(f.myDat.c_str(), 0444);
+
+    const std::string result = InChild(
+        [&] { return ErrorOf([&] { SaveGameStateTo(f.myDat, StartupState()); }); }, true);
+    SKIP_IF_STILL_ROOT(result);
+    EXPECT_EQ(result, kAccessDenied);
+    EXPECT_EQ(ReadBytes(f.myDat), "keep me");
+    EXPECT_EQ(ListFolder(f.dat), "my.dat");
+}
+
+TEST(SaveFileSave, FolderThatDeniesNewFilesIsRefused)
+{
+    SaveFolder f;
+    std::filesystem::permissions(f.dat, std::filesystem::perms(0555));
+    const std::string result = InChild(
+        [&] { return ErrorOf([&] { SaveGameStateTo(f.myDat, StartupState()); }); }, true);
+    SKIP_IF_STILL_ROOT(result);
+    EXPECT_EQ(result, kAccessDenied);
+    EXPECT_EQ(ListFolder(f.dat), "");
+}
+
+// The write itself fails partway: the process may not grow a file past 100
+// bytes, and SIGXFSZ is ignored so write() reports EFBIG instead.
+std::string SaveWithTinyFileLimit(const std::string& path)
+{
+    return InChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return std::string("setrlimit failed");
+        return ErrorOf([&] { SaveGameStateTo(path, Sample()); });
+    });
+}
+
+TEST(SaveFileSave, FailedWriteKeepsThePreviousFileByteForByte)
+{
+    SaveFolder f;
+    const std::string previous = FreshSaveBytes(); // longer than the limit
+    WriteBytes(f.myDat, previous);
+    EXPECT_EQ(SaveWithTinyFileLimit(f.myDat), "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
+    EXPECT_EQ(ReadBytes(f.myDat), previous);
+    EXPECT_EQ(ListFolder(f.dat), "my.dat");
+}
+
+TEST(SaveFileSave, FailedFirstSaveLeavesNoFile)
+{
+    SaveFolder f;
+    EXPECT_EQ(SaveWithTinyFileLimit(f.myDat), "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
+    EXPECT_EQ(ListFolder(f.dat), "");
+}
+
+TEST(SaveFileSave, ReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
+{
+    SaveFolder f;
+    WriteBytes(f.myDat, "old");
+    chmod(f.myDat.c_str(), 0640);
+    SaveGameStateTo(f.myDat, StartupState());
+    struct stat st{};
+    ASSERT_EQ(stat(f.myDat.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    const std::string fresh = f.dat + "/fresh.dat";
+    const mode_t old = umask(027);
+    SaveGameStateTo(fresh, StartupState());
+    umask(old);
+    ASSERT_EQ(stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(SaveFileSave, ALinkedSaveFileIsWrittenWhereItPoints)
+{
+    SaveFolder f;
+    const std::string real = f.root / "real.dat";
+    WriteBytes(real, "old");
+    std::filesystem::create_symlink(real, f.myDat);
+    SaveGameStateTo(f.myDat, StartupState());
+    EXPECT_TRUE(std::filesystem::is_symlink(f.myDat));
+    EXPECT_EQ(ReadBytes(real), FreshSaveBytes());
+}
+
+TEST(SaveFileSave, GameStateGoesToTheDatFolderBesideTheExecutable)
+{
+    SaveFolder f;
+    SetExeFolderForTests(f.root.path().string());
+    WriteBytes(f.myDat, "from disk\r\n-3\r\n");
+    WriteBytes(f.dat + "/name.dat", "first name\r\n");
+
+    LoadGameState();
+    EXPECT_EQ(GameState.firstText, "from disk");
+    EXPECT_EQ(GameState.maxDistance, -3);
+    EXPECT_EQ(nameList[0], "first name");
+
+    GameState = StartupState();
+    SaveGameState();
+    EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
+}
+
+} // namespace

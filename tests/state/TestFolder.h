@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "state/GameState.h"
+
+// A fresh folder per test, removed with everything in it afterwards, even
+// when a test took permissions away inside it.
+class TestFolder {
+public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
+// The names in a folder, sorted; shows leftovers of a failed save.
+std::string ListFolder(const std::string& path);
+
+// Runs `body` in a forked child and returns the text it returned, so a test
+// may change process limits or drop privileges without touching the runner.
+// With `unprivileged`, a root child first becomes the user nobody; when
+// that is impossible the result is kCannotDropRoot.
+std::string InChild(const std::function<std::string()>& body, bool unprivileged = false);
+inline constexpr const char* kCannotDropRoot = "cannot drop root";
+
+// What load or save threw, or "" when it succeeded.
+std::string ErrorOf(const std::function<void()>& operation);
+
+// A compact dump of a record for failure messages.
+std::string Describe(const tmy& state);
