@@ -192,6 +192,11 @@ Signal Cut()
     AddScaled(mix, swish, 0.75);
     AddScaled(mix, ring, 0.45);
     AddScaled(mix, thud, 0.55);
+    // Saturation lifts the short swish towards the long thunder's loudness
+    // without raising the peak.
+    for (double& v : mix) {
+        v = std::tanh(2.2 * v);
+    }
     return mix;
 }
 
