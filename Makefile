@@ -36,6 +36,11 @@ fuzz: deps
 	    $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 fuzz/corpus-$$n fuzz/seeds/$$n || exit 1; \
 	done
 
+# Pictures of the running game for docs/screenshots/, taken on a virtual
+# display from a copy of the game folder.
+screenshots: build
+	bash scripts/screenshots $(BUILD)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x $$b ] && $$b || exit 1; done
 

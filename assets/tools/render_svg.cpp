@@ -1,0 +1,234 @@
+// Renders one SVG source into the picture the game loads: an uncompressed
+// 24-bit Windows bitmap, or a PNG for the desktop icon.
+//
+//   render_svg [--key] [--under BG.svg X Y] IN.svg OUT.bmp WIDTH HEIGHT
+//   render_svg --png IN.svg OUT.png SIZE
+//
+// --key: the picture is shown with its lower-left pixel's colour left out.
+//   The figure is drawn on a transparent canvas and every pixel is then
+//   either the key colour (alpha below one half) or the figure's own
+//   colour, so anti-aliased edges never blend into the key and show a pink
+//   fringe in the game.
+// --under: the picture is shown opaque over the background BG, with its
+//   upper-left corner at (X, Y) of it; that part of BG is drawn first so the
+//   picture and the background meet without a seam.
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr QRgb kKey = qRgb(0xff, 0x00, 0xff);
+
+[[noreturn]] void Fail(const std::string& message)
+{
+    std::fprintf(stderr, "render_svg: %s\n", message.c_str());
+    std::exit(1);
+}
+
+void Usage()
+{
+    Fail("usage: render_svg [--key] [--under BG.svg X Y] IN.svg OUT.bmp WIDTH HEIGHT\n"
+         "       render_svg --png IN.svg OUT.png SIZE");
+}
+
+int ParseNumber(const char* text, long min, const char* what)
+{
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < min || value > 4096) {
+        Fail(std::string("bad ") + what + ": " + text);
+    }
+    return static_cast<int>(value);
+}
+
+// Draws the whole SVG into the rectangle `target` of `image`.
+void Render(const QString& path, QImage& image, const QRectF& target)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) {
+        Fail("cannot read SVG " + path.toStdString());
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, target);
+}
+
+void PutLE(std::vector<char>& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    }
+}
+
+// BITMAPFILEHEADER + BITMAPINFOHEADER, 24 bits per pixel, BI_RGB, rows
+// bottom-up and padded to four bytes.
+std::vector<char> EncodeBmp(const QImage& image)
+{
+    const uint32_t w = static_cast<uint32_t>(image.width());
+    const uint32_t h = static_cast<uint32_t>(image.height());
+    const uint32_t rowBytes = (w * 3 + 3) & ~3u;
+    const uint32_t dataBytes = rowBytes * h;
+    const uint32_t offset = 14 + 40;
+    std::vector<char> out;
+    out.reserve(offset + dataBytes);
+    out.push_back('B');
+    out.push_back('M');
+    PutLE(out, offset + dataBytes, 4);
+    PutLE(out, 0, 4);  // two reserved words
+    PutLE(out, offset, 4);
+    PutLE(out, 40, 4);
+    PutLE(out, w, 4);
+    PutLE(out, h, 4);  // positive height: bottom-up
+    PutLE(out, 1, 2);  // planes
+    PutLE(out, 24, 2);
+    PutLE(out, 0, 4);  // BI_RGB
+    PutLE(out, dataBytes, 4);
+    PutLE(out, 3780, 4);  // 96 dpi
+    PutLE(out, 3780, 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 0, 4);
+    for (int y = static_cast<int>(h) - 1; y >= 0; --y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (uint32_t x = 0; x < w; ++x) {
+            out.push_back(static_cast<char>(qBlue(row[x])));
+            out.push_back(static_cast<char>(qGreen(row[x])));
+            out.push_back(static_cast<char>(qRed(row[x])));
+        }
+        for (uint32_t pad = w * 3; pad < rowBytes; ++pad) {
+            out.push_back(0);
+        }
+    }
+    return out;
+}
+
+// Written beside the target and renamed over it, so that a failed run
+// leaves no half picture that the build would take as up to date.
+void WriteFile(const QString& path, const std::vector<char>& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(bytes.data(), static_cast<qint64>(bytes.size()))
+               != static_cast<qint64>(bytes.size())
+        || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        Fail("cannot write " + path.toStdString());
+    }
+    if (!file.commit()) {
+        Fail("cannot write " + path.toStdString());
+    }
+}
+
+bool NearKey(QRgb c)
+{
+    return qRed(c) >= 0xc0 && qGreen(c) <= 0x50 && qBlue(c) >= 0xc0;
+}
+
+// Turns the transparent canvas into hard-edged figure pixels on the key.
+void ApplyKey(QImage& image, const QString& source)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);  // un-premultiplied
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) < 128) {
+                row[x] = kKey;
+                continue;
+            }
+            const QRgb opaque = qRgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
+            if (NearKey(opaque)) {
+                Fail(source.toStdString() + ": figure colour too close to the key at "
+                     + std::to_string(x) + "," + std::to_string(y));
+            }
+            row[x] = opaque;
+        }
+    }
+    if (image.pixel(0, image.height() - 1) != kKey) {
+        Fail(source.toStdString() + ": the lower-left pixel must be transparent");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Build steps run without a display; text in an SVG still needs fonts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool key = false;
+    bool png = false;
+    QString under;
+    int underX = 0;
+    int underY = 0;
+    size_t i = 0;
+    while (i < args.size() && args[i].rfind("--", 0) == 0) {
+        if (args[i] == "--key") {
+            key = true;
+            i += 1;
+        } else if (args[i] == "--png") {
+            png = true;
+            i += 1;
+        } else if (args[i] == "--under" && i + 3 < args.size()) {
+            under = QString::fromStdString(args[i + 1]);
+            underX = ParseNumber(args[i + 2].c_str(), 0, "offset");
+            underY = ParseNumber(args[i + 3].c_str(), 0, "offset");
+            i += 4;
+        } else {
+            Usage();
+        }
+    }
+    const size_t rest = args.size() - i;
+    if (png ? (rest != 3 || key || !under.isEmpty()) : rest != 4 || (key && !under.isEmpty())) {
+        Usage();
+    }
+    const QString in = QString::fromStdString(args[i]);
+    const QString out = QString::fromStdString(args[i + 1]);
+    const int width = ParseNumber(args[i + 2].c_str(), 1, "size");
+    const int height = png ? width : ParseNumber(args[i + 3].c_str(), 1, "size");
+
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (!under.isEmpty()) {
+        QSvgRenderer background(under);
+        if (!background.isValid()) {
+            Fail("cannot read SVG " + under.toStdString());
+        }
+        const QSize full = background.defaultSize();
+        Render(under, image, QRectF(-underX, -underY, full.width(), full.height()));
+    }
+    Render(in, image, QRectF(0, 0, width, height));
+
+    if (png) {
+        QSaveFile file(out);
+        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+            Fail("cannot write " + out.toStdString());
+        }
+        return 0;
+    }
+    if (key) {
+        ApplyKey(image, in);
+    } else {
+        // Whatever the source leaves uncovered shows as ink, never as a
+        // random colour of an undefined canvas.
+        QImage opaque(width, height, QImage::Format_RGB32);
+        opaque.fill(QColor(0x1b, 0x1b, 0x1f));
+        QPainter(&opaque).drawImage(0, 0, image);
+        image = opaque;
+    }
+    WriteFile(out, EncodeBmp(image.convertToFormat(QImage::Format_RGB32)));
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// Readers for the two file formats the game's assets are built in, strict
+// about exactly the format the game's loaders are promised.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+std::string ReadWholeFile(const std::string& path);
+
+struct Bitmap {
+    std::string error;  // empty when the file is an uncompressed 24-bit BMP
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // 0xRRGGBB, top row first
+
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+Bitmap ParseBitmap(const std::string& bytes);
+
+struct Wave {
+    std::string error;  // empty when the file is 16-bit PCM
+    int formatTag = 0;
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    std::vector<int16_t> samples;
+};
+Wave ParseWave(const std::string& bytes);
