@@ -1,14 +1,231 @@
-// placeholder, replaced by the mixer work
 #include "platform/WaveMix.h"
 
-struct TWaveMix::Impl {};
-TWaveMix::TWaveMix() = default;
-TWaveMix::~TWaveMix() = default;
-void TWaveMix::SetActivated(bool) {}
-bool TWaveMix::Activated() const { return false; }
-void TWaveMix::SetChannels(std::uint8_t) {}
-std::uint8_t TWaveMix::Channels() const { return 0; }
-WaveHandle TWaveMix::LoadWaveFile(const std::string&) { throw EWaveMixError("not built yet"); }
-void TWaveMix::PlayWave(int, WaveHandle, void*, std::uint32_t, std::uint16_t) {}
-void TWaveMix::ReleaseWave(WaveHandle) { throw EWaveMixError("The given pointer was not valid"); }
-bool TWaveMix::IsWaveInUse(WaveHandle) const { return false; }
+#include <SDL.h>
+#include <climits>
+#include <cstring>
+#include <new>
+#include <unordered_map>
+
+#include "platform/MixerCore.h"
+#include "platform/WaveFile.h"
+
+namespace {
+
+constexpr int kDeviceBufferFrames = 512;
+
+// We always open the system's default output device, which we count as
+// device 0; that index is the number reported when it cannot be opened.
+constexpr int kDefaultDeviceNumber = 0;
+
+[[noreturn]] void invalidPointer()
+{
+    throw EWaveMixError("The given pointer was not valid");
+}
+
+// Keeps the device's callback out while the queues change. Without an open
+// device nothing else touches them.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device)
+    {
+        if (device_)
+            SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock()
+    {
+        if (device_)
+            SDL_UnlockAudioDevice(device_);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+void SDLCALL fillOutput(void* mixer, Uint8* stream, int len)
+{
+    static_cast<MixerCore*>(mixer)->mix(reinterpret_cast<std::int16_t*>(stream),
+                                         static_cast<std::size_t>(len) /
+                                             (kMixChannelsPerFrame * sizeof(std::int16_t)));
+}
+
+// The file's samples in the mixer's output format, converted once here so
+// that mixing is a plain sum.
+std::vector<std::int16_t> convertToOutput(const PcmLayout& layout, const std::uint8_t* data)
+{
+    const PcmFormat& f = layout.format;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, f.channels,
+                          static_cast<int>(f.sampleRate), AUDIO_S16SYS, kMixChannelsPerFrame,
+                          kMixRate) < 0)
+        throw EWaveMixError(std::string("The wave format cannot be converted: ") + SDL_GetError());
+    const std::uint64_t workBytes = std::uint64_t{layout.dataBytes} * cvt.len_mult;
+    if (workBytes > INT_MAX)
+        throw EWaveMixError("The wave file is too long to convert");
+
+    std::vector<std::int16_t> samples((workBytes + 1) / sizeof(std::int16_t));
+    std::memcpy(samples.data(), data, layout.dataBytes);
+    cvt.buf = reinterpret_cast<Uint8*>(samples.data());
+    cvt.len = static_cast<int>(layout.dataBytes);
+    if (SDL_ConvertAudio(&cvt) != 0)
+        throw EWaveMixError(std::string("The wave file could not be converted: ") + SDL_GetError());
+    const std::size_t frames =
+        static_cast<std::size_t>(cvt.len_cvt) / (kMixChannelsPerFrame * sizeof(std::int16_t));
+    // A single frame at a rate above the output rate resamples to nothing.
+    if (frames == 0)
+        throw EWaveMixError("The wave file is too short to play");
+    samples.resize(frames * kMixChannelsPerFrame);
+    // The conversion needs room for its widest stage; a queued wave should
+    // hold only its result.
+    samples.shrink_to_fit();
+    return samples;
+}
+
+} // namespace
+
+struct TWaveMix::Impl {
+    SDL_AudioDeviceID device = 0;
+    MixerCore core;
+    // Queue storage made ready outside the device lock, used when the
+    // mixer's own runs out.
+    std::unique_ptr<PlayNodeBlock> spareNodes;
+    // Every wave loaded and not yet released; only this thread touches it.
+    std::unordered_map<const MixWave*, std::unique_ptr<MixWave>> waves;
+
+    MixWave& known(WaveHandle wave)
+    {
+        const auto it = waves.find(wave);
+        if (!wave || it == waves.end())
+            invalidPointer();
+        return *it->second;
+    }
+};
+
+TWaveMix::TWaveMix()
+{
+    // A Qt program never reads SDL's events, so SDL must not take over
+    // SIGINT and SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        throw EWaveMixError("No wave output devices available");
+    if (SDL_GetNumAudioDevices(0) <= 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw EWaveMixError("No wave output devices available");
+    }
+    try {
+        impl_ = std::make_unique<Impl>();
+    } catch (...) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw;
+    }
+}
+
+TWaveMix::~TWaveMix()
+{
+    // The callback must be gone before the queues and waves it reads.
+    if (impl_->device)
+        SDL_CloseAudioDevice(impl_->device);
+    impl_->core.setOpenChannels(0);
+    impl_.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void TWaveMix::SetActivated(bool on)
+{
+    if (on == Activated())
+        return;
+    if (!on) {
+        SDL_CloseAudioDevice(impl_->device);
+        impl_->device = 0;
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kMixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kMixChannelsPerFrame;
+    want.samples = kDeviceBufferFrames;
+    want.callback = fillOutput;
+    want.userdata = &impl_->core;
+    // No changes allowed: SDL converts for the hardware, the callback always
+    // gets exactly our format.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device == 0)
+        throw EWaveMixError("Failed to open waveform output device #" +
+                            std::to_string(kDefaultDeviceNumber));
+    impl_->device = device;
+    SDL_PauseAudioDevice(device, 0);
+}
+
+bool TWaveMix::Activated() const
+{
+    return impl_->device != 0;
+}
+
+void TWaveMix::SetChannels(std::uint8_t mask)
+{
+    DeviceLock lock(impl_->device);
+    impl_->core.setOpenChannels(mask);
+}
+
+std::uint8_t TWaveMix::Channels() const
+{
+    return impl_->core.openChannels();
+}
+
+WaveHandle TWaveMix::LoadWaveFile(const std::string& path)
+{
+    try {
+        const std::vector<std::uint8_t> bytes = ReadWaveFile(path);
+        const PcmLayout layout = ParseWave(bytes);
+        auto wave = std::make_unique<MixWave>();
+        wave->samples = convertToOutput(layout, bytes.data() + layout.dataOffset);
+        MixWave* handle = wave.get();
+        impl_->waves.emplace(handle, std::move(wave));
+        return handle;
+    } catch (const WaveFormatError& e) {
+        throw EWaveMixError(e.what());
+    } catch (const std::bad_alloc&) {
+        throw EWaveMixError("Not enough memory to load the wave file");
+    }
+}
+
+void TWaveMix::PlayWave(int channel, WaveHandle wave, void* /*notifyWindow*/, std::uint32_t flags,
+                        std::uint16_t loops)
+{
+    MixWave& mixWave = impl_->known(wave);
+    if (channel < 0 || channel >= MixerCore::kChannels)
+        throw EWaveMixError("Invalid channel number " + std::to_string(channel));
+    if (!impl_->core.isOpen(channel))
+        throw EWaveMixError("Channel " + std::to_string(channel) + " is not open");
+    // Only queueing is built; other modes would be silently wrong.
+    if (flags != 0)
+        throw EWaveMixError("Unsupported play flags " + std::to_string(flags));
+
+    if (!impl_->spareNodes)
+        impl_->spareNodes = std::make_unique<PlayNodeBlock>();
+    DeviceLock lock(impl_->device);
+    if (!impl_->core.hasSpareNode())
+        impl_->core.addNodes(std::move(impl_->spareNodes));
+    impl_->core.play(channel, mixWave, loops);
+}
+
+void TWaveMix::ReleaseWave(WaveHandle wave)
+{
+    MixWave& mixWave = impl_->known(wave);
+    {
+        DeviceLock lock(impl_->device);
+        impl_->core.remove(mixWave);
+    }
+    // Freed outside the lock: the callback no longer reaches it.
+    impl_->waves.erase(wave);
+}
+
+bool TWaveMix::IsWaveInUse(WaveHandle wave) const
+{
+    const auto it = impl_->waves.find(wave);
+    if (it == impl_->waves.end())
+        return false;
+    DeviceLock lock(impl_->device);
+    return it->second->instances > 0;
+}

@@ -29,8 +29,10 @@ public:
     TWaveMix(const TWaveMix&) = delete;
     TWaveMix& operator=(const TWaveMix&) = delete;
 
-    // True opens the output device and starts the output; throws
-    // EWaveMixError "Failed to open waveform output device #<n>".
+    // True opens the system's default output device (44,100 Hz, 16-bit
+    // stereo) and starts the output; throws EWaveMixError "Failed to open
+    // waveform output device #0", 0 being the default device's number.
+    // False closes the device; queues stay and wait.
     void SetActivated(bool on);
     bool Activated() const;
 
@@ -38,10 +40,13 @@ public:
     void SetChannels(std::uint8_t mask);
     std::uint8_t Channels() const;
 
-    // Reads, checks and converts a PCM wave file; throws EWaveMixError.
+    // Reads, checks and converts a PCM wave file (8 or 16 bits, mono or
+    // stereo, 1,000 to 384,000 Hz); throws EWaveMixError for anything else.
     WaveHandle LoadWaveFile(const std::string& path);
     // flags 0: append to the channel's queue. loops: plays loops + 1 times,
     // 65535 endlessly. notifyWindow is accepted and unused (no messages).
+    // Throws for an unknown handle, a channel that is not open and any other
+    // flags, which this mixer does not build.
     void PlayWave(int channel, WaveHandle wave, void* notifyWindow, std::uint32_t flags,
                   std::uint16_t loops);
     // Frees the wave and removes its queued or playing instances from every

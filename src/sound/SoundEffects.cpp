@@ -1,9 +1,70 @@
-// placeholder, replaced by the mixer work
 #include "sound/SoundEffects.h"
 
-struct SoundEffects::Retired {};
+#include <algorithm>
+
+#include "platform/AppPath.h"
+
 SoundEffects::SoundEffects(TWaveMix& mixer) : mixer_(mixer) {}
-SoundEffects::~SoundEffects() = default;
-void SoundEffects::PlayEffect(const std::string&) noexcept {}
-void SoundEffects::PreloadSound() noexcept {}
-void SoundEffects::ReleaseSound() noexcept {}
+
+SoundEffects::~SoundEffects()
+{
+    // Waves still playing stay with the mixer, which frees them when it is
+    // destroyed.
+    releaseFinished();
+}
+
+void SoundEffects::PlayEffect(const std::string& fileName) noexcept
+{
+    try {
+        releaseFinished();
+        // Room for the wave about to be replaced, made before loading so
+        // that nothing can fail between the load and the hand-over.
+        retired_.reserve(retired_.size() + 1);
+        const WaveHandle wave = mixer_.LoadWaveFile(AppFile("\\dat\\" + fileName));
+        retire(lastWave_);
+        lastWave_ = wave;
+        mixer_.PlayWave(0, wave, nullptr, 0, 0);
+    } catch (...) {
+        // A sound that fails is not heard; the game goes on.
+    }
+}
+
+void SoundEffects::PreloadSound() noexcept
+{
+    try {
+        lastWave_ = mixer_.LoadWaveFile(AppFile("\\dat\\1.wav"));
+    } catch (...) {
+        // Start-up goes on silently without the cut sound.
+    }
+}
+
+void SoundEffects::ReleaseSound() noexcept
+{
+    releaseFinished();
+    try {
+        mixer_.ReleaseWave(lastWave_);
+        lastWave_ = nullptr;
+    } catch (...) {
+        // Nothing was loaded, or the mixer refused: nothing to tell anyone.
+    }
+}
+
+void SoundEffects::retire(WaveHandle wave)
+{
+    if (wave)
+        retired_.push_back(wave);
+}
+
+void SoundEffects::releaseFinished() noexcept
+{
+    const auto finished = std::partition(retired_.begin(), retired_.end(),
+                                                [this](WaveHandle w) { return mixer_.IsWaveInUse(w); });
+    for (auto it = finished; it != retired_.end(); ++it) {
+        try {
+            mixer_.ReleaseWave(*it);
+        } catch (...) {
+            // Only a handle the mixer no longer knows fails; dropping it is right.
+        }
+    }
+    retired_.erase(finished, retired_.end());
+}

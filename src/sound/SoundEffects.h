@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/WaveMix.h"
 
@@ -8,8 +9,11 @@
 // throws: a sound that cannot be loaded or played is simply not heard.
 class SoundEffects {
 public:
+    // The mixer must outlive this object.
     explicit SoundEffects(TWaveMix& mixer);
     ~SoundEffects();
+    SoundEffects(const SoundEffects&) = delete;
+    SoundEffects& operator=(const SoundEffects&) = delete;
 
     // Loads dat/<fileName> afresh and queues it on channel 0.
     void PlayEffect(const std::string& fileName) noexcept;
@@ -19,10 +23,18 @@ public:
     void ReleaseSound() noexcept;
 
     WaveHandle lastWave() const { return lastWave_; }
+    // Replaced waves not yet released because they were still queued or
+    // playing when last looked at.
+    std::size_t retiredCount() const { return retired_.size(); }
 
 private:
+    void retire(WaveHandle wave);
+    void releaseFinished() noexcept;
+
     TWaveMix& mixer_;
+    // Owned: released through the mixer by ReleaseSound.
     WaveHandle lastWave_ = nullptr;
-    struct Retired;
-    Retired* retired_ = nullptr; // replaced waves awaiting release; owned
+    // Owned: waves that lastWave_ gave up, released once nothing of them is
+    // queued or playing, so that back-to-back effects are not cut off.
+    std::vector<WaveHandle> retired_;
 };

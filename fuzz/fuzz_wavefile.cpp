@@ -1,0 +1,24 @@
+// Any bytes at all into the wave parser: it must either describe data that
+// lies inside the input or refuse with WaveFormatError.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/WaveFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    try {
+        const PcmLayout layout = ParseWave({data, size});
+        const std::size_t frameBytes = layout.format.frameBytes();
+        if (layout.dataBytes == 0 || frameBytes == 0 || layout.dataBytes % frameBytes != 0 ||
+            layout.dataOffset > size || layout.dataBytes > size - layout.dataOffset)
+            std::abort();
+        // Touch every sample byte so the sanitizer sees any read past the end.
+        volatile std::uint8_t sum = 0;
+        for (std::size_t i = 0; i < layout.dataBytes; ++i)
+            sum = sum + data[layout.dataOffset + i];
+    } catch (const WaveFormatError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// The mixing of the wave mixer, without any audio device: eight channels,
+// each a queue of wave instances played back to back, summed into one
+// stream of 16-bit stereo frames at 44,100 Hz.
+//
+// Threads: the device's callback calls mix(); everything else is called on
+// the user-interface thread. The owner serialises the two (the device lock),
+// so no member is ever entered twice at once. mix() never allocates or frees:
+// queue entries come from preallocated blocks and go back to a free list.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+inline constexpr int kMixRate = 44100;
+inline constexpr int kMixChannelsPerFrame = 2;
+
+// A loaded wave in the output format, ready to mix.
+struct MixWave {
+    std::vector<std::int16_t> samples; // interleaved left, right
+    // Queued or playing instances; changed only by the mixer.
+    std::uint32_t instances = 0;
+
+    std::size_t frames() const { return samples.size() / kMixChannelsPerFrame; }
+};
+
+// One queued or playing instance of a wave on a channel.
+struct PlayNode {
+    MixWave* wave = nullptr;
+    std::size_t position = 0;     // next frame to mix
+    std::uint16_t loopsLeft = 0;  // plays still to come after this one
+    bool endless = false;
+    PlayNode* next = nullptr;
+};
+
+// Queue storage, allocated by the caller where allocating is allowed and
+// handed to the mixer whole.
+struct PlayNodeBlock {
+    static constexpr std::size_t kNodes = 64;
+    std::array<PlayNode, kNodes> nodes;
+    std::unique_ptr<PlayNodeBlock> older;
+};
+
+class MixerCore {
+public:
+    static constexpr int kChannels = 8;
+    // A loop count meaning "until released or the channel closes".
+    static constexpr std::uint16_t kLoopForever = 65535;
+
+    MixerCore();
+    ~MixerCore();
+    MixerCore(const MixerCore&) = delete;
+    MixerCore& operator=(const MixerCore&) = delete;
+
+    // Bit i set: channel i is open. Closing a channel drops its queue.
+    void setOpenChannels(std::uint8_t mask);
+    std::uint8_t openChannels() const { return open_; }
+    bool isOpen(int channel) const;
+
+    // Whether play() has a queue entry to use; if not, addNodes() first.
+    bool hasSpareNode() const { return free_ != nullptr; }
+    void addNodes(std::unique_ptr<PlayNodeBlock> block);
+
+    // Appends the wave to the channel's queue, to play loops + 1 times
+    // (kLoopForever: endlessly). An idle channel starts it with the next
+    // frame mixed; a busy one right after the last queued wave ends.
+    // False, and nothing queued, when the channel is not open or no spare
+    // node is left.
+    bool play(int channel, MixWave& wave, std::uint16_t loops);
+
+    // Removes every queued or playing instance of the wave from all channels.
+    void remove(const MixWave& wave);
+
+    bool channelBusy(int channel) const;
+
+    // Fills `frames` stereo frames: the open channels summed, clamped once.
+    void mix(std::int16_t* out, std::size_t frames) noexcept;
+
+private:
+    struct Channel {
+        PlayNode* head = nullptr;
+        PlayNode* tail = nullptr;
+    };
+
+    void mixChannel(Channel& channel, std::int32_t* acc, std::size_t frames) noexcept;
+    void popHead(Channel& channel) noexcept;
+    void drop(Channel& channel) noexcept;
+    void recycle(PlayNode* node) noexcept;
+
+    std::array<Channel, kChannels> channels_{};
+    std::uint8_t open_ = 0;
+    PlayNode* free_ = nullptr;
+    std::unique_ptr<PlayNodeBlock> blocks_;
+};

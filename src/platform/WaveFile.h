@@ -1,0 +1,51 @@
+#pragma once
+
+// Reading of RIFF WAVE files holding plain PCM. The checks are ours rather
+// than the audio library's, because that library also decodes compressed
+// formats the mixer must refuse.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A file the mixer will not take. what() is a short English text.
+class WaveFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PcmFormat {
+    std::uint16_t channels = 0;      // 1 or 2
+    std::uint32_t sampleRate = 0;    // frames per second
+    std::uint16_t bitsPerSample = 0; // 8 (unsigned) or 16 (signed, little-endian)
+
+    std::size_t frameBytes() const { return std::size_t{channels} * (bitsPerSample / 8); }
+};
+
+// Where the samples lie inside the file's bytes.
+struct PcmLayout {
+    PcmFormat format;
+    std::size_t dataOffset = 0;
+    std::size_t dataBytes = 0; // a whole, non-zero number of frames
+
+    std::size_t frames() const { return dataBytes / format.frameBytes(); }
+};
+
+// Limits that keep a hostile or damaged file from making the mixer allocate
+// without bound: no sound effect comes near them.
+inline constexpr std::size_t kMaxWaveFileBytes = 128u << 20;
+inline constexpr std::uint32_t kMinSampleRate = 1000;
+inline constexpr std::uint32_t kMaxSampleRate = 384000;
+inline constexpr std::uint32_t kMaxWaveSeconds = 600;
+
+// Checks a whole file's bytes and finds its PCM data. Never reads outside
+// `bytes`; throws WaveFormatError for anything but 8/16-bit mono or stereo PCM
+// with a non-empty data chunk.
+PcmLayout ParseWave(std::span<const std::uint8_t> bytes);
+
+// The whole file, or WaveFormatError when it cannot be opened or read or is
+// larger than kMaxWaveFileBytes.
+std::vector<std::uint8_t> ReadWaveFile(const std::string& path);

@@ -1,0 +1,170 @@
+#pragma once
+
+// Builders for small wave files, so each test states the bytes it feeds in.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wavebytes {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline void put16(Bytes& b, std::uint32_t v)
+{
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+inline void put32(Bytes& b, std::uint32_t v)
+{
+    put16(b, v & 0xFFFF);
+    put16(b, v >> 16);
+}
+
+inline void putTag(Bytes& b, const char* tag)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
+
+// A chunk with its header; an odd body gets its padding byte unless told not to.
+inline Bytes chunk(const char* id, const Bytes& body, bool pad = true)
+{
+    Bytes b;
+    putTag(b, id);
+    put32(b, static_cast<std::uint32_t>(body.size()));
+    b.insert(b.end(), body.begin(), body.end());
+    if (pad && body.size() % 2 != 0)
+        b.push_back(0);
+    return b;
+}
+
+struct Format {
+    std::uint16_t tag = 1;
+    std::uint16_t channels = 1;
+    std::uint32_t rate = 44100;
+    std::uint16_t bits = 16;
+};
+
+inline Bytes fmtBody(const Format& f)
+{
+    Bytes b;
+    put16(b, f.tag);
+    put16(b, f.channels);
+    put32(b, f.rate);
+    put32(b, f.rate * f.channels * (f.bits / 8)); // byte rate
+    put16(b, f.channels * (f.bits / 8));          // block align
+    put16(b, f.bits);
+    return b;
+}
+
+inline Bytes fmtChunk(const Format& f)
+{
+    return chunk("fmt ", fmtBody(f));
+}
+
+// "RIFF", the size of what follows, "WAVE" and the chunks; riffSize
+// overrides the size field.
+inline Bytes riff(std::initializer_list<Bytes> chunks, std::optional<std::uint32_t> riffSize = {})
+{
+    Bytes body;
+    putTag(body, "WAVE");
+    for (const Bytes& c : chunks)
+        body.insert(body.end(), c.begin(), c.end());
+    Bytes b;
+    putTag(b, "RIFF");
+    put32(b, riffSize.value_or(static_cast<std::uint32_t>(body.size())));
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
+// Sample data of `frames` frames; sample(frame, channel) gives each value
+// (0..255 for 8 bits, signed for 16).
+inline Bytes samples(const Format& f, std::size_t frames,
+                     const std::function<int(std::size_t, int)>& sample)
+{
+    Bytes b;
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < f.channels; ++c) {
+            const int v = sample(i, c);
+            if (f.bits == 8)
+                b.push_back(static_cast<std::uint8_t>(v));
+            else
+                put16(b, static_cast<std::uint16_t>(v));
+        }
+    return b;
+}
+
+inline Bytes pcmWave(const Format& f, std::size_t frames,
+                     const std::function<int(std::size_t, int)>& sample)
+{
+    return riff({fmtChunk(f), chunk("data", samples(f, frames, sample))});
+}
+
+inline void writeFile(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline Bytes readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string templ = (std::filesystem::temp_directory_path() / "darken-sound-XXXXXX").string();
+        path_ = mkdtemp(templ.data());
+    }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Sets an environment variable for one scope, restoring the old value.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+} // namespace wavebytes

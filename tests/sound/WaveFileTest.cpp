@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "WaveBytes.h"
+#include "platform/WaveFile.h"
+
+using namespace wavebytes;
+
+namespace {
+
+Bytes ramp(const Format& f, std::size_t frames)
+{
+    return samples(f, frames, [](std::size_t i, int c) { return static_cast<int>(i * 2 + c); });
+}
+
+} // namespace
+
+TEST(WaveFile, findsFormatAndDataOfPcmFiles)
+{
+    const Format mono16{1, 1, 44100, 16};
+    const Format stereo8{1, 2, 11025, 8};
+    const Bytes fmt18 = [&] {
+        Bytes body = fmtBody(mono16);
+        put16(body, 0); // the extension size some writers add
+        return chunk("fmt ", body);
+    }();
+    struct Case {
+        const char* what;
+        Bytes file;
+        PcmFormat format;
+        std::size_t dataOffset, dataBytes;
+    };
+    const Case cases[] = {
+        {"plain 16-bit mono", riff({fmtChunk(mono16), chunk("data", ramp(mono16, 3))}), {1, 44100, 16}, 44, 6},
+        {"8-bit stereo", riff({fmtChunk(stereo8), chunk("data", ramp(stereo8, 5))}), {2, 11025, 8}, 44, 10},
+        {"odd chunk with padding before fmt",
+         riff({chunk("LIST", Bytes(3, 'x')), fmtChunk(mono16), chunk("data", ramp(mono16, 2))}),
+         {1, 44100, 16}, 56, 4},
+        {"data before fmt", riff({chunk("data", ramp(mono16, 2)), fmtChunk(mono16)}), {1, 44100, 16}, 20, 4},
+        {"18-byte fmt", riff({fmt18, chunk("data", ramp(mono16, 1))}), {1, 44100, 16}, 46, 2},
+        {"odd 8-bit data chunk, padded", riff({fmtChunk(Format{1, 1, 8000, 8}), chunk("data", Bytes(3, 128))}),
+         {1, 8000, 8}, 44, 3},
+        {"bytes after the RIFF form", [&] {
+             Bytes b = riff({fmtChunk(mono16), chunk("data", ramp(mono16, 1))});
+             b.insert(b.end(), {'j', 'u', 'n', 'k', 0xFF});
+             return b;
+         }(), {1, 44100, 16}, 44, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PcmLayout layout = ParseWave(c.file);
+        EXPECT_EQ(layout.format.channels, c.format.channels);
+        EXPECT_EQ(layout.format.sampleRate, c.format.sampleRate);
+        EXPECT_EQ(layout.format.bitsPerSample, c.format.bitsPerSample);
+        EXPECT_EQ(layout.dataOffset, c.dataOffset);
+        EXPECT_EQ(layout.dataBytes, c.dataBytes);
+    }
+}
+
+TEST(WaveFile, refusesEveryBrokenOrNonPcmForm)
+{
+    const Format pcm{};
+    const Bytes data = chunk("data", ramp(pcm, 4));
+    const auto withFormat = [&](Format f) { return riff({fmtChunk(f), data}); };
+    const Bytes good = riff({fmtChunk(pcm), data});
+    const auto cut = [](Bytes b, std::size_t n) {
+        b.resize(b.size() - n);
+        return b;
+    };
+    struct Case {
+        Bytes file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "not a RIFF WAVE file"},
+        {Bytes(good.begin(), good.begin() + 11), "not a RIFF WAVE file"},
+        {[&] { Bytes b = good; b[3] = 'X'; return b; }(), "not a RIFF WAVE file"},
+        {[&] { Bytes b = good; b[8] = 'A'; return b; }(), "not a RIFF WAVE file"},
+        {riff({}, 2), "not a RIFF WAVE file"},
+        {cut(good, 1), "RIFF size of the wave file points past its end"},
+        {riff({fmtChunk(pcm), data, Bytes{'L', 'I', 'S', 'T'}}), "chunk header of the wave file is cut short"},
+        {[&] {
+             // The data chunk claims more bytes than the file holds.
+             Bytes b = good;
+             b[40] = 0xFF;
+             return b;
+         }(), "chunk of the wave file points past its end"},
+        {riff({fmtChunk(pcm), data, chunk("LIST", Bytes(3, 'x'), false)}), "lacks its padding byte"},
+        {riff({data}), "no format chunk"},
+        {riff({chunk("fmt ", cut(fmtBody(pcm), 2)), data}),
+         "format chunk of the wave file is too short"},
+        {withFormat({3, 1, 44100, 32}), "not PCM (format tag 3)"},
+        {withFormat({2, 1, 44100, 4}), "not PCM (format tag 2)"},
+        {withFormat({0xFFFE, 1, 44100, 16}), "not PCM (format tag 65534)"},
+        {withFormat({1, 1, 44100, 24}), "24 bits per sample"},
+        {withFormat({1, 1, 44100, 0}), "0 bits per sample"},
+        {withFormat({1, 0, 44100, 16}), "0 channels"},
+        {withFormat({1, 6, 44100, 16}), "6 channels"},
+        {withFormat({1, 1, 0, 16}), "sample rate of the wave file (0 Hz)"},
+        {withFormat({1, 1, 999, 16}), "(999 Hz)"},
+        {withFormat({1, 1, 384001, 16}), "(384001 Hz)"},
+        {riff({fmtChunk(pcm)}), "no data chunk"},
+        {riff({fmtChunk(pcm), chunk("data", {})}), "data chunk of the wave file is empty"},
+        {riff({fmtChunk(pcm), chunk("data", Bytes(3))}), "does not hold whole sample frames"},
+        {riff({fmtChunk({1, 2, 44100, 16}), chunk("data", Bytes(6))}), "does not hold whole sample frames"},
+        {riff({fmtChunk({1, 1, 1000, 8}), chunk("data", Bytes(600 * 1000, 128))}), "longer than 600 seconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            ParseWave(c.file);
+            ADD_FAILURE() << "accepted";
+        } catch (const WaveFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(WaveFile, readsWholeFilesAndReportsThoseItCannotRead)
+{
+    TempDir dir;
+    const Bytes bytes = pcmWave(Format{}, 20000, [](std::size_t i, int) { return static_cast<int>(i); });
+    writeFile(dir.path() / "a.wav", bytes);
+    EXPECT_EQ(ReadWaveFile((dir.path() / "a.wav").string()), bytes);
+
+    for (const auto& path : {dir.path() / "missing.wav", dir.path()}) {
+        try {
+            ReadWaveFile(path.string());
+            ADD_FAILURE() << path << " was read";
+        } catch (const WaveFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+        }
+    }
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DiskOutput.h"
+#include "WaveBytes.h"
+#include "platform/MixerCore.h"
+#include "platform/WaveMix.h"
+
+using namespace wavebytes;
+
+namespace {
+
+template <typename F>
+std::string errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const EWaveMixError& e) {
+        return e.what();
+    }
+    return "(nothing thrown)";
+}
+
+// Runs with the test environment's dummy driver: a device that discards.
+class WaveMixLoad : public ::testing::Test {
+protected:
+    WaveHandle load(const Bytes& file)
+    {
+        writeFile(dir.path() / "t.wav", file);
+        return mixer.LoadWaveFile((dir.path() / "t.wav").string());
+    }
+
+    TempDir dir;
+    TWaveMix mixer;
+};
+
+} // namespace
+
+TEST_F(WaveMixLoad, convertsEveryPcmFormToStereo44100WithExactLengths)
+{
+    // Left and right carry different constant levels, so a lost or swapped
+    // channel and a misread sample width all show.
+    const int kLeft16 = 8000, kRight16 = -12000;
+    const int kLeft8 = 128 + 40, kRight8 = 128 - 60; // 40 << 8 and -60 << 8
+    const std::size_t kFrames = 1001;
+    for (std::uint16_t bits : {8, 16})
+        for (std::uint16_t channels : {1, 2})
+            for (std::uint32_t rate : {11025u, 22050u, 44100u, 48000u}) {
+                SCOPED_TRACE(testing::Message() << bits << " bits, " << channels << " ch, " << rate << " Hz");
+                const Format f{1, channels, rate, bits};
+                const int left = bits == 8 ? kLeft8 : kLeft16, right = bits == 8 ? kRight8 : kRight16;
+                const int outLeft = bits == 8 ? 40 << 8 : kLeft16;
+                const int outRight = channels == 1 ? outLeft : bits == 8 ? -60 << 8 : kRight16;
+                const WaveHandle w = load(pcmWave(f, kFrames, [&](std::size_t, int c) { return c ? right : left; }));
+
+                ASSERT_EQ(w->frames(), kFrames * kMixRate / rate);
+                if (rate == kMixRate) {
+                    // The conversion runs through floating point: samples may
+                    // round by less than one step of their own width.
+                    const int step = bits == 8 ? 256 : 2;
+                    for (std::size_t i = 0; i < w->frames(); ++i) {
+                        ASSERT_LT(std::abs(w->samples[2 * i] - outLeft), step) << i;
+                        ASSERT_LT(std::abs(w->samples[2 * i + 1] - outRight), step) << i;
+                    }
+                } else {
+                    // The resampler may ring at the edges; the middle holds the level.
+                    const std::size_t mid = w->frames() / 2;
+                    EXPECT_NEAR(w->samples[2 * mid], outLeft, std::abs(outLeft) / 50);
+                    EXPECT_NEAR(w->samples[2 * mid + 1], outRight, std::abs(outRight) / 50);
+                }
+                mixer.ReleaseWave(w);
+            }
+}
+
+TEST_F(WaveMixLoad, refusesFilesItCannotPlayWithItsOwnText)
+{
+    const Format pcm{};
+    struct Case {
+        Bytes file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Bytes{'n', 'o', 'p', 'e'}, "The file is not a RIFF WAVE file"},
+        {riff({fmtChunk({3, 1, 44100, 32}), chunk("data", Bytes(16))}), "The wave file is not PCM (format tag 3)"},
+        {riff({fmtChunk(pcm), chunk("data", {})}), "The data chunk of the wave file is empty"},
+        // One frame above the output rate resamples to nothing.
+        {riff({fmtChunk({1, 1, 48000, 16}), chunk("data", Bytes(2))}), "The wave file is too short to play"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf([&] { load(c.file); }), c.message);
+
+    const std::string missing = (dir.path() / "missing.wav").string();
+    EXPECT_EQ(errorOf([&] { mixer.LoadWaveFile(missing); }), "Cannot open the wave file " + missing);
+    EXPECT_EQ(errorOf([&] { mixer.LoadWaveFile(dir.path().string()); }),
+              "Cannot read the wave file " + dir.path().string());
+}
+
+TEST_F(WaveMixLoad, refusesHandlesItDoesNotHoldAndChannelsThatAreNotOpen)
+{
+    mixer.SetChannels(0b11);
+    const WaveHandle w = load(pcmWave(Format{}, 10, [](std::size_t, int) { return 1; }));
+    const WaveHandle released = load(pcmWave(Format{}, 10, [](std::size_t, int) { return 1; }));
+    mixer.ReleaseWave(released);
+
+    const std::string invalid = "The given pointer was not valid";
+    EXPECT_EQ(errorOf([&] { mixer.ReleaseWave(nullptr); }), invalid);
+    EXPECT_EQ(errorOf([&] { mixer.ReleaseWave(released); }), invalid);
+    EXPECT_EQ(errorOf([&] { mixer.PlayWave(0, nullptr, nullptr, 0, 0); }), invalid);
+    EXPECT_EQ(errorOf([&] { mixer.PlayWave(0, released, nullptr, 0, 0); }), invalid);
+    EXPECT_EQ(errorOf([&] { mixer.PlayWave(2, w, nullptr, 0, 0); }), "Channel 2 is not open");
+    EXPECT_EQ(errorOf([&] { mixer.PlayWave(8, w, nullptr, 0, 0); }), "Invalid channel number 8");
+    EXPECT_EQ(errorOf([&] { mixer.PlayWave(0, w, nullptr, 1, 0); }), "Unsupported play flags 1");
+    EXPECT_FALSE(mixer.IsWaveInUse(w));
+
+    // Without an open device nothing drains: the instance stays queued
+    // until the wave is released.
+    mixer.PlayWave(1, w, nullptr, 0, 0);
+    EXPECT_TRUE(mixer.IsWaveInUse(w));
+    mixer.ReleaseWave(w);
+    EXPECT_FALSE(mixer.IsWaveInUse(w));
+}
+
+TEST(WaveMixDevice, noOutputDeviceFailsCreation)
+{
+    struct Case {
+        const char* driver;
+        const char* alsaConfig;
+    };
+    // ALSA with an empty configuration lists no device on any machine; an
+    // unknown driver keeps the audio subsystem from starting at all.
+    const Case cases[] = {{"alsa", "/dev/null"}, {"no-such-driver", "/dev/null"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ScopedEnv driver("SDL_AUDIODRIVER", c.driver), alsa("ALSA_CONFIG_PATH", c.alsaConfig);
+        EXPECT_EQ(errorOf([] { TWaveMix mixer; }), "No wave output devices available");
+    }
+}
+
+TEST(WaveMixDevice, deviceThatCannotOpenFailsActivationAndLeavesTheMixerUsable)
+{
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw");
+    TWaveMix mixer;
+    EXPECT_EQ(errorOf([&] { mixer.SetActivated(true); }), "Failed to open waveform output device #0");
+    EXPECT_FALSE(mixer.Activated());
+    mixer.SetChannels(1);
+    EXPECT_EQ(mixer.Channels(), 1);
+}
+
+TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
+{
+    DiskOutput disk(1);
+    writeFile(disk.folder() / "loop.wav", pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 1000; }));
+    {
+        TWaveMix mixer;
+        mixer.SetActivated(true);
+        ASSERT_TRUE(mixer.Activated());
+        mixer.SetChannels(1);
+        const WaveHandle w = mixer.LoadWaveFile((disk.folder() / "loop.wav").string());
+        mixer.PlayWave(0, w, nullptr, 0, MixerCore::kLoopForever);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_TRUE(mixer.IsWaveInUse(w));
+        mixer.ReleaseWave(w);
+        EXPECT_FALSE(mixer.IsWaveInUse(w));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    const auto out = disk.samples();
+    const auto lastLoud = std::find_if(out.rbegin(), out.rend(), [](std::int16_t s) { return s != 0; });
+    ASSERT_NE(lastLoud, out.rend()) << "the loop never played";
+    const std::size_t loud = static_cast<std::size_t>(out.rend() - lastLoud);
+    const std::size_t first = static_cast<std::size_t>(
+        std::find_if(out.begin(), out.end(), [](std::int16_t s) { return s != 0; }) - out.begin());
+    // The loop was whole up to the release, and silent after it.
+    EXPECT_TRUE(std::all_of(out.begin() + first, out.begin() + loud, [](std::int16_t s) { return s == 1000; }));
+    EXPECT_GT(out.size() - loud, 2u * 512 * 2) << "nothing silent after the release";
+}
