@@ -47,7 +47,7 @@ check "reinstall keeps the save" test "$(cat "$game/dat/my.dat")" = $'kept\r'
 
 # The installed game starts from its own folder and finds its files there.
 printf '\r\n0\r\n0\r\n0\r\n999\r\n' >"$game/dat/my.dat"
-(cd / && env SDL_AUDIODRIVER=dummy "$game/samurai-darken" >/dev/null 2>&1) &
+(cd / && exec env SDL_AUDIODRIVER=dummy "$game/samurai-darken" >/dev/null 2>&1) &
 pid=$!
 started=""
 for _ in $(seq 200); do
@@ -60,7 +60,7 @@ kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
 
 bash "$SRC/scripts/uninstall-game" "$prefix" >/dev/null
 check "uninstall removes the game" test ! -e "$game/samurai-darken" -a ! -e "$prefix/share/applications/samurai-darken.desktop"
-check "uninstall removes the icons" test -z "$(find "$prefix/share/icons" -type f 2>/dev/null)"
+check "uninstall removes the icons" test -z "$(find "$prefix/share/icons" -name "samurai-darken*" 2>/dev/null)"
 check "uninstall keeps the save" test -f "$game/dat/my.dat"
 run_install
 PURGE=1 bash "$SRC/scripts/uninstall-game" "$prefix" >/dev/null
