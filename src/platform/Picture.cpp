@@ -1,6 +1,5 @@
 #include "platform/Picture.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -17,17 +16,11 @@ void Picture::LoadFromFile(const std::string& path)
     QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     if (!file.open(QIODevice::ReadOnly))
         throw PictureError("cannot open picture " + path + ": " + file.errorString().toStdString());
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw PictureError("cannot read picture " + path + ": " + file.errorString().toStdString());
-    file.close();
-
-    // Only Windows bitmaps: the reader would otherwise guess PNG, JPEG and
-    // the like from the content, and it also takes headerless DIBs.
-    if (!data.startsWith("BM"))
+    // Only Windows bitmaps: left to itself the reader would take PNG, JPEG
+    // and the like by their content, and headerless DIBs as well.
+    if (file.peek(2) != "BM")
         throw PictureError("not a bitmap: " + path);
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "bmp");
+    QImageReader reader(&file, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull())

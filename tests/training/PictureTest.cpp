@@ -1,3 +1,4 @@
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -127,10 +128,21 @@ TEST_F(PictureControl, aFileThatIsNoBitmapIsRefusedAndTheOldPictureStays)
     const QByteArray bmp = good.readAll();
     writeFile("truncated.bmp", bmp.left(30));
     writeFile("text.bmp", "BM is not enough\n");
+    {
+        // A valid header that claims 60000 x 60000 pixels and holds none.
+        QByteArray header;
+        QDataStream out(&header, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.writeRawData("BM", 2);
+        out << quint32(54) << quint16(0) << quint16(0) << quint32(54);
+        out << quint32(40) << qint32(60000) << qint32(60000) << quint16(1) << quint16(24);
+        out << quint32(0) << quint32(0) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+        writeFile("huge.bmp", header);
+    }
     writeFile("empty.bmp", "");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
 
-    for (const char* name : {"missing.bmp", "png.bmp", "truncated.bmp", "text.bmp", "empty.bmp", "folder.bmp"}) {
+    for (const char* name : {"missing.bmp", "png.bmp", "truncated.bmp", "text.bmp", "huge.bmp", "empty.bmp", "folder.bmp"}) {
         EXPECT_THROW(picture->LoadFromFile(path(name)), PictureError) << name;
         EXPECT_EQ(picture->Image().pixelColor(1, 1), kBlue) << name;
     }
