@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 
 #include "platform/AppPath.h"
@@ -162,13 +162,14 @@ void TForm2::FormCreate()
     tryLoad(bak, "\\cg\\bak.bmp");
 }
 
-void TForm2::showEvent(QShowEvent* event)
+void TForm2::setVisible(bool visible)
 {
-    // A spontaneous show is the window system restoring the window, not
-    // the game showing the screen.
-    if (!event->spontaneous())
+    // The screen is prepared and placed before it is mapped: the window
+    // system places a window that is already on its way to the screen by
+    // its client area rather than by its frame.
+    if (visible && !isVisible())
         FormShow();
-    QDialog::showEvent(event);
+    QDialog::setVisible(visible);
 }
 
 void TForm2::FormShow()
@@ -227,14 +228,20 @@ void TForm2::Button1Click()
 
 void TForm2::done(int result)
 {
-    FormClose();
+    // Hidden first, so that the title screen does not come back beside a
+    // window still on the screen (a window manager would place it clear).
     QDialog::done(result);
+    FormClose();
 }
 
 void TForm2::FormClose()
 {
-    // However the screen is closed, the title screen comes back; this one
-    // is only hidden and keeps its state for the next showing.
+    // However the screen is closed, the title screen comes back where it
+    // was: a window whose position the program never set is placed anew by
+    // the window manager each time it is mapped. This screen is only hidden
+    // and keeps its state for the next showing.
+    if (QWindow* title = Form1->windowHandle())
+        title->setPosition(Form1->geometry().topLeft());
     Form1->show();
 }
 

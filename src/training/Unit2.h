@@ -39,7 +39,9 @@ public:
     // The milestone step for the current cut count.
     void ApplyMilestone();
 
-    // Every way of closing ends here: FormClose, then the dialog hides.
+    // Showing runs FormShow first, however the screen is shown.
+    void setVisible(bool visible) override;
+    // Every way of closing ends here: the dialog hides, then FormClose.
     void done(int result) override;
 
     const StrokeDetector& detector() const { return detector_; }
@@ -66,7 +68,6 @@ public:
     QPushButton* again;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
