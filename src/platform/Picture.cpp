@@ -1,1 +1,110 @@
-// placeholder, replaced by the training work
+#include "platform/Picture.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+Picture::Picture(QWidget* parent) : QWidget(parent)
+{
+    // Hit zones must hear movement with no button held.
+    setMouseTracking(true);
+}
+
+void Picture::LoadFromFile(const std::string& path)
+{
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        throw PictureError("cannot open picture " + path + ": " + file.errorString().toStdString());
+    // Only Windows bitmaps: left to itself the reader would take PNG, JPEG
+    // and the like by their content, and headerless DIBs as well.
+    if (file.peek(2) != "BM")
+        throw PictureError("not a bitmap: " + path);
+    QImageReader reader(&file, "bmp");
+    reader.setDecideFormatFromContent(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw PictureError("broken bitmap " + path + ": " + reader.errorString().toStdString());
+
+    picture_ = std::move(image);
+    rebuildShown();
+}
+
+void Picture::SetStretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void Picture::SetTransparent(bool transparent)
+{
+    if (transparent_ == transparent)
+        return;
+    transparent_ = transparent;
+    rebuildShown();
+}
+
+void Picture::rebuildShown()
+{
+    if (picture_.isNull()) {
+        shown_ = QPixmap();
+    } else if (!transparent_) {
+        shown_ = QPixmap::fromImage(picture_);
+    } else {
+        QImage masked = picture_.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = masked.pixel(0, masked.height() - 1) | 0xff000000u;
+        for (int y = 0; y < masked.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+            for (int x = 0; x < masked.width(); ++x)
+                if ((line[x] | 0xff000000u) == key)
+                    line[x] = 0;
+        }
+        shown_ = QPixmap::fromImage(masked);
+    }
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    if (shown_.isNull())
+        return;
+    QPainter painter(this);
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), shown_);
+    } else {
+        painter.drawPixmap(0, 0, shown_);
+    }
+}
+
+namespace {
+
+bool heldWithoutLeft(Qt::MouseButtons buttons)
+{
+    return buttons != Qt::NoButton && !(buttons & Qt::LeftButton);
+}
+
+} // namespace
+
+void Picture::mouseMoveEvent(QMouseEvent* event)
+{
+    // Qt holds the pointer for the pressed control whatever the button, so
+    // such a move goes up to the window, which routes it by position.
+    if (heldWithoutLeft(event->buttons())) {
+        event->ignore();
+        return;
+    }
+    emit MouseMove(event->buttons(), event->position().toPoint());
+}
+
+bool Picture::RouteHeldMove(QWidget* window, QMouseEvent* event)
+{
+    if (!heldWithoutLeft(event->buttons()))
+        return false;
+    const QPoint pos = event->position().toPoint();
+    auto* target = qobject_cast<Picture*>(window->childAt(pos));
+    if (!target)
+        return false;
+    emit target->MouseMove(event->buttons(), target->mapFrom(window, pos));
+    return true;
+}

@@ -1,1 +1,58 @@
-// placeholder, replaced by the training work
+#include "training/StrokeDetector.h"
+
+void StrokeDetector::PointerOverZone(HitZone zone)
+{
+    // Arming and disarming touch only the armed flag: a disarmed stroke keeps
+    // its tick count until its next tick, and an end it already reached.
+    StrokeWindow& right = window(StrokeKind::skDownRight);
+    StrokeWindow& left = window(StrokeKind::skDownLeft);
+    switch (zone) {
+    case HitZone::cga:
+        right.armed = true;
+        left.armed = false;
+        break;
+    case HitZone::cgd:
+        left.armed = true;
+        right.armed = false;
+        break;
+    case HitZone::cgb:
+        if (right.armed)
+            right.endReached = true;
+        break;
+    case HitZone::cgc:
+        if (left.armed)
+            left.endReached = true;
+        break;
+    }
+}
+
+TickResult StrokeDetector::Tick(StrokeKind kind, bool blocked)
+{
+    TickResult result;
+    if (blocked)
+        return result;
+
+    StrokeWindow& w = window(kind);
+    if (w.ticks == 0)
+        result.hideCutPicture = true;
+    if (!w.armed) {
+        w.ticks = 0;
+        return result;
+    }
+    ++w.ticks;
+    if (w.ticks > kWindowTicks) {
+        w.ticks = 0;
+        w.armed = false;
+        w.endReached = false;
+        result.hideCutPicture = true;
+        return result;
+    }
+    if (w.endReached) {
+        // ticks stays: the cut picture lasts until a tick finds it back at 0,
+        // and a stroke armed again at once has only the rest of this window.
+        result.cutCompleted = true;
+        w.armed = false;
+        w.endReached = false;
+    }
+    return result;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// One row of the story: what changes when the cut count reaches `count`.
+// Picture files are relative literals for AppFile(); empty means none.
+// A line break inside a message is '\n', which is what breaks a label's line.
+struct Milestone {
+    std::int32_t count;
+    std::string_view message;
+    std::string_view portraitFile;
+    std::string_view swordFile;
+};
+
+// Counts 10 to 320 in steps of 10, and 185; the same in both stages.
+extern const std::array<Milestone, 33> MilestoneTable;
+
+constexpr std::int32_t kStageCuts = 320;
+constexpr std::int32_t kSecondStage = 100;
+
+struct MilestoneEffect {
+    bool matched = false; // when false every other field is empty or false
+    std::string message;
+    std::string portraitFile;
+    std::string swordFile;
+    bool completesStage = false;
+    std::int32_t newStage = 0; // meaningful when completesStage
+    bool offerAgain = false;   // the completion moved stage to the second
+
+    bool operator==(const MilestoneEffect&) const = default;
+};
+
+// The row of exactly cutCount, and at 320 the change of stage: any stage
+// other than the second counts as the first.
+MilestoneEffect MilestoneFor(std::int32_t cutCount, std::int32_t stage);

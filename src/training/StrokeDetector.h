@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The four invisible zones over the corners of the target picture.
+enum class HitZone { cga, cgb, cgc, cgd };
+
+// skDownRight: cga (upper left) then cgb (lower right), judged on Timer1.
+// skDownLeft:  cgd (upper right) then cgc (lower left), judged on Timer2.
+enum class StrokeKind { skDownRight, skDownLeft };
+
+struct StrokeWindow {
+    bool armed = false;      // start zone touched, stroke being timed
+    bool endReached = false; // end zone touched while armed
+    std::int32_t ticks = 0;  // timer ticks since the stroke was armed
+};
+
+struct TickResult {
+    bool hideCutPicture = false;
+    bool cutCompleted = false; // applied after hideCutPicture
+
+    bool operator==(const TickResult&) const = default;
+};
+
+// Turns zone movements and timer ticks into cuts. A cut is a stroke from a
+// start zone to its diagonally opposite end zone within 10 ticks.
+class StrokeDetector {
+public:
+    void PointerOverZone(HitZone zone);
+
+    // blocked: the completion picture is up, and then nothing changes.
+    TickResult Tick(StrokeKind kind, bool blocked);
+
+    const StrokeWindow& Window(StrokeKind kind) const { return windows_[index(kind)]; }
+
+    static constexpr std::int32_t kWindowTicks = 10;
+
+private:
+    static constexpr std::size_t index(StrokeKind kind) { return static_cast<std::size_t>(kind); }
+    StrokeWindow& window(StrokeKind kind) { return windows_[index(kind)]; }
+
+    std::array<StrokeWindow, 2> windows_{};
+};
