@@ -69,8 +69,9 @@ void Picture::paintEvent(QPaintEvent*)
     if (shown_.isNull())
         return;
     QPainter painter(this);
+    // Smooth also at its own size: on a scaled screen that is a scale too.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), shown_);
     } else {
         painter.drawPixmap(0, 0, shown_);

@@ -12,6 +12,7 @@
 
 #include "platform/AppPath.h"
 #include "platform/Picture.h"
+#include "sound/SoundEffects.h"
 #include "state/GameState.h"
 #include "title/Unit1.h"
 #include "training/Unit2.h"
@@ -195,8 +196,9 @@ TEST_F(TrainingScreen, pointerStrokesOverTheZonesAreCuts)
         sweep({s.from, s.to});
         ticks(1);
         EXPECT_EQ(GameState.cutCount, s.cuts);
-        if (s.cutPicture)
+        if (s.cutPicture) {
             EXPECT_TRUE((Form2->*s.cutPicture)->isVisible());
+        }
         ticks(12); // back to rest for the next stroke
         EXPECT_TRUE(Form2->ci->isHidden() && Form2->ci2->isHidden());
     }
@@ -406,8 +408,9 @@ TEST_F(TrainingScreen, aPictureThatFailsEndsTheLoadOfTheSetSilently)
 
         const QString file = cgFile(c.broken);
         QFile::remove(file);
-        if (c.notABitmap)
+        if (c.notABitmap) {
             ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(file, "PNG"));
+        }
         GameState.stage = c.stage;
         showScreen();
         const Picture* controls[] = {Form2->ki, Form2->ki2, Form2->ci, Form2->ci2, Form2->char_, Form2->ken};
@@ -466,6 +469,45 @@ TEST_F(TrainingScreen, theSpecialTechniqueCompletesTheStageAtOnce)
         EXPECT_FALSE(Form2->ki->isVisible());
         EXPECT_EQ(text(Form2->moji_l), kFinalCut);
         EXPECT_EQ(shown(Form2->char_), "char2"); // skipped rows leave no trace
+        Form2->close();
+    }
+}
+
+// A short, valid 16-bit mono PCM wave.
+void writeWave(const QString& path)
+{
+    const int frames = 441;
+    QByteArray b;
+    auto u32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); };
+    auto u16 = [&b](quint16 v) { b.append(char(v)); b.append(char(v >> 8)); };
+    b.append("RIFF"); u32(36 + frames * 2); b.append("WAVEfmt ");
+    u32(16); u16(1); u16(1); u32(44100); u32(88200); u16(2); u16(16);
+    b.append("data"); u32(frames * 2); b.append(QByteArray(frames * 2, '\x10'));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+// Which file a sound came from shows in which of the two exists: a cut asks
+// for the cut sound, the technique for the thunder.
+TEST_F(TrainingScreen, cutsAndTheTechniqueAskForTheirOwnSounds)
+{
+    for (const char* only : {"1.wav", "2.wav"}) {
+        SCOPED_TRACE(only);
+        QFile::remove(dir.filePath("dat/1.wav"));
+        QFile::remove(dir.filePath("dat/2.wav"));
+        writeWave(dir.filePath(QStringLiteral("dat/%1").arg(only)));
+        GameState = tmy{};
+        showScreen();
+
+        const WaveHandle before = Form1->sound().lastWave();
+        cutDownRight();
+        ASSERT_EQ(GameState.cutCount, 1);
+        const WaveHandle afterCut = Form1->sound().lastWave();
+        EXPECT_EQ(afterCut != before, std::string(only) == "1.wav");
+
+        Form2->BitBtn1->click();
+        EXPECT_EQ(Form1->sound().lastWave() != afterCut, std::string(only) == "2.wav");
         Form2->close();
     }
 }

@@ -1,0 +1,62 @@
+// Both screens at a scale factor of 2: the layout doubles and pictures are
+// scaled smoothly. (Strokes at that scale are cut with the real pointer in
+// the end-to-end test.)
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "TempGame.h"
+#include "platform/Picture.h"
+#include "state/GameState.h"
+#include "title/Unit1.h"
+#include "training/Unit2.h"
+
+namespace {
+
+TEST(HiDpi, screensDoubleWithSmoothPictures)
+{
+    ASSERT_EQ(qgetenv("QT_SCALE_FACTOR"), "2");
+    TempGame game;
+    // A target of two hard colours: a smooth upscale blends them at the seam.
+    QImage target(117, 261, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    for (int y = 0; y < 261; ++y)
+        for (int x = 58; x < 117; ++x)
+            target.setPixel(x, y, qRgb(255, 255, 255));
+    ASSERT_TRUE(target.save(QString::fromStdString(game.path("cg/ki.bmp")), "BMP"));
+
+    GameState = tmy{};
+    auto title = std::make_unique<TForm1>();
+    Form1 = title.get();
+    auto training = std::make_unique<TForm2>();
+    Form2 = training.get();
+
+    title->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(title.get()));
+    const QPixmap titleShot = title->grab();
+    EXPECT_EQ(titleShot.devicePixelRatio(), 2.0);
+    EXPECT_EQ(titleShot.size(), QSize(738, 388));
+
+    training->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(training.get()));
+    EXPECT_EQ(training->size(), QSize(541, 273)) << "layout stays in logical pixels";
+    const QImage shot = training->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(1082, 546));
+    bool blended = false;
+    for (int x = 2 * (64 + 50); x < 2 * (64 + 66); ++x) {
+        const QRgb c = shot.pixel(x, 2 * 150);
+        blended |= qRed(c) > 20 && qRed(c) < 235;
+    }
+    EXPECT_TRUE(blended) << "the stretched target is scaled smoothly";
+
+    training->hide();
+    Form2 = nullptr;
+    training.reset();
+    title->hide();
+    Form1 = nullptr;
+    title.reset();
+}
+
+} // namespace
