@@ -41,16 +41,32 @@ wait_window() { # title (exact), pid -> window id
     return 1
 }
 
-window_gone() { # window id
-    for _ in $(seq 200); do
+window_gone() { # window id [tries of 50 ms]
+    for _ in $(seq "${2:-200}"); do
         xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
         sleep 0.05
     done
     return 1
 }
 
-origin() { # window id -> "x y" of its client area on the screen
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+origin() { # window id -> "x y" of its client area, once the window has settled
+    local a b=""
+    for _ in $(seq 40); do
+        a=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+        [ "$a" = "$b" ] && break
+        b=$a
+        sleep 0.1
+    done
+    echo "$a"
+}
+
+answer() { # window id of a message box: press its default button
+    for _ in 1 2 3 4 5; do
+        xdotool windowactivate --sync "$1" 2>/dev/null
+        xdotool key --window "$1" Return 2>/dev/null
+        window_gone "$1" 20 && return 0
+    done
+    return 1
 }
 
 start_game() { # game folder, extra env...
@@ -86,11 +102,14 @@ check "training window opens" test -n "$training"
 check "title window hides during training" window_gone "$title"
 read -r wx wy < <(origin "$training")
 
+# Qt drops a motion event when a newer one is already queued, so the two
+# zones of a stroke are a few milliseconds apart, well inside its window.
+S=1 # the screen's scale factor: client coordinates below are logical
 cut() { # from-zone centre, to-zone centre (client coordinates of training)
-    xdotool mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15 \
-            mousemove --sync $((wx + $1)) $((wy + $2)) \
-            mousemove --sync $((wx + $3)) $((wy + $4)) sleep 0.25 \
-            mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15
+    xdotool mousemove --sync $((wx + S * 300)) $((wy + S * 140)) sleep 0.15 \
+            mousemove --sync $((wx + S * $1)) $((wy + S * $2)) sleep 0.03 \
+            mousemove --sync $((wx + S * $3)) $((wy + S * $4)) sleep 0.25 \
+            mousemove --sync $((wx + S * 300)) $((wy + S * 140)) sleep 0.15
 }
 # cga (64,28,61,65) -> cgb (116,172,69,65); cgd (120,28,61,65) -> cgc (60,172,73,65)
 cut 90 60 160 204
@@ -113,7 +132,7 @@ check "nothing saved by leaving training" cmp -s "$work/game/dat/my.dat" <(cmake
 wmctrl -i -c "$title"
 farewell=$(wait_window "侍ダルケン" "$game_pid")
 check "closing the title shows the farewell box" test -n "$farewell"
-xdotool key --window "$farewell" Return
+answer "$farewell"
 check "the game ends after the farewell" wait_exit
 check "and exits cleanly" test "$(cat "$work/status" 2>/dev/null)" = 0
 count=$(sed -n '4p' "$work/game/dat/my.dat" | tr -d '\r')
@@ -125,7 +144,34 @@ start_game "$work/game" SDL_AUDIODRIVER=alsa
 box=$(wait_window "侍ダルケン" "$game_pid")
 check "no output device: an error box appears" test -n "$box"
 check "no game window is shown" test -z "$(xdotool search --all --pid "$game_pid" --name '修行' 2>/dev/null)"
-[ -n "$box" ] && xdotool key --window "$box" Return
+[ -n "$box" ] && answer "$box"
 check "the program ends" wait_exit
 check "with a failure status" test "$(cat "$work/status" 2>/dev/null)" != 0
 check "and names the error" grep -q "EWaveMixError: No wave output devices available" "$work/out.log"
+
+# --- A scale factor of 2 -------------------------------------------------------
+rm -f "$work/game/dat/my.dat"
+cmake -DDAT_DIR="$work/game/dat" -P "$SOURCE_DIR/cmake/FreshDat.cmake"
+start_game "$work/game" SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=2
+S=2
+title=$(wait_window "侍ダルケンの修行 ｂｙ 侍ダルケン開発チーム" "$game_pid")
+size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+check "scaled title keeps its layout, doubled" test "$(size "$title")" = 738x388
+read -r tx ty < <(origin "$title")
+xdotool mousemove --sync $((tx + 2 * 318)) $((ty + 2 * 160)) click 1
+training=$(wait_window "修行" "$game_pid")
+check "scaled training opens, doubled" test "$(size "$training")" = 1082x546
+read -r wx wy < <(origin "$training")
+cut 90 60 160 204
+cut 160 60 90 204
+check "scaled training is still open after two cuts" test "$(origin "$training")" = "$wx $wy"
+wmctrl -i -c "$training"
+title=$(wait_window "侍ダルケンの修行 ｂｙ 侍ダルケン開発チーム" "$game_pid")
+origin "$title" >/dev/null # the window manager has it again
+wmctrl -i -c "$title"
+farewell=$(wait_window "侍ダルケン" "$game_pid")
+check "scaled farewell" test -n "$farewell"
+[ -n "$farewell" ] && answer "$farewell"
+check "scaled game ends" wait_exit
+count=$(sed -n '4p' "$work/game/dat/my.dat" | tr -d '\r')
+check "strokes count the same at scale 2 (got '$count')" test "$count" = 2
