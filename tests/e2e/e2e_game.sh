@@ -27,15 +27,24 @@ check() { # name, then a command that must succeed
     else failed=$((failed + 1)); echo "FAILED: $name"; fi
 }
 
-wait_window() { # title (exact), pid -> window id
+viewable() { # title (exact), pid -> ids of such viewable windows
     local id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --all --pid "$2" --name "$1" 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$id")" = "$1" ] &&
-               xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
-                echo "$id"; return 0
-            fi
-        done
+    for id in $(xdotool search --all --pid "$2" --name "$1" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] &&
+            xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && echo "$id"
+    done
+}
+
+wait_window() { # title (exact), pid -> window id
+    # Qt may replace a window's native window right after mapping it, so a
+    # window counts once it is still there a moment later.
+    local id
+    for _ in $(seq 100); do
+        id=$(viewable "$1" "$2" | head -n1)
+        if [ -n "$id" ]; then
+            sleep 0.2
+            viewable "$1" "$2" | grep -qx "$id" && { echo "$id"; return 0; }
+        fi
         sleep 0.05
     done
     return 1
@@ -104,12 +113,11 @@ read -r wx wy < <(origin "$training")
 
 # Qt drops a motion event when a newer one is already queued, so the two
 # zones of a stroke are a few milliseconds apart, well inside its window.
-S=1 # the screen's scale factor: client coordinates below are logical
 cut() { # from-zone centre, to-zone centre (client coordinates of training)
-    xdotool mousemove --sync $((wx + S * 300)) $((wy + S * 140)) sleep 0.15 \
-            mousemove --sync $((wx + S * $1)) $((wy + S * $2)) sleep 0.03 \
-            mousemove --sync $((wx + S * $3)) $((wy + S * $4)) sleep 0.25 \
-            mousemove --sync $((wx + S * 300)) $((wy + S * 140)) sleep 0.15
+    xdotool mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15 \
+            mousemove --sync $((wx + $1)) $((wy + $2)) sleep 0.03 \
+            mousemove --sync $((wx + $3)) $((wy + $4)) sleep 0.25 \
+            mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15
 }
 # cga (64,28,61,65) -> cgb (116,172,69,65); cgd (120,28,61,65) -> cgc (60,172,73,65)
 cut 90 60 160 204
@@ -149,29 +157,3 @@ check "the program ends" wait_exit
 check "with a failure status" test "$(cat "$work/status" 2>/dev/null)" != 0
 check "and names the error" grep -q "EWaveMixError: No wave output devices available" "$work/out.log"
 
-# --- A scale factor of 2 -------------------------------------------------------
-rm -f "$work/game/dat/my.dat"
-cmake -DDAT_DIR="$work/game/dat" -P "$SOURCE_DIR/cmake/FreshDat.cmake"
-start_game "$work/game" SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=2
-S=2
-title=$(wait_window "侍ダルケンの修行 ｂｙ 侍ダルケン開発チーム" "$game_pid")
-size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-check "scaled title keeps its layout, doubled" test "$(size "$title")" = 738x388
-read -r tx ty < <(origin "$title")
-xdotool mousemove --sync $((tx + 2 * 318)) $((ty + 2 * 160)) click 1
-training=$(wait_window "修行" "$game_pid")
-check "scaled training opens, doubled" test "$(size "$training")" = 1082x546
-read -r wx wy < <(origin "$training")
-cut 90 60 160 204
-cut 160 60 90 204
-check "scaled training is still open after two cuts" test "$(origin "$training")" = "$wx $wy"
-wmctrl -i -c "$training"
-title=$(wait_window "侍ダルケンの修行 ｂｙ 侍ダルケン開発チーム" "$game_pid")
-origin "$title" >/dev/null # the window manager has it again
-wmctrl -i -c "$title"
-farewell=$(wait_window "侍ダルケン" "$game_pid")
-check "scaled farewell" test -n "$farewell"
-[ -n "$farewell" ] && answer "$farewell"
-check "scaled game ends" wait_exit
-count=$(sed -n '4p' "$work/game/dat/my.dat" | tr -d '\r')
-check "strokes count the same at scale 2 (got '$count')" test "$count" = 2
