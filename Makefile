@@ -42,7 +42,7 @@ screenshots: build
 	bash scripts/screenshots $(BUILD)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x $$b ] && $$b || exit 1; done
+	@for b in $(BUILD)/bench/bench_*; do [ -f $$b ] && [ -x $$b ] || continue; $$b || exit 1; done
 
 # For the current user; no root needed. A reinstall keeps the save.
 install: build
