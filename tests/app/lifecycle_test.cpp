@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ModalAnswer.h"
+#include "Screens.h"
 #include "app/Lifecycle.h"
 #include "TempGame.h"
 #include "state/GameState.h"
@@ -25,31 +26,14 @@ protected:
         GameState = tmy{};
         nameList = NameList{};
     }
-    void TearDown() override
-    {
-        Form2 = nullptr;
-        training.reset();
-        Form1 = nullptr;
-        title.reset();
-    }
-
-    // Start-up as the game does it: title screen first, then training.
-    void start()
-    {
-        title = std::make_unique<TForm1>();
-        Form1 = title.get();
-        training = std::make_unique<TForm2>();
-        Form2 = training.get();
-        title->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(title.get()));
-    }
-
-    bool closeTitle() { return title->close(); }
+    void start() { ASSERT_TRUE(screens.start()); }
+    bool closeTitle() { return Form1->close(); }
 
     TempGame game;
     ModalAnswerer boxes;
-    std::unique_ptr<TForm1> title;
-    std::unique_ptr<TForm2> training;
+    Screens screens;
+    std::unique_ptr<TForm1>& title = screens.title;
+    std::unique_ptr<TForm2>& training = screens.training;
 };
 
 std::string line(const std::string& file, int n)

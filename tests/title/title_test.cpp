@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ModalAnswer.h"
+#include "Screens.h"
 #include "TempGame.h"
 #include "state/GameState.h"
 #include "title/Unit1.h"
@@ -20,22 +21,9 @@ protected:
     void SetUp() override
     {
         GameState = tmy{};
-        title = std::make_unique<TForm1>();
-        Form1 = title.get();
-        training = std::make_unique<TForm2>();
-        Form2 = training.get();
-        title->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(title.get()));
+        ASSERT_TRUE(screens.start());
         title->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(title.get()));
-    }
-    void TearDown() override
-    {
-        Form2 = nullptr;
-        training.reset();
-        Form1 = nullptr;
-        title->hide(); // no farewell: the test ends, not the player
-        title.reset();
     }
 
     QPushButton* button(const char* name)
@@ -58,8 +46,9 @@ protected:
 
     TempGame game;
     ModalAnswerer boxes;
-    std::unique_ptr<TForm1> title;
-    std::unique_ptr<TForm2> training;
+    Screens screens;
+    std::unique_ptr<TForm1>& title = screens.title;
+    std::unique_ptr<TForm2>& training = screens.training;
 };
 
 TEST_F(TitleScreen, focusRunsThroughTheTabOrderBothWaysAndWraps)
