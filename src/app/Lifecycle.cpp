@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <SDL.h>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -27,10 +26,6 @@ const char* ChoosePlatform(bool userChose, bool haveX, bool haveWayland)
 
 void PrepareEnvironment(int argc, char** argv)
 {
-    // SDL would turn SIGINT/SIGTERM into events that a Qt program never
-    // reads, leaving the process unkillable by them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;

@@ -2,8 +2,8 @@
 
 class QApplication;
 
-// Settings that must be in place before the QApplication exists: signal
-// handling of SDL and the choice of Qt's windowing platform.
+// Settings that must be in place before the QApplication exists: the choice
+// of Qt's windowing platform.
 void PrepareEnvironment(int argc, char** argv);
 
 // Which Qt platform to ask for, or nullptr to leave Qt's own choice: the
