@@ -19,7 +19,7 @@
 #include "WaveBytes.h"
 #include "platform/AppPath.h"
 #include "platform/MixerCore.h"
-#include "platform/WaveMix.h"
+#include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
 
 using namespace wavebytes;
@@ -106,7 +106,7 @@ void BM_LoadWaveFile(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     WaveOnDisk file(static_cast<std::uint32_t>(state.range(0)));
-    TWaveMix mixer;
+    WaveMixer mixer;
     for (auto _ : state)
         mixer.ReleaseWave(mixer.LoadWaveFile(file.path));
 }
@@ -254,7 +254,7 @@ void measureMemory()
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    TWaveMix mixer;
+    WaveMixer mixer;
     mixer.SetActivated(true);
     mixer.SetChannels(3);
     SoundEffects sound(mixer);

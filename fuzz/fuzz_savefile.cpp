@@ -6,25 +6,25 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "state/IoError.h"
+#include "state/FileError.h"
 #include "state/SaveFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    tmy state;
+    Progress state;
     SetStartupDefaults(state);
     try {
-        ParseGameState(bytes, state);
-    } catch (const EInOutError&) {
+        ParseProgress(bytes, state);
+    } catch (const FileError&) {
         // A bad number stops the load; what was read so far must still save.
     }
 
-    const std::string written = FormatGameState(state);
-    tmy again;
-    ParseGameState(written, again);
-    if (!(again == state) || FormatGameState(again) != written)
+    const std::string written = FormatProgress(state);
+    Progress again;
+    ParseProgress(written, again);
+    if (!(again == state) || FormatProgress(again) != written)
         std::abort();
 
     NameList names;

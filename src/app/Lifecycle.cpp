@@ -9,7 +9,7 @@
 #include "platform/AppPath.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/WaveMix.h"
+#include "platform/WaveMixer.h"
 #include "title/Unit1.h"
 #include "training/Unit2.h"
 
@@ -60,7 +60,8 @@ int RunGame(QApplication& app)
     std::unique_ptr<TForm1> title;
     try {
         title = std::make_unique<TForm1>();
-    } catch (const EWaveMixError& e) {
+    } catch (const WaveMixError& e) {
+        // The report names the error as players and their logs have always seen it.
         ShowUnhandledError("EWaveMixError", e);
         return 1;
     }

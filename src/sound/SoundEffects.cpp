@@ -4,7 +4,7 @@
 
 #include "platform/AppPath.h"
 
-SoundEffects::SoundEffects(TWaveMix& mixer) : mixer_(mixer) {}
+SoundEffects::SoundEffects(WaveMixer& mixer) : mixer_(mixer) {}
 
 SoundEffects::~SoundEffects()
 {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/WaveMix.h"
+#include "platform/WaveMixer.h"
 
 // The title screen's sound routines on its mixer WaveMix1. None of them ever
 // throws: a sound that cannot be loaded or played is simply not heard.
 class SoundEffects {
 public:
     // The mixer must outlive this object.
-    explicit SoundEffects(TWaveMix& mixer);
+    explicit SoundEffects(WaveMixer& mixer);
     ~SoundEffects();
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
@@ -31,7 +31,7 @@ private:
     void retire(WaveHandle wave);
     void releaseFinished() noexcept;
 
-    TWaveMix& mixer_;
+    WaveMixer& mixer_;
     // Owned: released through the mixer by ReleaseSound.
     WaveHandle lastWave_ = nullptr;
     // Owned: waves that lastWave_ gave up, released once nothing of them is

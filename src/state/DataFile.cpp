@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "state/IoError.h"
+#include "state/FileError.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ bool existingMode(const std::string& path, mode_t& mode)
     if (fd < 0) {
         if (errno == ENOENT)
             return false;
-        throw IoError(errno, path);
+        throw FileErrorFor(errno, path);
     }
     struct stat st{};
     const bool known = fstat(fd, &st) == 0;
@@ -73,9 +73,9 @@ int createBeside(const std::string& path, std::string& tempPath)
         if (fd >= 0)
             return fd;
         if (errno != EEXIST)
-            throw IoError(errno, path);
+            throw FileErrorFor(errno, path);
     }
-    throw IoError(EEXIST, path);
+    throw FileErrorFor(EEXIST, path);
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -101,7 +101,7 @@ std::string ReadDataFile(const std::string& path)
     // O_NONBLOCK keeps a stray pipe in place of the file from stalling start-up.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        throw IoError(errno, path);
+        throw FileErrorFor(errno, path);
     std::string bytes;
     struct stat st{};
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
@@ -114,7 +114,7 @@ std::string ReadDataFile(const std::string& path)
         if (n < 0) {
             const int err = errno;
             close(fd);
-            throw IoError(err, path);
+            throw FileErrorFor(err, path);
         }
         if (n == 0)
             break;
@@ -131,9 +131,9 @@ void ReplaceDataFile(const std::string& requestedPath, std::string_view bytes)
 
     struct stat folderStat{};
     if (stat(folder.c_str(), &folderStat) != 0)
-        throw IoError(errno, path);
+        throw FileErrorFor(errno, path);
     if (!S_ISDIR(folderStat.st_mode))
-        throw IoError(ENOTDIR, path);
+        throw FileErrorFor(ENOTDIR, path);
 
     mode_t mode = 0;
     const bool keepMode = existingMode(path, mode);
@@ -144,7 +144,7 @@ void ReplaceDataFile(const std::string& requestedPath, std::string_view bytes)
         if (open)
             close(fd);
         unlink(tempPath.c_str());
-        throw IoError(err, path);
+        throw FileErrorFor(err, path);
     };
     if (keepMode)
         fchmod(fd, mode); // at worst the new file keeps 0644 less the umask
@@ -166,5 +166,5 @@ void ReplaceDataFile(const std::string& requestedPath, std::string_view bytes)
     const int err = errno;
     close(dirFd);
     if (dirSyncFailed)
-        throw IoError(err, path);
+        throw FileErrorFor(err, path);
 }

@@ -4,25 +4,25 @@
 #include "state/DataFile.h"
 #include "state/SaveFormat.h"
 
-void LoadGameState()
+void LoadProgress()
 {
-    LoadGameStateFrom(AppFile("\\dat\\my.dat"), AppFile("\\dat\\name.dat"), GameState, nameList);
+    LoadProgressFrom(AppFile("\\dat\\my.dat"), AppFile("\\dat\\name.dat"), GameState, nameList);
 }
 
-void SaveGameState()
+void SaveProgress()
 {
-    SaveGameStateTo(AppFile("\\dat\\my.dat"), GameState);
+    SaveProgressTo(AppFile("\\dat\\my.dat"), GameState);
 }
 
-void LoadGameStateFrom(const std::string& myDatPath, const std::string& nameDatPath,
-                       tmy& state, NameList& names)
+void LoadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
+                       Progress& state, NameList& names)
 {
     // The name list is only read after the whole record came in cleanly.
-    ParseGameState(ReadDataFile(myDatPath), state);
+    ParseProgress(ReadDataFile(myDatPath), state);
     ParseNameList(ReadDataFile(nameDatPath), names);
 }
 
-void SaveGameStateTo(const std::string& myDatPath, const tmy& state)
+void SaveProgressTo(const std::string& myDatPath, const Progress& state)
 {
-    ReplaceDataFile(myDatPath, FormatGameState(state));
+    ReplaceDataFile(myDatPath, FormatProgress(state));
 }

@@ -1,6 +1,6 @@
 #include "state/SaveFormat.h"
 
-#include "state/IoError.h"
+#include "state/FileError.h"
 #include "state/TextReader.h"
 
 namespace {
@@ -31,7 +31,7 @@ void appendLine(std::string& out, std::string_view line)
 
 } // namespace
 
-void ParseGameState(std::string_view bytes, tmy& state)
+void ParseProgress(std::string_view bytes, Progress& state)
 {
     TextReader in(bytes);
     readTextField(in, state.firstText);
@@ -53,7 +53,7 @@ void ParseNameList(std::string_view bytes, NameList& names)
         readTextField(in, name);
 }
 
-std::string FormatGameState(const tmy& state)
+std::string FormatProgress(const Progress& state)
 {
     std::string out;
     out.reserve(state.firstText.size() + state.extraText1.size() + state.extraText2.size()

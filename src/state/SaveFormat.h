@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/GameState.h"
+#include "state/Progress.h"
 
 // The contents of dat/my.dat and dat/name.dat, apart from the files that
 // hold them.
@@ -11,11 +11,11 @@
 // Reads the 521 fields of my.dat into `state` in line order. At a field
 // that is not a number it throws NotANumberError(): the fields before it
 // hold their new values, that field and all later ones keep theirs.
-void ParseGameState(std::string_view bytes, tmy& state);
+void ParseProgress(std::string_view bytes, Progress& state);
 
 // Reads the 226 lines of name.dat; entries past the end become empty.
 void ParseNameList(std::string_view bytes, NameList& names);
 
 // my.dat as the game writes it: every line ends CR LF, texts unchanged,
 // integers in plain decimal, byteTable entries unsigned.
-std::string FormatGameState(const tmy& state);
+std::string FormatProgress(const Progress& state);

@@ -9,9 +9,9 @@
 #include <tuple>
 
 #include "platform/Dialogs.h"
-#include "platform/WaveMix.h"
+#include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
-#include "state/GameState.h"
+#include "state/Progress.h"
 #include "state/SaveFile.h"
 #include "training/Unit2.h"
 
@@ -71,7 +71,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setFont(gothic(12, false));
 
     // The mixer belongs to the layout: it exists before FormCreate runs.
-    WaveMix1 = std::make_unique<TWaveMix>();
+    WaveMix1 = std::make_unique<WaveMixer>();
     WaveMix1->SetActivated(true);
     WaveMix1->SetChannels(3);
     sound_ = std::make_unique<SoundEffects>(*WaveMix1);
@@ -152,8 +152,8 @@ void TForm1::FormCreate()
     SetStartupDefaults(GameState);
     // A load error is reported and start-up goes on with what was loaded.
     try {
-        LoadGameState();
-    } catch (const EInOutError& e) {
+        LoadProgress();
+    } catch (const FileError& e) {
         ShowErrorBox(e);
     }
 }
@@ -189,8 +189,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     ShowMessage(QStringLiteral("剣上達したぞ！"));
     try {
-        SaveGameState();
-    } catch (const EInOutError& e) {
+        SaveProgress();
+    } catch (const FileError& e) {
         // The close is abandoned; the next one asks and saves again.
         ShowErrorBox(e);
         event->ignore();
@@ -202,7 +202,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::Button1Click()
 {
     if (ConfirmYesNo(QStringLiteral("初期化すると全てのデータが初期値に戻ります、よろしいですか？")))
-        ResetProgress();
+        ResetProgress(GameState);
 }
 
 void TForm1::Button2Click()
@@ -222,7 +222,7 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    ResetMaxDistance();
+    ResetMaxDistance(GameState);
 }
 
 void TForm1::Button6Click()

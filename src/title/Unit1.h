@@ -6,7 +6,7 @@
 
 class QLabel;
 class QPushButton;
-class TWaveMix;
+class WaveMixer;
 class SoundEffects;
 
 // The title screen, the game's main window. Closing it ends the program.
@@ -14,7 +14,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Creates WaveMix1 (Activated, then Channels = 3) and runs FormCreate.
-    // A mixer set-up failure escapes as EWaveMixError and ends start-up.
+    // A mixer set-up failure escapes as WaveMixError and ends start-up.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override; // FormDestroy
 
@@ -44,7 +44,7 @@ private:
 
     QPushButton* makeButton(const char* name, const QString& caption, int x, int y, int w, int h);
 
-    std::unique_ptr<TWaveMix> WaveMix1;
+    std::unique_ptr<WaveMixer> WaveMix1;
     std::unique_ptr<SoundEffects> sound_;
 
     QLabel* moji_l2 = nullptr;

@@ -4,22 +4,22 @@ void StrokeDetector::PointerOverZone(HitZone zone)
 {
     // Arming and disarming touch only the armed flag: a disarmed stroke keeps
     // its tick count until its next tick, and an end it already reached.
-    StrokeWindow& right = window(StrokeKind::skDownRight);
-    StrokeWindow& left = window(StrokeKind::skDownLeft);
+    StrokeWindow& right = window(StrokeKind::DownRight);
+    StrokeWindow& left = window(StrokeKind::DownLeft);
     switch (zone) {
-    case HitZone::cga:
+    case HitZone::UpperLeft:
         right.armed = true;
         left.armed = false;
         break;
-    case HitZone::cgd:
+    case HitZone::UpperRight:
         left.armed = true;
         right.armed = false;
         break;
-    case HitZone::cgb:
+    case HitZone::LowerRight:
         if (right.armed)
             right.endReached = true;
         break;
-    case HitZone::cgc:
+    case HitZone::LowerLeft:
         if (left.armed)
             left.endReached = true;
         break;

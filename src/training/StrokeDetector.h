@@ -4,11 +4,12 @@
 #include <cstdint>
 
 // The four invisible zones over the corners of the target picture.
-enum class HitZone { cga, cgb, cgc, cgd };
+enum class HitZone { UpperLeft, LowerRight, LowerLeft, UpperRight };
 
-// skDownRight: cga (upper left) then cgb (lower right), judged on Timer1.
-// skDownLeft:  cgd (upper right) then cgc (lower left), judged on Timer2.
-enum class StrokeKind { skDownRight, skDownLeft };
+// DownRight: the upper-left zone, then the lower-right one.
+// DownLeft:  the upper-right zone, then the lower-left one.
+// Each stroke is judged on its own 10 ms timer.
+enum class StrokeKind { DownRight, DownLeft };
 
 struct StrokeWindow {
     bool armed = false;      // start zone touched, stroke being timed

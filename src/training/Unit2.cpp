@@ -9,7 +9,7 @@
 
 #include "platform/AppPath.h"
 #include "platform/Picture.h"
-#include "state/GameState.h"
+#include "state/Progress.h"
 #include "title/Unit1.h"
 #include "training/Milestones.h"
 
@@ -282,37 +282,37 @@ void TForm2::againClick()
 
 void TForm2::cgaMouseMove()
 {
-    detector_.PointerOverZone(HitZone::cga);
+    detector_.PointerOverZone(HitZone::UpperLeft);
 }
 
 void TForm2::cgbMouseMove()
 {
-    detector_.PointerOverZone(HitZone::cgb);
+    detector_.PointerOverZone(HitZone::LowerRight);
 }
 
 void TForm2::cgcMouseMove()
 {
-    detector_.PointerOverZone(HitZone::cgc);
+    detector_.PointerOverZone(HitZone::LowerLeft);
 }
 
 void TForm2::cgdMouseMove()
 {
-    detector_.PointerOverZone(HitZone::cgd);
+    detector_.PointerOverZone(HitZone::UpperRight);
 }
 
 void TForm2::Timer1Timer()
 {
-    strokeTick(StrokeKind::skDownRight);
+    strokeTick(StrokeKind::DownRight);
 }
 
 void TForm2::Timer2Timer()
 {
-    strokeTick(StrokeKind::skDownLeft);
+    strokeTick(StrokeKind::DownLeft);
 }
 
 Picture* TForm2::cutPicture(StrokeKind kind) const
 {
-    return kind == StrokeKind::skDownRight ? ci : ci2;
+    return kind == StrokeKind::DownRight ? ci : ci2;
 }
 
 void TForm2::strokeTick(StrokeKind kind)

@@ -9,7 +9,7 @@
 
 #include "TempGame.h"
 #include "platform/Picture.h"
-#include "state/GameState.h"
+#include "state/Progress.h"
 #include "title/Unit1.h"
 #include "training/Unit2.h"
 
@@ -27,7 +27,7 @@ TEST(HiDpi, screensDoubleWithSmoothPictures)
             target.setPixel(x, y, qRgb(255, 255, 255));
     ASSERT_TRUE(target.save(QString::fromStdString(game.path("cg/ki.bmp")), "BMP"));
 
-    GameState = tmy{};
+    GameState = Progress{};
     auto title = std::make_unique<TForm1>();
     Form1 = title.get();
     auto training = std::make_unique<TForm2>();

@@ -11,7 +11,7 @@
 #include "Screens.h"
 #include "app/Lifecycle.h"
 #include "TempGame.h"
-#include "state/GameState.h"
+#include "state/Progress.h"
 #include "title/Unit1.h"
 #include "training/Unit2.h"
 
@@ -23,7 +23,7 @@ class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GameState = tmy{};
+        GameState = Progress{};
         nameList = NameList{};
     }
     void start() { ASSERT_TRUE(screens.start()); }

@@ -35,7 +35,7 @@ struct Title {
     explicit Title(const std::filesystem::path& gameFolder, bool activated = true)
     {
         SetExeFolderForTests(gameFolder.string());
-        mixer = std::make_unique<TWaveMix>();
+        mixer = std::make_unique<WaveMixer>();
         mixer->SetActivated(activated);
         mixer->SetChannels(3);
         sound = std::make_unique<SoundEffects>(*mixer);
@@ -47,7 +47,7 @@ struct Title {
         mixer.reset();
     }
 
-    std::unique_ptr<TWaveMix> mixer;
+    std::unique_ptr<WaveMixer> mixer;
     std::unique_ptr<SoundEffects> sound;
 };
 

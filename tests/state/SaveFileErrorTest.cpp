@@ -13,9 +13,9 @@ namespace {
 
 std::string LoadError(const std::string& myDat, const std::string& nameDat)
 {
-    tmy state;
+    Progress state;
     NameList names;
-    return ErrorOf([&] { LoadGameStateFrom(myDat, nameDat, state, names); });
+    return ErrorOf([&] { LoadProgressFrom(myDat, nameDat, state, names); });
 }
 
 TEST(SaveFileErrors, LoadFailuresOfTheFileSystemHaveTheirTexts)
@@ -75,7 +75,7 @@ TEST(SaveFileErrors, ErrorNumbersMapToTheirTexts)
     };
     for (const auto& [err, text] : cases) {
         SCOPED_TRACE(err);
-        const EInOutError e = IoError(err, path);
+        const FileError e = FileErrorFor(err, path);
         EXPECT_EQ(e.what(), text);
         EXPECT_EQ(e.code(), err);
     }

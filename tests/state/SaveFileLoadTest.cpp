@@ -36,9 +36,9 @@ std::string Header()
 
 // The record before the load: distinct from every value a file gives, so a
 // field that should keep its value cannot pass by being reset.
-tmy Before()
+Progress Before()
 {
-    tmy s;
+    Progress s;
     SetStartupDefaults(s);
     s.firstText = "old first";
     s.maxDistance = 11;
@@ -72,7 +72,7 @@ std::string NameDat(int count)
 }
 
 // The fields of Head() stored over `s`.
-void LoadedHead(tmy& s)
+void LoadedHead(Progress& s)
 {
     s.firstText = "first";
     s.maxDistance = 1;
@@ -82,7 +82,7 @@ void LoadedHead(tmy& s)
 }
 
 // The fields of Header() stored over `s`.
-void LoadedHeader(tmy& s)
+void LoadedHeader(Progress& s)
 {
     LoadedHead(s);
     s.extraText1 = "e1";
@@ -96,12 +96,12 @@ struct LoadCase {
     std::optional<std::string> nameDat;
     std::string error;                    // "" for a clean load
     // Turns Before() into the expected record.
-    std::function<void(tmy&)> expect;
+    std::function<void(Progress&)> expect;
     // The expected name list; OldNames() when name.dat is not read.
     NameList names;
 };
 
-const tmy kEmpty{};
+const Progress kEmpty{};
 
 TEST(SaveFileLoad, FilesBecomeTheRecordOrStopAtTheFirstError)
 {
@@ -113,17 +113,17 @@ TEST(SaveFileLoad, FilesBecomeTheRecordOrStopAtTheFirstError)
     }();
     const LoadCase cases[] = {
         {"empty file loads as all empty and 0, presetValue too", "", NameDat(226), "",
-         [](tmy& s) { s = kEmpty; }, Names(226)},
+         [](Progress& s) { s = kEmpty; }, Names(226)},
         {"a fresh save gives the start-up values", "\r\n0\r\n0\r\n0\r\n999\r\n\r\n\r\n\r\n" + zeros513,
-         NameDat(226), "", [](tmy& s) { s = kEmpty; s.presetValue = 999; }, Names(226)},
+         NameDat(226), "", [](Progress& s) { s = kEmpty; s.presetValue = 999; }, Names(226)},
         {"letters on line 2 keep everything after firstText", Lines({"line one", "abc", "5", "6"}),
-         NameDat(226), kNotANumber, [](tmy& s) { s.firstText = "line one"; }, OldNames()},
+         NameDat(226), kNotANumber, [](Progress& s) { s.firstText = "line one"; }, OldNames()},
         {"a number followed by a word directly is not a number", Lines({"t", "1", "2", "57word", "9"}),
-         NameDat(226), kNotANumber, [](tmy& s) { s.firstText = "t"; s.maxDistance = 1; s.stage = 2; },
+         NameDat(226), kNotANumber, [](Progress& s) { s.firstText = "t"; s.maxDistance = 1; s.stage = 2; },
          OldNames()},
         {"a blank line where a number is due shifts every later field",
          Lines({"t", "5", "", "1", "2", "3", "x", "y", "z", "8"}), NameDat(226), "",
-         [](tmy& s) {
+         [](Progress& s) {
              s = kEmpty;
              s.firstText = "t";
              s.maxDistance = 5;
@@ -138,7 +138,7 @@ TEST(SaveFileLoad, FilesBecomeTheRecordOrStopAtTheFirstError)
          Names(226)},
         {"byteTable keeps the low 8 bits", Header() + Lines({"256", "-1", "300", "$1FF", "255"}), NameDat(226),
          "",
-         [](tmy& s) {
+         [](Progress& s) {
              s = kEmpty;
              LoadedHeader(s);
              s.byteTable[0] = 0;
@@ -150,17 +150,17 @@ TEST(SaveFileLoad, FilesBecomeTheRecordOrStopAtTheFirstError)
          Names(226)},
         {"a bad byteTable entry keeps it and all after it", Header() + Lines({"1", "2", "x", "4"}), NameDat(226),
          kNotANumber,
-         [](tmy& s) {
+         [](Progress& s) {
              LoadedHeader(s);
              s.byteTable[0] = 1;
              s.byteTable[1] = 2;
          },
          OldNames()},
         {"lines ending in LF alone are all firstText", "a\n5\n6\nb\n", NameDat(226), "",
-         [](tmy& s) { s = kEmpty; s.firstText = "a\n5\n6\nb\n"; }, Names(226)},
+         [](Progress& s) { s = kEmpty; s.firstText = "a\n5\n6\nb\n"; }, Names(226)},
         {"CR alone ends a line, one LF after it belongs to it, a lone LF is text",
          Head() + "x\r\r\ny\nq\r\n", NameDat(226), "",
-         [](tmy& s) {
+         [](Progress& s) {
              s = kEmpty;
              LoadedHead(s);
              s.extraText1 = "x";
@@ -169,26 +169,26 @@ TEST(SaveFileLoad, FilesBecomeTheRecordOrStopAtTheFirstError)
          },
          Names(226)},
         {"texts keep blanks and tabs", Lines({" \t lead and trail \t "}), NameDat(226), "",
-         [](tmy& s) { s = kEmpty; s.firstText = " \t lead and trail \t "; }, Names(226)},
+         [](Progress& s) { s = kEmpty; s.firstText = " \t lead and trail \t "; }, Names(226)},
         {"Ctrl-Z ends the file, inside a field too", Lines({"t", "12"}) + "3\x1A" "4\r\n5\r\n", NameDat(226), "",
-         [](tmy& s) { s = kEmpty; s.firstText = "t"; s.maxDistance = 12; s.stage = 3; }, Names(226)},
+         [](Progress& s) { s = kEmpty; s.firstText = "t"; s.maxDistance = 12; s.stage = 3; }, Names(226)},
         {"Ctrl-Z ends name.dat too", Lines({"t"}), "a\r\nb\x1A" "c\r\nd\r\n", "",
-         [](tmy& s) { s = kEmpty; s.firstText = "t"; },
+         [](Progress& s) { s = kEmpty; s.firstText = "t"; },
          [] { NameList n; n[0] = "a"; n[1] = "b"; return n; }()},
         {"a short file ends in empty texts and zeros", Head() + "x", NameDat(226), "",
-         [](tmy& s) {
+         [](Progress& s) {
              s = kEmpty;
              LoadedHead(s);
              s.extraText1 = "x";
          },
          Names(226)},
         {"missing my.dat changes nothing and leaves name.dat unread", std::nullopt, NameDat(226), kNotFound,
-         [](tmy&) {}, OldNames()},
+         [](Progress&) {}, OldNames()},
         {"missing name.dat after a full my.dat", Header() + zeros513, std::nullopt, kNotFound,
-         [](tmy& s) { s = kEmpty; LoadedHeader(s); }, OldNames()},
-        {"a short name.dat empties the entries past its end", "", NameDat(3), "", [](tmy& s) { s = kEmpty; },
+         [](Progress& s) { s = kEmpty; LoadedHeader(s); }, OldNames()},
+        {"a short name.dat empties the entries past its end", "", NameDat(3), "", [](Progress& s) { s = kEmpty; },
          Names(3)},
-        {"lines past the 226th name are never read", "", NameDat(226) + "extra\r\n", "", [](tmy& s) { s = kEmpty; },
+        {"lines past the 226th name are never read", "", NameDat(226) + "extra\r\n", "", [](Progress& s) { s = kEmpty; },
          Names(226)},
     };
 
@@ -199,12 +199,12 @@ TEST(SaveFileLoad, FilesBecomeTheRecordOrStopAtTheFirstError)
             WriteBytes(dir / "my.dat", *c.myDat);
         if (c.nameDat)
             WriteBytes(dir / "name.dat", *c.nameDat);
-        tmy state = Before();
+        Progress state = Before();
         NameList names = OldNames();
 
-        EXPECT_EQ(ErrorOf([&] { LoadGameStateFrom(dir / "my.dat", dir / "name.dat", state, names); }), c.error);
+        EXPECT_EQ(ErrorOf([&] { LoadProgressFrom(dir / "my.dat", dir / "name.dat", state, names); }), c.error);
 
-        tmy expected = Before();
+        Progress expected = Before();
         c.expect(expected);
         EXPECT_EQ(state, expected) << "got " << Describe(state) << "\nwant " << Describe(expected);
         EXPECT_EQ(names, c.names);
@@ -257,10 +257,10 @@ TEST(SaveFileLoad, IntegerFieldsAcceptDecimalAndHexWithinThirtyTwoBits)
         TestFolder dir;
         WriteBytes(dir / "my.dat", Lines({"t", c.line, "9"}));
         WriteBytes(dir / "name.dat", "");
-        tmy state = Before();
+        Progress state = Before();
         NameList names = OldNames();
         const std::string error =
-            ErrorOf([&] { LoadGameStateFrom(dir / "my.dat", dir / "name.dat", state, names); });
+            ErrorOf([&] { LoadProgressFrom(dir / "my.dat", dir / "name.dat", state, names); });
         if (c.value) {
             EXPECT_EQ(error, "");
             EXPECT_EQ(state.maxDistance, *c.value);
@@ -275,8 +275,8 @@ TEST(SaveFileLoad, IntegerFieldsAcceptDecimalAndHexWithinThirtyTwoBits)
 
 TEST(SaveFileLoad, NumbersAreFoundAcrossBlankLines)
 {
-    tmy state = Before();
-    ParseGameState("t\r\n\r\n  \t\r\n\r42 tail\r\n-7\r\n", state);
+    Progress state = Before();
+    ParseProgress("t\r\n\r\n  \t\r\n\r42 tail\r\n-7\r\n", state);
     EXPECT_EQ(state.maxDistance, 42);
     EXPECT_EQ(state.stage, -7);
     EXPECT_EQ(state.cutCount, 0);
@@ -290,8 +290,8 @@ TEST(SaveFileLoad, LargeFilesAreReadInOnePass)
     for (int i = 0; i < 1'000'000; ++i)
         bytes += " \r\n";
     bytes += std::string(30, '0') + "42" + std::string(4'000'000, '9') + "\r\n7\r\n";
-    tmy state = Before();
-    ParseGameState(bytes, state);
+    Progress state = Before();
+    ParseProgress(bytes, state);
     EXPECT_EQ(state.firstText.size(), 4'000'000u);
     EXPECT_EQ(state.maxDistance, 42);
     EXPECT_EQ(state.stage, 7);

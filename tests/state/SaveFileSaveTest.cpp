@@ -24,18 +24,18 @@ std::string FreshSaveBytes()
     return out;
 }
 
-tmy StartupState()
+Progress StartupState()
 {
-    tmy s;
+    Progress s;
     SetStartupDefaults(s);
     return s;
 }
 
 // Values that test the written form: both ends of the range, Shift-JIS and
 // control bytes in texts, an LF opening a text right after a number's line.
-tmy Sample()
+Progress Sample()
 {
-    tmy s;
+    Progress s;
     s.firstText = "\x8E\x98\x83\x5F\x83\x8B\x83\x50\x83\x93 \ttab";
     s.maxDistance = INT32_MIN;
     s.stage = 100;
@@ -59,7 +59,7 @@ struct SaveFolder {
 TEST(SaveFileSave, FreshStartWritesStartupValuesInCanonicalForm)
 {
     SaveFolder f;
-    SaveGameStateTo(f.myDat, StartupState());
+    SaveProgressTo(f.myDat, StartupState());
     EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
 }
 
@@ -68,11 +68,11 @@ TEST(SaveFileSave, HandEditedFileIsWrittenBackInCanonicalForm)
     SaveFolder f;
     std::string edited = "name \r  +5 trailing\r\n$10\n\r\n\r\n-0\r\n0999\r\n\r\n\r\n\r\n256\r\n$FF\r\n-1\r\n";
     WriteBytes(f.myDat, edited);
-    tmy state = StartupState();
+    Progress state = StartupState();
     NameList names;
     WriteBytes(f.dat + "/name.dat", "");
-    LoadGameStateFrom(f.myDat, f.dat + "/name.dat", state, names);
-    SaveGameStateTo(f.myDat, state);
+    LoadProgressFrom(f.myDat, f.dat + "/name.dat", state, names);
+    SaveProgressTo(f.myDat, state);
 
     std::string expected = "name \r\n5\r\n16\r\n0\r\n999\r\n\r\n\r\n\r\n0\r\n255\r\n255\r\n";
     for (int i = 3; i < 513; ++i)
@@ -84,17 +84,17 @@ TEST(SaveFileSave, SaveThenLoadGivesTheSameRecordAndTheSameBytes)
 {
     SaveFolder f;
     WriteBytes(f.dat + "/name.dat", "");
-    const tmy sample = Sample();
-    SaveGameStateTo(f.myDat, sample);
+    const Progress sample = Sample();
+    SaveProgressTo(f.myDat, sample);
     const std::string written = ReadBytes(f.myDat);
     EXPECT_NE(written.find("\r\n-2147483648\r\n100\r\n320\r\n-1\r\n\nafter LF\r\n\r\n"), std::string::npos);
 
-    tmy loaded = StartupState();
+    Progress loaded = StartupState();
     NameList names;
-    LoadGameStateFrom(f.myDat, f.dat + "/name.dat", loaded, names);
+    LoadProgressFrom(f.myDat, f.dat + "/name.dat", loaded, names);
     EXPECT_EQ(loaded, sample) << Describe(loaded);
 
-    SaveGameStateTo(f.myDat, loaded);
+    SaveProgressTo(f.myDat, loaded);
     EXPECT_EQ(ReadBytes(f.myDat), written);
 }
 
@@ -102,8 +102,8 @@ TEST(SaveFileSave, ReplacingLeavesNoOtherFileBehind)
 {
     SaveFolder f;
     WriteBytes(f.myDat, "old");
-    SaveGameStateTo(f.myDat, Sample());
-    SaveGameStateTo(f.myDat, StartupState());
+    SaveProgressTo(f.myDat, Sample());
+    SaveProgressTo(f.myDat, StartupState());
     EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
     EXPECT_EQ(ListFolder(f.dat), "my.dat");
 }
@@ -111,7 +111,7 @@ TEST(SaveFileSave, ReplacingLeavesNoOtherFileBehind)
 TEST(SaveFileSave, MissingDatFolderIsABadFileNameAndCreatesNothing)
 {
     TestFolder root;
-    EXPECT_EQ(ErrorOf([&] { SaveGameStateTo(root / "dat/my.dat", StartupState()); }), kBadFileName);
+    EXPECT_EQ(ErrorOf([&] { SaveProgressTo(root / "dat/my.dat", StartupState()); }), kBadFileName);
     EXPECT_EQ(ListFolder(root.path()), "");
 }
 
@@ -119,7 +119,7 @@ TEST(SaveFileSave, DatBeingAFileIsABadFileName)
 {
     TestFolder root;
     WriteBytes(root / "dat", "x");
-    EXPECT_EQ(ErrorOf([&] { SaveGameStateTo(root / "dat/my.dat", StartupState()); }), kBadFileName);
+    EXPECT_EQ(ErrorOf([&] { SaveProgressTo(root / "dat/my.dat", StartupState()); }), kBadFileName);
     EXPECT_EQ(ReadBytes(root / "dat"), "x");
 }
 
@@ -139,7 +139,7 @@ TEST(SaveFileSave, ReadOnlyMyDatIsRefusedAndKept)
     chmod(f.myDat.c_str(), 0444);
 
     const std::string result = InChild(
-        [&] { return ErrorOf([&] { SaveGameStateTo(f.myDat, StartupState()); }); }, true);
+        [&] { return ErrorOf([&] { SaveProgressTo(f.myDat, StartupState()); }); }, true);
     SKIP_IF_STILL_ROOT(result);
     EXPECT_EQ(result, kAccessDenied);
     EXPECT_EQ(ReadBytes(f.myDat), "keep me");
@@ -151,7 +151,7 @@ TEST(SaveFileSave, FolderThatDeniesNewFilesIsRefused)
     SaveFolder f;
     std::filesystem::permissions(f.dat, std::filesystem::perms(0555));
     const std::string result = InChild(
-        [&] { return ErrorOf([&] { SaveGameStateTo(f.myDat, StartupState()); }); }, true);
+        [&] { return ErrorOf([&] { SaveProgressTo(f.myDat, StartupState()); }); }, true);
     SKIP_IF_STILL_ROOT(result);
     EXPECT_EQ(result, kAccessDenied);
     EXPECT_EQ(ListFolder(f.dat), "");
@@ -166,7 +166,7 @@ std::string SaveWithTinyFileLimit(const std::string& path)
         const rlimit limit{100, 100};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return std::string("setrlimit failed");
-        return ErrorOf([&] { SaveGameStateTo(path, Sample()); });
+        return ErrorOf([&] { SaveProgressTo(path, Sample()); });
     });
 }
 
@@ -192,14 +192,14 @@ TEST(SaveFileSave, ReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
     SaveFolder f;
     WriteBytes(f.myDat, "old");
     chmod(f.myDat.c_str(), 0640);
-    SaveGameStateTo(f.myDat, StartupState());
+    SaveProgressTo(f.myDat, StartupState());
     struct stat st{};
     ASSERT_EQ(stat(f.myDat.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 
     const std::string fresh = f.dat + "/fresh.dat";
     const mode_t old = umask(027);
-    SaveGameStateTo(fresh, StartupState());
+    SaveProgressTo(fresh, StartupState());
     umask(old);
     ASSERT_EQ(stat(fresh.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -211,7 +211,7 @@ TEST(SaveFileSave, ALinkedSaveFileIsWrittenWhereItPoints)
     const std::string real = f.root / "real.dat";
     WriteBytes(real, "old");
     std::filesystem::create_symlink(real, f.myDat);
-    SaveGameStateTo(f.myDat, StartupState());
+    SaveProgressTo(f.myDat, StartupState());
     EXPECT_TRUE(std::filesystem::is_symlink(f.myDat));
     EXPECT_EQ(ReadBytes(real), FreshSaveBytes());
 }
@@ -223,13 +223,13 @@ TEST(SaveFileSave, GameStateGoesToTheDatFolderBesideTheExecutable)
     WriteBytes(f.myDat, "from disk\r\n-3\r\n");
     WriteBytes(f.dat + "/name.dat", "first name\r\n");
 
-    LoadGameState();
+    LoadProgress();
     EXPECT_EQ(GameState.firstText, "from disk");
     EXPECT_EQ(GameState.maxDistance, -3);
     EXPECT_EQ(nameList[0], "first name");
 
     GameState = StartupState();
-    SaveGameState();
+    SaveProgress();
     EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
 }
 

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "state/IoError.h"
+#include "state/FileError.h"
 
 namespace fs = std::filesystem;
 
@@ -114,13 +114,13 @@ std::string ErrorOf(const std::function<void()>& operation)
 {
     try {
         operation();
-    } catch (const EInOutError& e) {
+    } catch (const FileError& e) {
         return e.what();
     }
     return "";
 }
 
-std::string Describe(const tmy& s)
+std::string Describe(const Progress& s)
 {
     std::ostringstream out;
     out << "{firstText=\"" << s.firstText << "\" maxDistance=" << s.maxDistance << " stage=" << s.stage

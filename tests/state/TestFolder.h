@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "state/GameState.h"
+#include "state/Progress.h"
 
 // A fresh folder per test, removed with everything in it afterwards, even
 // when a test took permissions away inside it.
@@ -38,4 +38,4 @@ inline constexpr const char* kCannotDropRoot = "cannot drop root";
 std::string ErrorOf(const std::function<void()>& operation);
 
 // A compact dump of a record for failure messages.
-std::string Describe(const tmy& state);
+std::string Describe(const Progress& state);

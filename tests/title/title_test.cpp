@@ -10,7 +10,7 @@
 #include "ModalAnswer.h"
 #include "Screens.h"
 #include "TempGame.h"
-#include "state/GameState.h"
+#include "state/Progress.h"
 #include "title/Unit1.h"
 #include "training/Unit2.h"
 
@@ -20,7 +20,7 @@ class TitleScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GameState = tmy{};
+        GameState = Progress{};
         ASSERT_TRUE(screens.start());
         title->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(title.get()));
@@ -80,7 +80,7 @@ TEST_F(TitleScreen, focusRunsThroughTheTabOrderBothWaysAndWraps)
 
 TEST_F(TitleScreen, enterOrSpaceRightAfterStartDoesNothing)
 {
-    const tmy before = GameState;
+    const Progress before = GameState;
     const QString text = page();
     boxes.then(ModalAnswerer::closeBox()); // closes a box that must not open
     press(Qt::Key_Return);

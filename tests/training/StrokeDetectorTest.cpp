@@ -27,7 +27,7 @@ std::string run(StrokeDetector& detector, const std::string& script)
                 detector.PointerOverZone(static_cast<HitZone>(token[0] - 'a'));
                 continue;
             }
-            const StrokeKind kind = token[0] == 'R' ? StrokeKind::skDownRight : StrokeKind::skDownLeft;
+            const StrokeKind kind = token[0] == 'R' ? StrokeKind::DownRight : StrokeKind::DownLeft;
             const TickResult r = detector.Tick(kind, token.size() > 1 && token[1] == '#');
             outcome += r.cutCompleted ? (r.hideCutPicture ? 'x' : 'c') : (r.hideCutPicture ? 'h' : '.');
         }
@@ -72,7 +72,7 @@ TEST(StrokeDetector, armingAndDisarmingTouchOnlyTheArmedFlag)
 {
     StrokeDetector detector;
     run(detector, "a R*4 b d");
-    const StrokeWindow& right = detector.Window(StrokeKind::skDownRight);
+    const StrokeWindow& right = detector.Window(StrokeKind::DownRight);
     EXPECT_FALSE(right.armed);
     EXPECT_TRUE(right.endReached);
     EXPECT_EQ(right.ticks, 4);

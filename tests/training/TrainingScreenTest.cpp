@@ -13,7 +13,7 @@
 #include "platform/AppPath.h"
 #include "platform/Picture.h"
 #include "sound/SoundEffects.h"
-#include "state/GameState.h"
+#include "state/Progress.h"
 #include "title/Unit1.h"
 #include "training/Unit2.h"
 
@@ -83,7 +83,7 @@ protected:
 
         Form1 = new TForm1;
         Form2 = new TForm2;
-        GameState = tmy{};
+        GameState = Progress{};
         // Ticks come from the test, one at a time.
         Form2->Timer1->stop();
         Form2->Timer2->stop();
@@ -95,7 +95,7 @@ protected:
         Form2 = nullptr;
         delete Form1;
         Form1 = nullptr;
-        GameState = tmy{};
+        GameState = Progress{};
     }
 
     QString cgFile(const char* name) const { return dir.filePath(QStringLiteral("cg/%1.bmp").arg(name)); }
@@ -218,7 +218,7 @@ TEST_F(TrainingScreen, onlyTheLeftButtonHoldsThePointerForTheZonePressed)
     drag(Qt::LeftButton);
     ticks(1);
     EXPECT_EQ(GameState.cutCount, 0) << "a left drag reports only cga";
-    EXPECT_FALSE(Form2->detector().Window(StrokeKind::skDownLeft).armed);
+    EXPECT_FALSE(Form2->detector().Window(StrokeKind::DownLeft).armed);
     ticks(12);
 
     drag(Qt::RightButton);
@@ -497,7 +497,7 @@ TEST_F(TrainingScreen, cutsAndTheTechniqueAskForTheirOwnSounds)
         QFile::remove(dir.filePath("dat/1.wav"));
         QFile::remove(dir.filePath("dat/2.wav"));
         writeWave(dir.filePath(QStringLiteral("dat/%1").arg(only)));
-        GameState = tmy{};
+        GameState = Progress{};
         showScreen();
 
         const WaveHandle before = Form1->sound().lastWave();
@@ -598,8 +598,8 @@ TEST_F(TrainingScreen, realTimersJudgeStrokesFromCreationAlsoWhileHidden)
 {
     TForm2 screen; // its timers run as they do in the game
     screen.cgaMouseMove();
-    ASSERT_TRUE(screen.detector().Window(StrokeKind::skDownRight).armed);
-    QTRY_VERIFY_WITH_TIMEOUT(!screen.detector().Window(StrokeKind::skDownRight).armed, 2000);
+    ASSERT_TRUE(screen.detector().Window(StrokeKind::DownRight).armed);
+    QTRY_VERIFY_WITH_TIMEOUT(!screen.detector().Window(StrokeKind::DownRight).armed, 2000);
     EXPECT_EQ(GameState.cutCount, 0);
 
     screen.show();

@@ -5,7 +5,7 @@
 #include "DiskOutput.h"
 #include "WaveBytes.h"
 #include "platform/MixerCore.h"
-#include "platform/WaveMix.h"
+#include "platform/WaveMixer.h"
 
 using namespace wavebytes;
 
@@ -16,7 +16,7 @@ std::string errorOf(F&& f)
 {
     try {
         f();
-    } catch (const EWaveMixError& e) {
+    } catch (const WaveMixError& e) {
         return e.what();
     }
     return "(nothing thrown)";
@@ -32,7 +32,7 @@ protected:
     }
 
     TempDir dir;
-    TWaveMix mixer;
+    WaveMixer mixer;
 };
 
 } // namespace
@@ -133,14 +133,14 @@ TEST(WaveMixDevice, noOutputDeviceFailsCreation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.driver);
         ScopedEnv driver("SDL_AUDIODRIVER", c.driver), alsa("ALSA_CONFIG_PATH", c.alsaConfig);
-        EXPECT_EQ(errorOf([] { TWaveMix mixer; }), "No wave output devices available");
+        EXPECT_EQ(errorOf([] { WaveMixer mixer; }), "No wave output devices available");
     }
 }
 
 TEST(WaveMixDevice, deviceThatCannotOpenFailsActivationAndLeavesTheMixerUsable)
 {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw");
-    TWaveMix mixer;
+    WaveMixer mixer;
     EXPECT_EQ(errorOf([&] { mixer.SetActivated(true); }), "Failed to open waveform output device #0");
     EXPECT_FALSE(mixer.Activated());
     mixer.SetChannels(1);
@@ -152,7 +152,7 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
     DiskOutput disk(1);
     writeFile(disk.folder() / "loop.wav", pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 1000; }));
     {
-        TWaveMix mixer;
+        WaveMixer mixer;
         mixer.SetActivated(true);
         ASSERT_TRUE(mixer.Activated());
         mixer.SetChannels(1);

@@ -5,9 +5,9 @@
 
 // The input/output error of the save files. what() is the text the player
 // sees (UTF-8); code() is the system's error number, or 0 for a bad number.
-class EInOutError : public std::runtime_error {
+class FileError : public std::runtime_error {
 public:
-    EInOutError(int code, const std::string& message)
+    FileError(int code, const std::string& message)
         : std::runtime_error(message), code_(code) {}
     int code() const { return code_; }
 
@@ -18,10 +18,10 @@ private:
 // The error for a failed system call on `path` with errno `err`. ENOENT is
 // told apart by whether the folder holding `path` exists: a missing file
 // and a missing folder read differently to the player.
-EInOutError IoError(int err, const std::string& path);
+FileError FileErrorFor(int err, const std::string& path);
 
 // The folder holding `path` ("." for a bare name).
 std::string FolderOf(const std::string& path);
 
 // An integer field that does not hold a number.
-EInOutError NotANumberError();
+FileError NotANumberError();

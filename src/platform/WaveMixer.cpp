@@ -1,4 +1,4 @@
-#include "platform/WaveMix.h"
+#include "platform/WaveMixer.h"
 
 #include <SDL.h>
 #include <climits>
@@ -19,7 +19,7 @@ constexpr int kDefaultDeviceNumber = 0;
 
 [[noreturn]] void invalidPointer()
 {
-    throw EWaveMixError("The given pointer was not valid");
+    throw WaveMixError("The given pointer was not valid");
 }
 
 // Keeps the device's callback out while the queues change. Without an open
@@ -59,22 +59,22 @@ std::vector<std::int16_t> convertToOutput(const PcmLayout& layout, const std::ui
     if (SDL_BuildAudioCVT(&cvt, f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, f.channels,
                           static_cast<int>(f.sampleRate), AUDIO_S16SYS, kMixChannelsPerFrame,
                           kMixRate) < 0)
-        throw EWaveMixError(std::string("The wave format cannot be converted: ") + SDL_GetError());
+        throw WaveMixError(std::string("The wave format cannot be converted: ") + SDL_GetError());
     const std::uint64_t workBytes = std::uint64_t{layout.dataBytes} * cvt.len_mult;
     if (workBytes > INT_MAX)
-        throw EWaveMixError("The wave file is too long to convert");
+        throw WaveMixError("The wave file is too long to convert");
 
     std::vector<std::int16_t> samples((workBytes + 1) / sizeof(std::int16_t));
     std::memcpy(samples.data(), data, layout.dataBytes);
     cvt.buf = reinterpret_cast<Uint8*>(samples.data());
     cvt.len = static_cast<int>(layout.dataBytes);
     if (SDL_ConvertAudio(&cvt) != 0)
-        throw EWaveMixError(std::string("The wave file could not be converted: ") + SDL_GetError());
+        throw WaveMixError(std::string("The wave file could not be converted: ") + SDL_GetError());
     const std::size_t frames =
         static_cast<std::size_t>(cvt.len_cvt) / (kMixChannelsPerFrame * sizeof(std::int16_t));
     // A single frame at a rate above the output rate resamples to nothing.
     if (frames == 0)
-        throw EWaveMixError("The wave file is too short to play");
+        throw WaveMixError("The wave file is too short to play");
     samples.resize(frames * kMixChannelsPerFrame);
     // The conversion needs room for its widest stage; a queued wave should
     // hold only its result.
@@ -84,7 +84,7 @@ std::vector<std::int16_t> convertToOutput(const PcmLayout& layout, const std::ui
 
 } // namespace
 
-struct TWaveMix::Impl {
+struct WaveMixer::Impl {
     SDL_AudioDeviceID device = 0;
     MixerCore core;
     // Queue storage made ready outside the device lock, used when the
@@ -102,16 +102,16 @@ struct TWaveMix::Impl {
     }
 };
 
-TWaveMix::TWaveMix()
+WaveMixer::WaveMixer()
 {
     // A Qt program never reads SDL's events, so SDL must not take over
     // SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw EWaveMixError("No wave output devices available");
+        throw WaveMixError("No wave output devices available");
     if (SDL_GetNumAudioDevices(0) <= 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw EWaveMixError("No wave output devices available");
+        throw WaveMixError("No wave output devices available");
     }
     try {
         impl_ = std::make_unique<Impl>();
@@ -121,7 +121,7 @@ TWaveMix::TWaveMix()
     }
 }
 
-TWaveMix::~TWaveMix()
+WaveMixer::~WaveMixer()
 {
     // The callback must be gone before the queues and waves it reads.
     if (impl_->device)
@@ -131,7 +131,7 @@ TWaveMix::~TWaveMix()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void TWaveMix::SetActivated(bool on)
+void WaveMixer::SetActivated(bool on)
 {
     if (on == Activated())
         return;
@@ -151,29 +151,29 @@ void TWaveMix::SetActivated(bool on)
     // gets exactly our format.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device == 0)
-        throw EWaveMixError("Failed to open waveform output device #" +
+        throw WaveMixError("Failed to open waveform output device #" +
                             std::to_string(kDefaultDeviceNumber));
     impl_->device = device;
     SDL_PauseAudioDevice(device, 0);
 }
 
-bool TWaveMix::Activated() const
+bool WaveMixer::Activated() const
 {
     return impl_->device != 0;
 }
 
-void TWaveMix::SetChannels(std::uint8_t mask)
+void WaveMixer::SetChannels(std::uint8_t mask)
 {
     DeviceLock lock(impl_->device);
     impl_->core.setOpenChannels(mask);
 }
 
-std::uint8_t TWaveMix::Channels() const
+std::uint8_t WaveMixer::Channels() const
 {
     return impl_->core.openChannels();
 }
 
-WaveHandle TWaveMix::LoadWaveFile(const std::string& path)
+WaveHandle WaveMixer::LoadWaveFile(const std::string& path)
 {
     try {
         const std::vector<std::uint8_t> bytes = ReadWaveFile(path);
@@ -184,23 +184,23 @@ WaveHandle TWaveMix::LoadWaveFile(const std::string& path)
         impl_->waves.emplace(handle, std::move(wave));
         return handle;
     } catch (const WaveFormatError& e) {
-        throw EWaveMixError(e.what());
+        throw WaveMixError(e.what());
     } catch (const std::bad_alloc&) {
-        throw EWaveMixError("Not enough memory to load the wave file");
+        throw WaveMixError("Not enough memory to load the wave file");
     }
 }
 
-void TWaveMix::PlayWave(int channel, WaveHandle wave, void* /*notifyWindow*/, std::uint32_t flags,
+void WaveMixer::PlayWave(int channel, WaveHandle wave, void* /*notifyWindow*/, std::uint32_t flags,
                         std::uint16_t loops)
 {
     MixWave& mixWave = impl_->known(wave);
     if (channel < 0 || channel >= MixerCore::kChannels)
-        throw EWaveMixError("Invalid channel number " + std::to_string(channel));
+        throw WaveMixError("Invalid channel number " + std::to_string(channel));
     if (!impl_->core.isOpen(channel))
-        throw EWaveMixError("Channel " + std::to_string(channel) + " is not open");
+        throw WaveMixError("Channel " + std::to_string(channel) + " is not open");
     // Only queueing is built; other modes would be silently wrong.
     if (flags != 0)
-        throw EWaveMixError("Unsupported play flags " + std::to_string(flags));
+        throw WaveMixError("Unsupported play flags " + std::to_string(flags));
 
     if (!impl_->spareNodes)
         impl_->spareNodes = std::make_unique<PlayNodeBlock>();
@@ -210,7 +210,7 @@ void TWaveMix::PlayWave(int channel, WaveHandle wave, void* /*notifyWindow*/, st
     impl_->core.play(channel, mixWave, loops);
 }
 
-void TWaveMix::ReleaseWave(WaveHandle wave)
+void WaveMixer::ReleaseWave(WaveHandle wave)
 {
     MixWave& mixWave = impl_->known(wave);
     {
@@ -221,7 +221,7 @@ void TWaveMix::ReleaseWave(WaveHandle wave)
     impl_->waves.erase(wave);
 }
 
-bool TWaveMix::IsWaveInUse(WaveHandle wave) const
+bool WaveMixer::IsWaveInUse(WaveHandle wave) const
 {
     const auto it = impl_->waves.find(wave);
     if (it == impl_->waves.end())

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-class EWaveMixError : public std::runtime_error {
+class WaveMixError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -19,18 +19,18 @@ public:
 struct MixWave;
 using WaveHandle = MixWave*;
 
-class TWaveMix {
+class WaveMixer {
 public:
-    // Sets the mixer up. Throws EWaveMixError "No wave output devices
+    // Sets the mixer up. Throws WaveMixError "No wave output devices
     // available" when the system has no output device.
-    TWaveMix();
+    WaveMixer();
     // Closes all channels (their queues are dropped) and the device.
-    ~TWaveMix();
-    TWaveMix(const TWaveMix&) = delete;
-    TWaveMix& operator=(const TWaveMix&) = delete;
+    ~WaveMixer();
+    WaveMixer(const WaveMixer&) = delete;
+    WaveMixer& operator=(const WaveMixer&) = delete;
 
     // True opens the system's default output device (44,100 Hz, 16-bit
-    // stereo) and starts the output; throws EWaveMixError "Failed to open
+    // stereo) and starts the output; throws WaveMixError "Failed to open
     // waveform output device #0", 0 being the default device's number.
     // False closes the device; queues stay and wait.
     void SetActivated(bool on);
@@ -41,7 +41,7 @@ public:
     std::uint8_t Channels() const;
 
     // Reads, checks and converts a PCM wave file (8 or 16 bits, mono or
-    // stereo, 1,000 to 384,000 Hz); throws EWaveMixError for anything else.
+    // stereo, 1,000 to 384,000 Hz); throws WaveMixError for anything else.
     WaveHandle LoadWaveFile(const std::string& path);
     // flags 0: append to the channel's queue. loops: plays loops + 1 times,
     // 65535 endlessly. notifyWindow is accepted and unused (no messages).

@@ -6,7 +6,7 @@
 
 // The player's progress. Field order is the line order of dat/my.dat.
 // Texts are byte strings kept exactly as read (the game's own are Shift-JIS).
-struct tmy {
+struct Progress {
     std::string firstText;
     std::int32_t maxDistance = 0;
     std::int32_t stage = 0;      // 0: first stage, 100: second stage
@@ -17,20 +17,20 @@ struct tmy {
     std::string extraText3;
     std::array<std::uint8_t, 513> byteTable{};
 
-    bool operator==(const tmy&) const = default;
+    bool operator==(const Progress&) const = default;
 };
 
 constexpr int kNameCount = 226;
 using NameList = std::array<std::string, kNameCount>;
 
 // Both live for the whole run and are shared by the two screens directly.
-extern tmy GameState;
+extern Progress GameState;
 extern NameList nameList;
 
 // firstText empty, stage 0, presetValue 999; everything else untouched.
-void SetStartupDefaults(tmy& state);
+void SetStartupDefaults(Progress& state);
 
 // cutCount 0 and presetValue 999; stage keeps its value.
-void ResetProgress();
+void ResetProgress(Progress& progress);
 // maxDistance 200, nothing else.
-void ResetMaxDistance();
+void ResetMaxDistance(Progress& progress);

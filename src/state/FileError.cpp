@@ -1,4 +1,4 @@
-#include "state/IoError.h"
+#include "state/FileError.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -21,7 +21,7 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-EInOutError IoError(int err, const std::string& path)
+FileError FileErrorFor(int err, const std::string& path)
 {
     switch (err) {
     case ENOENT:
@@ -42,7 +42,7 @@ EInOutError IoError(int err, const std::string& path)
     }
 }
 
-EInOutError NotANumberError()
+FileError NotANumberError()
 {
     return {0, "入力値が数値ではありません"};
 }

@@ -1,0 +1,22 @@
+#include "state/Progress.h"
+
+Progress GameState;
+NameList nameList;
+
+void SetStartupDefaults(Progress& state)
+{
+    state.firstText.clear();
+    state.stage = 0;
+    state.presetValue = 999;
+}
+
+void ResetProgress(Progress& progress)
+{
+    progress.cutCount = 0;
+    progress.presetValue = 999;
+}
+
+void ResetMaxDistance(Progress& progress)
+{
+    progress.maxDistance = 200;
+}
