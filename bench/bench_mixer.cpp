@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include "WaveBytes.h"
-#include "platform/AppPath.h"
 #include "platform/MixerCore.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
@@ -91,7 +90,7 @@ BENCHMARK(BM_MixSdl)->Arg(1)->Arg(2)->MinTime(0.2)->Unit(benchmark::kMicrosecond
 
 // A 0.3 s cut sound as the game ships it, written once per run.
 struct WaveOnDisk {
-    TempDir dir;
+    TestFolder dir;
     std::string path;
     explicit WaveOnDisk(std::uint32_t rate)
     {
@@ -247,17 +246,16 @@ std::size_t residentBytes()
 // to /dev/null, no pacing), so replaced waves keep ending and being let go.
 void measureMemory()
 {
-    TempDir game;
+    TestFolder game;
     writeFile(game.path() / "dat" / "1.wav",
               pcmWave({1, 1, 44100, 16}, 100, [](std::size_t i, int) { return static_cast<int>(i) + 1; }));
-    SetExeFolderForTests(game.path().string());
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     WaveMixer mixer;
     mixer.SetActivated(true);
-    mixer.SetChannels(3);
-    SoundEffects sound(mixer);
+    mixer.SetChannels(kOpenChannels);
+    SoundEffects sound(mixer, GameFolder(game.path().string()));
     sound.PreloadSound();
 
     std::size_t after1k = 0, mostRetired = 0;

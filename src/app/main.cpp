@@ -1,6 +1,7 @@
 #include <QApplication>
 
-#include "app/Lifecycle.h"
+#include "app/Game.h"
+#include "app/PlatformChoice.h"
 
 int main(int argc, char* argv[])
 {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/AppPath.h"
-
-SoundEffects::SoundEffects(WaveMixer& mixer) : mixer_(mixer) {}
+SoundEffects::SoundEffects(WaveMixer& mixer, GameFolder folder)
+    : mixer_(mixer), folder_(std::move(folder))
+{
+}
 
 SoundEffects::~SoundEffects()
 {
@@ -20,10 +21,10 @@ void SoundEffects::PlayEffect(const std::string& fileName) noexcept
         // Room for the wave about to be replaced, made before loading so
         // that nothing can fail between the load and the hand-over.
         retired_.reserve(retired_.size() + 1);
-        const WaveHandle wave = mixer_.LoadWaveFile(AppFile("\\dat\\" + fileName));
+        const WaveHandle wave = mixer_.LoadWaveFile(folder_.file("\\dat\\" + fileName));
         retire(lastWave_);
         lastWave_ = wave;
-        mixer_.PlayWave(0, wave, nullptr, 0, 0);
+        mixer_.PlayWave(kEffectChannel, wave, nullptr, 0, 0);
     } catch (...) {
         // A sound that fails is not heard; the game goes on.
     }
@@ -32,7 +33,7 @@ void SoundEffects::PlayEffect(const std::string& fileName) noexcept
 void SoundEffects::PreloadSound() noexcept
 {
     try {
-        lastWave_ = mixer_.LoadWaveFile(AppFile("\\dat\\1.wav"));
+        lastWave_ = mixer_.LoadWaveFile(folder_.file(std::string("\\dat\\") + kCutSound));
     } catch (...) {
         // Start-up goes on silently without the cut sound.
     }

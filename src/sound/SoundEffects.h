@@ -1,23 +1,37 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/GameFolder.h"
 #include "platform/WaveMixer.h"
 
-// The title screen's sound routines on its mixer WaveMix1. None of them ever
-// throws: a sound that cannot be loaded or played is simply not heard.
+// The two effects, files in dat/.
+inline constexpr const char* kCutSound = "1.wav";
+inline constexpr const char* kThunderSound = "2.wav";
+
+// The mixer opens channels 0 and 1 (a bit set); every effect is queued on
+// channel 0, and channel 1 stays open and silent.
+inline constexpr std::uint8_t kOpenChannels = (1u << 0) | (1u << 1);
+inline constexpr int kEffectChannel = 0;
+
+// The game's sound routines on its mixer. None of them ever throws: a sound
+// that cannot be loaded or played is simply not heard.
 class SoundEffects {
 public:
     // The mixer must outlive this object.
-    explicit SoundEffects(WaveMixer& mixer);
+    SoundEffects(WaveMixer& mixer, GameFolder folder);
     ~SoundEffects();
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
 
     // Loads dat/<fileName> afresh and queues it on channel 0.
     void PlayEffect(const std::string& fileName) noexcept;
-    // Loads dat/1.wav into lastWave at start-up, without playing it.
+    // Loads the cut sound into lastWave at start-up, without playing it.
+    // Kept although the first cut loads its own copy: it is what start-up
+    // has always done, and releasing it at exit is the one ReleaseSound
+    // that a game without a cut still makes.
     void PreloadSound() noexcept;
     // Releases lastWave at exit.
     void ReleaseSound() noexcept;
@@ -32,6 +46,7 @@ private:
     void releaseFinished() noexcept;
 
     WaveMixer& mixer_;
+    GameFolder folder_;
     // Owned: released through the mixer by ReleaseSound.
     WaveHandle lastWave_ = nullptr;
     // Owned: waves that lastWave_ gave up, released once nothing of them is

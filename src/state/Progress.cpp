@@ -1,8 +1,5 @@
 #include "state/Progress.h"
 
-Progress GameState;
-NameList nameList;
-
 void SetStartupDefaults(Progress& state)
 {
     state.firstText.clear();

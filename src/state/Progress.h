@@ -6,10 +6,13 @@
 
 // The player's progress. Field order is the line order of dat/my.dat.
 // Texts are byte strings kept exactly as read (the game's own are Shift-JIS).
+// The training reads and changes only stage and cutCount, the resets only
+// maxDistance and presetValue; the other fields are never read: they are
+// kept so that whatever a save file holds in them survives a save.
 struct Progress {
     std::string firstText;
     std::int32_t maxDistance = 0;
-    std::int32_t stage = 0;      // 0: first stage, 100: second stage
+    std::int32_t stage = 0;      // kFirstStageValue or kSecondStageValue
     std::int32_t cutCount = 0;   // cuts of the current stage, 0..320 in play
     std::int32_t presetValue = 0;
     std::string extraText1;
@@ -20,12 +23,14 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 };
 
+// The values the stage field holds.
+constexpr std::int32_t kFirstStageValue = 0;
+constexpr std::int32_t kSecondStageValue = 100;
+
+// dat/name.dat: read at start-up and carried, never used or written.
 constexpr int kNameCount = 226;
 using NameList = std::array<std::string, kNameCount>;
 
-// Both live for the whole run and are shared by the two screens directly.
-extern Progress GameState;
-extern NameList nameList;
 
 // firstText empty, stage 0, presetValue 999; everything else untouched.
 void SetStartupDefaults(Progress& state);

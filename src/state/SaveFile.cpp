@@ -1,28 +1,27 @@
 #include "state/SaveFile.h"
 
-#include "platform/AppPath.h"
 #include "state/DataFile.h"
 #include "state/SaveFormat.h"
 
-void LoadProgress()
+void LoadProgress(const GameFolder& folder, Progress& progress, NameList& names)
 {
-    LoadProgressFrom(AppFile("\\dat\\my.dat"), AppFile("\\dat\\name.dat"), GameState, nameList);
+    LoadProgressFrom(folder.file("\\dat\\my.dat"), folder.file("\\dat\\name.dat"), progress, names);
 }
 
-void SaveProgress()
+void SaveProgress(const GameFolder& folder, const Progress& progress)
 {
-    SaveProgressTo(AppFile("\\dat\\my.dat"), GameState);
+    SaveProgressTo(folder.file("\\dat\\my.dat"), progress);
 }
 
 void LoadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
-                       Progress& state, NameList& names)
+                      Progress& progress, NameList& names)
 {
     // The name list is only read after the whole record came in cleanly.
-    ParseProgress(ReadDataFile(myDatPath), state);
+    ParseProgress(ReadDataFile(myDatPath), progress);
     ParseNameList(ReadDataFile(nameDatPath), names);
 }
 
-void SaveProgressTo(const std::string& myDatPath, const Progress& state)
+void SaveProgressTo(const std::string& myDatPath, const Progress& progress)
 {
-    ReplaceDataFile(myDatPath, FormatProgress(state));
+    ReplaceDataFile(myDatPath, FormatProgress(progress));
 }

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "state/Progress.h"
+#include "platform/GameFolder.h"
 #include "state/FileError.h"
+#include "state/Progress.h"
 
-// dat/my.dat into GameState, then dat/name.dat into nameList, both found
-// beside the executable. The first error stops the load and is thrown.
-void LoadProgress();
-// GameState into dat/my.dat. Throws FileError; a failed save leaves the
+// dat/my.dat into `progress`, then dat/name.dat into `names`, both in the
+// game folder. The first error stops the load and is thrown as FileError.
+void LoadProgress(const GameFolder& folder, Progress& progress, NameList& names);
+// `progress` into dat/my.dat. Throws FileError; a failed save leaves the
 // previous file as it was.
-void SaveProgress();
+void SaveProgress(const GameFolder& folder, const Progress& progress);
 
-// The same on explicit paths and records, for the two wrappers above and
-// for tests.
+// The same on explicit paths.
 void LoadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
-                       Progress& state, NameList& names);
-void SaveProgressTo(const std::string& myDatPath, const Progress& state);
+                      Progress& progress, NameList& names);
+void SaveProgressTo(const std::string& myDatPath, const Progress& progress);

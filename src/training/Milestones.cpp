@@ -59,8 +59,8 @@ MilestoneEffect MilestoneFor(std::int32_t cutCount, std::int32_t stage)
     effect.swordFile = row->swordFile;
     if (cutCount == kStageCuts) {
         effect.completesStage = true;
-        const bool fromSecond = stage == kSecondStage;
-        effect.newStage = fromSecond ? 0 : kSecondStage;
+        const bool fromSecond = stage == kSecondStageValue;
+        effect.newStage = fromSecond ? kFirstStageValue : kSecondStageValue;
         effect.offerAgain = !fromSecond;
     }
     return effect;

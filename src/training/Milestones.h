@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "state/Progress.h"
+
 // One row of the story: what changes when the cut count reaches `count`.
-// Picture files are relative literals for AppFile(); empty means none.
+// Picture files are paths inside the game folder; empty means none.
 // A line break inside a message is '\n', which is what breaks a label's line.
 struct Milestone {
     std::int32_t count;
@@ -19,7 +21,6 @@ struct Milestone {
 extern const std::array<Milestone, 33> MilestoneTable;
 
 constexpr std::int32_t kStageCuts = 320;
-constexpr std::int32_t kSecondStage = 100;
 
 struct MilestoneEffect {
     bool matched = false; // when false every other field is empty or false

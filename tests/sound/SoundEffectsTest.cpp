@@ -5,7 +5,6 @@
 
 #include "DiskOutput.h"
 #include "WaveBytes.h"
-#include "platform/AppPath.h"
 #include "platform/MixerCore.h"
 #include "sound/SoundEffects.h"
 
@@ -29,19 +28,18 @@ Bytes cutWave()
     return pcmWave(kOutputFormat, kCutFrames, cutSample);
 }
 
-// The title screen's arrangement: the mixer with channels 0 and 1 open, the
-// sound routines on it, the game folder beside the "executable".
-struct Title {
-    explicit Title(const std::filesystem::path& gameFolder, bool activated = true)
+// The game's arrangement: the mixer with channels 0 and 1 open and the
+// sound routines on it, reading from the game folder.
+struct GameSound {
+    explicit GameSound(const std::filesystem::path& gameFolder, bool activated = true)
     {
-        SetExeFolderForTests(gameFolder.string());
         mixer = std::make_unique<WaveMixer>();
         mixer->SetActivated(activated);
-        mixer->SetChannels(3);
-        sound = std::make_unique<SoundEffects>(*mixer);
+        mixer->SetChannels(kOpenChannels);
+        sound = std::make_unique<SoundEffects>(*mixer, GameFolder(gameFolder.string()));
     }
-    // Destroyed as the title screen is: the routines first, then the mixer.
-    ~Title()
+    // Destroyed as the game destroys them: the routines first, then the mixer.
+    ~GameSound()
     {
         sound.reset();
         mixer.reset();
@@ -58,14 +56,14 @@ TEST(SoundEffects, quickCutsAreHeardAsThatManyCopiesBackToBack)
     DiskOutput disk(4);
     writeFile(disk.folder() / "dat" / "1.wav", cutWave());
     {
-        Title title(disk.folder());
-        title.sound->PreloadSound();
-        ASSERT_NE(title.sound->lastWave(), nullptr);
+        GameSound game(disk.folder());
+        game.sound->PreloadSound();
+        ASSERT_NE(game.sound->lastWave(), nullptr);
         for (int i = 0; i < 3; ++i)
-            title.sound->PlayEffect("1.wav");
-        ASSERT_TRUE(waitUntil([&] { return !title.mixer->IsWaveInUse(title.sound->lastWave()); }));
+            game.sound->PlayEffect("1.wav");
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(game.sound->lastWave()); }));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        title.sound->ReleaseSound();
+        game.sound->ReleaseSound();
     }
 
     const auto out = disk.samples();
@@ -102,13 +100,13 @@ TEST(SoundEffects, unplayableCutSoundIsSilentAndRaisesNothing)
         if (c.file)
             writeFile(disk.folder() / "dat" / "1.wav", *c.file);
         {
-            Title title(disk.folder());
-            title.sound->PreloadSound();
-            title.sound->PlayEffect("1.wav");
-            title.sound->PlayEffect("1.wav");
-            EXPECT_EQ(title.sound->lastWave(), nullptr);
+            GameSound game(disk.folder());
+            game.sound->PreloadSound();
+            game.sound->PlayEffect("1.wav");
+            game.sound->PlayEffect("1.wav");
+            EXPECT_EQ(game.sound->lastWave(), nullptr);
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            title.sound->ReleaseSound();
+            game.sound->ReleaseSound();
         }
         const auto out = disk.samples();
         EXPECT_FALSE(out.empty()) << "the device never ran";
@@ -120,31 +118,31 @@ TEST(SoundEffects, replacedWavesAreReleasedOnlyOnceNothingOfThemPlays)
 {
     DiskOutput disk(1);
     writeFile(disk.folder() / "dat" / "1.wav", pcmWave(kOutputFormat, 500, cutSample));
-    Title title(disk.folder(), /*activated=*/false);
-    title.sound->PreloadSound();
-    const WaveHandle preloaded = title.sound->lastWave();
+    GameSound game(disk.folder(), /*activated=*/false);
+    game.sound->PreloadSound();
+    const WaveHandle preloaded = game.sound->lastWave();
     for (int i = 0; i < 3; ++i)
-        title.sound->PlayEffect("1.wav");
-    const WaveHandle third = title.sound->lastWave();
+        game.sound->PlayEffect("1.wav");
+    const WaveHandle third = game.sound->lastWave();
     // With no device nothing drains: the first two cuts' waves are still
     // queued and kept; the preloaded one, never played, is already gone.
-    EXPECT_EQ(title.sound->retiredCount(), 2u);
+    EXPECT_EQ(game.sound->retiredCount(), 2u);
     EXPECT_NE(third, preloaded);
-    EXPECT_TRUE(title.mixer->IsWaveInUse(third));
+    EXPECT_TRUE(game.mixer->IsWaveInUse(third));
 
-    title.mixer->SetActivated(true);
-    ASSERT_TRUE(waitUntil([&] { return !title.mixer->IsWaveInUse(third); }));
-    title.sound->PlayEffect("1.wav");
+    game.mixer->SetActivated(true);
+    ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(third); }));
+    game.sound->PlayEffect("1.wav");
     // All three have ended: the two retired ones are released, the third
     // waits for the next look.
-    EXPECT_EQ(title.sound->retiredCount(), 1u);
+    EXPECT_EQ(game.sound->retiredCount(), 1u);
 
-    ASSERT_TRUE(waitUntil([&] { return !title.mixer->IsWaveInUse(title.sound->lastWave()); }));
-    title.sound->ReleaseSound();
-    EXPECT_EQ(title.sound->retiredCount(), 0u);
-    EXPECT_EQ(title.sound->lastWave(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(game.sound->lastWave()); }));
+    game.sound->ReleaseSound();
+    EXPECT_EQ(game.sound->retiredCount(), 0u);
+    EXPECT_EQ(game.sound->lastWave(), nullptr);
     // Nothing left to release: another try fails silently.
-    title.sound->ReleaseSound();
+    game.sound->ReleaseSound();
 }
 
 TEST(SoundEffects, effectFollowsWhateverIsQueuedBeforeIt)
@@ -154,12 +152,12 @@ TEST(SoundEffects, effectFollowsWhateverIsQueuedBeforeIt)
     writeFile(disk.folder() / "dat" / "2.wav", pcmWave(kOutputFormat, 200, [](std::size_t, int) { return 200; }));
     {
         // Queued before the device runs, so the order cannot depend on timing.
-        Title title(disk.folder(), /*activated=*/false);
-        title.sound->PlayEffect("1.wav");
-        title.sound->PlayEffect("1.wav");
-        title.sound->PlayEffect("2.wav");
-        title.mixer->SetActivated(true);
-        ASSERT_TRUE(waitUntil([&] { return !title.mixer->IsWaveInUse(title.sound->lastWave()); }));
+        GameSound game(disk.folder(), /*activated=*/false);
+        game.sound->PlayEffect("1.wav");
+        game.sound->PlayEffect("1.wav");
+        game.sound->PlayEffect("2.wav");
+        game.mixer->SetActivated(true);
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(game.sound->lastWave()); }));
     }
     auto out = disk.samples();
     out.erase(std::remove(out.begin(), out.end(), 0), out.end());

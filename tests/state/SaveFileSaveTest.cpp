@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "TestFolder.h"
-#include "platform/AppPath.h"
+#include "platform/GameFolder.h"
 #include "state/SaveFile.h"
 
 namespace {
@@ -216,20 +216,21 @@ TEST(SaveFileSave, ALinkedSaveFileIsWrittenWhereItPoints)
     EXPECT_EQ(ReadBytes(real), FreshSaveBytes());
 }
 
-TEST(SaveFileSave, GameStateGoesToTheDatFolderBesideTheExecutable)
+TEST(SaveFileSave, progressGoesToTheDatFolderOfTheGameFolder)
 {
     SaveFolder f;
-    SetExeFolderForTests(f.root.path().string());
+    const GameFolder folder(f.root.path().string());
     WriteBytes(f.myDat, "from disk\r\n-3\r\n");
     WriteBytes(f.dat + "/name.dat", "first name\r\n");
 
-    LoadProgress();
-    EXPECT_EQ(GameState.firstText, "from disk");
-    EXPECT_EQ(GameState.maxDistance, -3);
-    EXPECT_EQ(nameList[0], "first name");
+    Progress progress;
+    NameList names;
+    LoadProgress(folder, progress, names);
+    EXPECT_EQ(progress.firstText, "from disk");
+    EXPECT_EQ(progress.maxDistance, -3);
+    EXPECT_EQ(names[0], "first name");
 
-    GameState = StartupState();
-    SaveProgress();
+    SaveProgress(folder, StartupState());
     EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
 }
 

@@ -2,20 +2,16 @@
 
 #include <QTest>
 
-bool Screens::start()
+void Screens::create(const TempGame& folder)
 {
-    title = std::make_unique<TForm1>();
-    Form1 = title.get();
-    training = std::make_unique<TForm2>();
-    Form2 = training.get();
-    title->show();
-    return QTest::qWaitForWindowExposed(title.get());
+    game = std::make_unique<Game>(folder.folder());
 }
 
-Screens::~Screens()
+bool Screens::start(const TempGame& folder)
 {
-    Form2 = nullptr;
-    training.reset();
-    Form1 = nullptr;
-    title.reset();
+    create(folder);
+    game->title().show();
+    return QTest::qWaitForWindowExposed(&game->title());
 }
+
+Screens::~Screens() = default;

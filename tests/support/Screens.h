@@ -1,19 +1,27 @@
 #pragma once
 
-// Both screens created as start-up creates them (title first, then the
-// hidden training screen), reachable through Form1 and Form2, and destroyed
-// in the reverse order.
+// A whole game started in a test's game folder as start-up starts it, its
+// title screen shown, and everything destroyed in the game's own order.
 
 #include <memory>
 
-#include "title/Unit1.h"
-#include "training/Unit2.h"
+#include "TempGame.h"
+#include "app/Game.h"
+#include "sound/SoundEffects.h"
+#include "title/TitleScreen.h"
+#include "training/TrainingScreen.h"
 
 struct Screens {
-    std::unique_ptr<TForm1> title;
-    std::unique_ptr<TForm2> training;
+    std::unique_ptr<Game> game;
 
-    // Creates both and shows the title screen; false if it never appeared.
-    bool start();
+    // Creates the game and shows the title screen; false if it never
+    // appeared.
+    bool start(const TempGame& folder);
+    // Creates the game only, with the title screen still hidden.
+    void create(const TempGame& folder);
     ~Screens();
+
+    TitleScreen& title() { return game->title(); }
+    TrainingScreen& training() { return game->training(); }
+    Progress& progress() { return game->progress(); }
 };

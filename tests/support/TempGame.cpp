@@ -1,51 +1,38 @@
 #include "TempGame.h"
 
-#include <QDir>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <vector>
-
-#include "platform/AppPath.h"
 
 TempGame::TempGame()
 {
-    QDir(dir_.path()).mkpath(QStringLiteral("dat"));
-    QDir(dir_.path()).mkpath(QStringLiteral("cg"));
+    std::filesystem::create_directories(dir_.path() / "dat");
+    std::filesystem::create_directories(dir_.path() / "cg");
     write("dat/my.dat", freshSave());
     std::string names;
     for (int i = 0; i < 226; ++i)
         names += "name" + std::to_string(i) + "\r\n";
     write("dat/name.dat", names);
-    SetExeFolderForTests(dir_.path().toStdString());
-}
-
-TempGame::~TempGame()
-{
-    SetExeFolderForTests({});
 }
 
 std::string TempGame::path(const std::string& relative) const
 {
-    return dir_.path().toStdString() + "/" + relative;
+    return dir_ / relative;
 }
 
 std::string TempGame::read(const std::string& relative) const
 {
-    std::ifstream in(path(relative), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadBytes(path(relative));
 }
 
 void TempGame::write(const std::string& relative, const std::string& bytes) const
 {
-    std::ofstream(path(relative), std::ios::binary | std::ios::trunc) << bytes;
+    WriteBytes(path(relative), bytes);
 }
 
 void TempGame::remove(const std::string& relative) const
 {
-    QDir(QString::fromStdString(path(relative))).removeRecursively();
-    QFile::remove(QString::fromStdString(path(relative)));
+    std::error_code ignored;
+    std::filesystem::remove_all(path(relative), ignored);
 }
 
 std::string TempGame::freshSave()

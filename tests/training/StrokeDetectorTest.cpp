@@ -9,7 +9,8 @@ namespace {
 
 // Runs a script against a fresh detector and returns one letter per tick:
 // '.' nothing, 'h' hide the cut picture, 'c' cut, 'x' hide and cut.
-// Tokens: a b c d pointer over cga..cgd; R / L a tick of Timer1 / Timer2;
+// Tokens: a b c d pointer over the upper-left, lower-right, lower-left and
+// upper-right zones; R / L a tick of the down-right / down-left judge;
 // R# / L# a blocked tick; a trailing *n repeats a token n times.
 std::string run(StrokeDetector& detector, const std::string& script)
 {

@@ -4,18 +4,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/AppPath.h"
+#include "Screens.h"
+#include "TempGame.h"
 #include "platform/Picture.h"
-#include "sound/SoundEffects.h"
-#include "state/Progress.h"
-#include "title/Unit1.h"
-#include "training/Unit2.h"
 
 namespace {
 
@@ -55,124 +51,118 @@ const QString kSecondStageCall = QStringLiteral("弓矢狼！！！ゆるさぬ�
 const QString kFinalCut = QStringLiteral("てやああああああ！！！");
 
 // Points inside one zone only, in client pixels of the screen.
-const QPoint kInA(90, 60);
-const QPoint kInB(160, 204);
-const QPoint kInC(80, 204);
-const QPoint kInD(150, 60);
+const QPoint kInUpperLeft(90, 60);
+const QPoint kInLowerRight(160, 204);
+const QPoint kInLowerLeft(80, 204);
+const QPoint kInUpperRight(150, 60);
 const QPoint kAway(300, 100);
 
-class TrainingScreen : public ::testing::Test {
+class Training : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        QDir root(dir.path());
-        ASSERT_TRUE(root.mkdir("cg") && root.mkdir("dat"));
         for (int i = 0; i < int(std::size(kPictureFiles)); ++i) {
             QImage image(8, 8, QImage::Format_RGB32);
             image.fill(colourOf(i));
             image.setPixelColor(0, 7, QColor(255, 0, 255));
             ASSERT_TRUE(image.save(cgFile(kPictureFiles[i]), "BMP"));
         }
-        // Empty save files load without an error box.
-        for (const char* name : {"dat/my.dat", "dat/name.dat"}) {
-            QFile f(root.filePath(name));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        }
-        SetExeFolderForTests(dir.path().toStdString());
-
-        Form1 = new TForm1;
-        Form2 = new TForm2;
-        GameState = Progress{};
+        screens.create(game);
+        title = &screens.title();
+        training = &screens.training();
+        progress = &screens.progress();
+        *progress = Progress{};
         // Ticks come from the test, one at a time.
-        Form2->Timer1->stop();
-        Form2->Timer2->stop();
+        training->downRightTimer->stop();
+        training->downLeftTimer->stop();
     }
 
-    void TearDown() override
+    QString cgFile(const char* name) const
     {
-        delete Form2;
-        Form2 = nullptr;
-        delete Form1;
-        Form1 = nullptr;
-        GameState = Progress{};
+        return QString::fromStdString(game.path(std::string("cg/") + name + ".bmp"));
     }
-
-    QString cgFile(const char* name) const { return dir.filePath(QStringLiteral("cg/%1.bmp").arg(name)); }
+    QString datFile(const char* name) const
+    {
+        return QString::fromStdString(game.path(std::string("dat/") + name));
+    }
 
     void showScreen()
     {
-        Form2->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+        training->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(training));
     }
 
     // The cursor keeps its place between tests, and a move to where it
     // already is delivers nothing.
     void sweep(std::initializer_list<QPoint> points)
     {
-        QTest::mouseMove(Form2, kAway);
+        QTest::mouseMove(training, kAway);
         for (const QPoint& p : points)
-            QTest::mouseMove(Form2, p);
+            QTest::mouseMove(training, p);
     }
 
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i) {
-            Form2->Timer1Timer();
-            Form2->Timer2Timer();
+            training->judgeDownRight();
+            training->judgeDownLeft();
         }
     }
 
     void cutDownRight()
     {
-        Form2->cgaMouseMove();
-        Form2->cgbMouseMove();
-        Form2->Timer1Timer();
+        training->upperLeftZoneMoved();
+        training->lowerRightZoneMoved();
+        training->judgeDownRight();
     }
 
-    QTemporaryDir dir;
+    TempGame game;
+    Screens screens;
+    TitleScreen* title = nullptr;
+    TrainingScreen* training = nullptr;
+    Progress* progress = nullptr;
 };
 
-TEST_F(TrainingScreen, windowAndLayout)
+TEST_F(Training, windowAndLayout)
 {
-    EXPECT_EQ(Form2->windowTitle(), QStringLiteral("修行"));
-    EXPECT_EQ(Form2->size(), QSize(541, 273));
-    EXPECT_TRUE(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(Form2->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(Form2->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(Form2->bak->geometry(), QRect(0, 0, 541, 273));
-    EXPECT_EQ(shown(Form2->bak), "bak");
+    EXPECT_EQ(training->windowTitle(), QStringLiteral("修行"));
+    EXPECT_EQ(training->size(), QSize(541, 273));
+    EXPECT_TRUE(training->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(training->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(training->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(training->background->geometry(), QRect(0, 0, 541, 273));
+    EXPECT_EQ(shown(training->background), "bak");
 
     // Whatever was created later covers what lies below it.
     const struct {
         QPoint at;
         const char* control;
     } hits[] = {
-        {{5, 5}, "bak"},           {{100, 150}, "ki"},     {{64, 28}, "cga"},
-        {{119, 60}, "cga"},        {{120, 60}, "cgd"},     {{124, 92}, "cgd"},
-        {{180, 28}, "cgd"},        {{115, 200}, "cgc"},    {{116, 200}, "cgc"},
-        {{132, 236}, "cgc"},       {{133, 236}, "cgb"},    {{60, 172}, "cgc"},
-        {{184, 172}, "cgb"},       {{100, 260}, "ki"},     {{300, 190}, "moji_l"},
-        {{400, 100}, "char"},      {{270, 60}, "ken"},     {{300, 5}, "Label1"},
-        {{500, 250}, "Button1"},   {{365, 250}, "moji_l"},
+        {{5, 5}, "background"},           {{100, 150}, "target"},     {{64, 28}, "upperLeftZone"},
+        {{119, 60}, "upperLeftZone"},        {{120, 60}, "upperRightZone"},     {{124, 92}, "upperRightZone"},
+        {{180, 28}, "upperRightZone"},        {{115, 200}, "lowerLeftZone"},    {{116, 200}, "lowerLeftZone"},
+        {{132, 236}, "lowerLeftZone"},       {{133, 236}, "lowerRightZone"},    {{60, 172}, "lowerLeftZone"},
+        {{184, 172}, "lowerRightZone"},       {{100, 260}, "target"},     {{300, 190}, "storyLine"},
+        {{400, 100}, "portrait"},      {{270, 60}, "sword"},     {{300, 5}, "instruction"},
+        {{500, 250}, "backButton"},   {{365, 250}, "storyLine"},
     };
     for (const auto& h : hits) {
-        QWidget* w = Form2->childAt(h.at);
+        QWidget* w = training->childAt(h.at);
         EXPECT_EQ(w ? w->objectName().toStdString() : "none", h.control) << h.at.x() << "," << h.at.y();
     }
-    Form2->again->show();
-    EXPECT_EQ(Form2->childAt(365, 250), Form2->again);
+    training->againButton->show();
+    EXPECT_EQ(training->childAt(365, 250), training->againButton);
 
     // Enlarging the window uncovers the special technique below the
     // background, which keeps its size.
-    EXPECT_EQ(Form2->childAt(10, 272), Form2->bak);
-    Form2->resize(541, 329);
-    EXPECT_EQ(Form2->childAt(10, 300), Form2->BitBtn1);
-    EXPECT_EQ(Form2->childAt(144, 328), Form2->BitBtn1);
-    EXPECT_EQ(Form2->bak->size(), QSize(541, 273));
+    EXPECT_EQ(training->childAt(10, 272), training->background);
+    training->resize(541, 329);
+    EXPECT_EQ(training->childAt(10, 300), training->techniqueButton);
+    EXPECT_EQ(training->childAt(144, 328), training->techniqueButton);
+    EXPECT_EQ(training->background->size(), QSize(541, 273));
 }
 
-TEST_F(TrainingScreen, pointerStrokesOverTheZonesAreCuts)
+TEST_F(Training, pointerStrokesOverTheZonesAreCuts)
 {
     showScreen();
     const struct {
@@ -180,75 +170,76 @@ TEST_F(TrainingScreen, pointerStrokesOverTheZonesAreCuts)
         QPoint from;
         QPoint to;
         int cuts;
-        Picture* TForm2::*cutPicture;
+        Picture* TrainingScreen::*cutPicture;
     } strokes[] = {
-        {"upper left to lower right", kInA, kInB, 1, &TForm2::ci},
-        {"upper right to lower left", kInD, kInC, 1, &TForm2::ci2},
-        {"into the right column beside the picture", kInA, {184, 236}, 1, &TForm2::ci},
-        {"into the left column beside the picture", kInD, {60, 172}, 1, &TForm2::ci2},
-        {"from the upper overlap, which is cgd's", {122, 60}, kInB, 0, nullptr},
-        {"into the lower overlap, which is cgc's", kInA, {124, 200}, 0, nullptr},
-        {"reverse", kInB, kInA, 0, nullptr},
+        {"upper left to lower right", kInUpperLeft, kInLowerRight, 1, &TrainingScreen::cutDownRight},
+        {"upper right to lower left", kInUpperRight, kInLowerLeft, 1, &TrainingScreen::cutDownLeft},
+        {"into the right column beside the picture", kInUpperLeft, {184, 236}, 1, &TrainingScreen::cutDownRight},
+        {"into the left column beside the picture", kInUpperRight, {60, 172}, 1, &TrainingScreen::cutDownLeft},
+        {"from the upper overlap, which is the upper-right zone's", {122, 60}, kInLowerRight, 0, nullptr},
+        {"into the lower overlap, which is the lower-left zone's", kInUpperLeft, {124, 200}, 0, nullptr},
+        {"reverse", kInLowerRight, kInUpperLeft, 0, nullptr},
     };
     for (const auto& s : strokes) {
         SCOPED_TRACE(s.stroke);
-        GameState.cutCount = 0;
+        progress->cutCount = 0;
         sweep({s.from, s.to});
         ticks(1);
-        EXPECT_EQ(GameState.cutCount, s.cuts);
+        EXPECT_EQ(progress->cutCount, s.cuts);
         if (s.cutPicture) {
-            EXPECT_TRUE((Form2->*s.cutPicture)->isVisible());
+            EXPECT_TRUE((training->*s.cutPicture)->isVisible());
         }
         ticks(12); // back to rest for the next stroke
-        EXPECT_TRUE(Form2->ci->isHidden() && Form2->ci2->isHidden());
+        EXPECT_TRUE(training->cutDownRight->isHidden() && training->cutDownLeft->isHidden());
     }
 }
 
-TEST_F(TrainingScreen, onlyTheLeftButtonHoldsThePointerForTheZonePressed)
+TEST_F(Training, onlyTheLeftButtonHoldsThePointerForTheZonePressed)
 {
     showScreen();
-    // Pressed in cga, dragged over cgd into cgc.
-    auto drag = [](Qt::MouseButton button) {
-        QTest::mouseMove(Form2, kAway);
-        QTest::mousePress(Form2, button, Qt::NoModifier, kInA);
-        QTest::mouseMove(Form2, kInD);
-        QTest::mouseMove(Form2, kInC);
-        QTest::mouseRelease(Form2, button, Qt::NoModifier, kInC);
+    // Pressed in the upper-left zone, dragged over the upper-right one into
+    // the lower-left one.
+    auto drag = [this](Qt::MouseButton button) {
+        QTest::mouseMove(training, kAway);
+        QTest::mousePress(training, button, Qt::NoModifier, kInUpperLeft);
+        QTest::mouseMove(training, kInUpperRight);
+        QTest::mouseMove(training, kInLowerLeft);
+        QTest::mouseRelease(training, button, Qt::NoModifier, kInLowerLeft);
     };
     drag(Qt::LeftButton);
     ticks(1);
-    EXPECT_EQ(GameState.cutCount, 0) << "a left drag reports only cga";
-    EXPECT_FALSE(Form2->detector().Window(StrokeKind::DownLeft).armed);
+    EXPECT_EQ(progress->cutCount, 0) << "a left drag reports only the zone pressed";
+    EXPECT_FALSE(training->detector().Window(StrokeKind::DownLeft).armed);
     ticks(12);
 
     drag(Qt::RightButton);
     ticks(1);
-    EXPECT_EQ(GameState.cutCount, 1) << "a right drag reaches every zone it crosses";
+    EXPECT_EQ(progress->cutCount, 1) << "a right drag reaches every zone it crosses";
 }
 
-TEST_F(TrainingScreen, cutPictureShowsForTwoTicksAndItsHideComesBeforeTheNextCut)
+TEST_F(Training, cutPictureShowsForTwoTicksAndItsHideComesBeforeTheNextCut)
 {
     showScreen();
     cutDownRight();
-    EXPECT_EQ(GameState.cutCount, 1);
-    EXPECT_TRUE(Form2->ci->isVisible());
-    Form2->Timer1Timer();
-    EXPECT_TRUE(Form2->ci->isVisible());
-    Form2->Timer1Timer();
-    EXPECT_FALSE(Form2->ci->isVisible());
+    EXPECT_EQ(progress->cutCount, 1);
+    EXPECT_TRUE(training->cutDownRight->isVisible());
+    training->judgeDownRight();
+    EXPECT_TRUE(training->cutDownRight->isVisible());
+    training->judgeDownRight();
+    EXPECT_FALSE(training->cutDownRight->isVisible());
 
     // A tick that finds the count at rest hides, then a pending end cuts:
     // the new cut's picture is up afterwards.
     cutDownRight();
-    Form2->Timer1Timer();
-    Form2->cgaMouseMove();
-    Form2->cgbMouseMove();
-    Form2->Timer1Timer();
-    EXPECT_EQ(GameState.cutCount, 3);
-    EXPECT_TRUE(Form2->ci->isVisible());
+    training->judgeDownRight();
+    training->upperLeftZoneMoved();
+    training->lowerRightZoneMoved();
+    training->judgeDownRight();
+    EXPECT_EQ(progress->cutCount, 3);
+    EXPECT_TRUE(training->cutDownRight->isVisible());
 }
 
-TEST_F(TrainingScreen, cutsReachTheirMilestones)
+TEST_F(Training, cutsReachTheirMilestones)
 {
     const struct {
         int countBefore;
@@ -269,21 +260,21 @@ TEST_F(TrainingScreen, cutsReachTheirMilestones)
         SCOPED_TRACE(c.countBefore);
         if (c.missing)
             QFile::remove(cgFile(c.missing));
-        GameState.cutCount = c.countBefore;
+        progress->cutCount = c.countBefore;
         showScreen();
         cutDownRight();
-        EXPECT_EQ(GameState.cutCount, c.countBefore + 1);
-        EXPECT_EQ(text(Form2->moji_l), c.message);
-        EXPECT_EQ(shown(Form2->char_), c.portrait);
-        EXPECT_EQ(shown(Form2->ken), c.sword);
-        EXPECT_TRUE(Form2->ci->isVisible());
-        EXPECT_EQ(GameState.stage, 0);
-        Form2->close();
+        EXPECT_EQ(progress->cutCount, c.countBefore + 1);
+        EXPECT_EQ(text(training->storyLine), c.message);
+        EXPECT_EQ(shown(training->portrait), c.portrait);
+        EXPECT_EQ(shown(training->sword), c.sword);
+        EXPECT_TRUE(training->cutDownRight->isVisible());
+        EXPECT_EQ(progress->stage, 0);
+        training->close();
         ticks(12);
     }
 }
 
-TEST_F(TrainingScreen, the320thCutCompletesTheStageAndStopsTheStrokes)
+TEST_F(Training, the320thCutCompletesTheStageAndStopsTheStrokes)
 {
     const struct {
         int stage;
@@ -292,35 +283,35 @@ TEST_F(TrainingScreen, the320thCutCompletesTheStageAndStopsTheStrokes)
     } cases[] = {{0, 100, true}, {100, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
-        GameState.stage = c.stage;
-        GameState.cutCount = 319;
+        progress->stage = c.stage;
+        progress->cutCount = 319;
         showScreen();
-        Form2->again->hide();
-        Form2->cgdMouseMove();
-        Form2->cgcMouseMove();
-        Form2->Timer2Timer();
-        EXPECT_EQ(GameState.cutCount, 320);
-        EXPECT_EQ(GameState.stage, c.stageAfter);
-        EXPECT_EQ(Form2->again->isVisible(), c.againShown);
-        EXPECT_EQ(text(Form2->moji_l), kFinalCut);
-        EXPECT_FALSE(Form2->ki->isVisible());
-        EXPECT_FALSE(Form2->ci->isVisible());
-        EXPECT_TRUE(Form2->ki2->isVisible());
-        // The completing stroke's cut picture stays, beneath ki2.
-        EXPECT_TRUE(Form2->ci2->isVisible());
-        EXPECT_EQ(Form2->childAt(100, 150), Form2->ki2);
+        training->againButton->hide();
+        training->upperRightZoneMoved();
+        training->lowerLeftZoneMoved();
+        training->judgeDownLeft();
+        EXPECT_EQ(progress->cutCount, 320);
+        EXPECT_EQ(progress->stage, c.stageAfter);
+        EXPECT_EQ(training->againButton->isVisible(), c.againShown);
+        EXPECT_EQ(text(training->storyLine), kFinalCut);
+        EXPECT_FALSE(training->target->isVisible());
+        EXPECT_FALSE(training->cutDownRight->isVisible());
+        EXPECT_TRUE(training->completedTarget->isVisible());
+        // The completing stroke's cut picture stays, beneath the completion.
+        EXPECT_TRUE(training->cutDownLeft->isVisible());
+        EXPECT_EQ(training->childAt(100, 150), training->completedTarget);
 
         cutDownRight();
-        Form2->cgdMouseMove();
-        Form2->cgcMouseMove();
+        training->upperRightZoneMoved();
+        training->lowerLeftZoneMoved();
         ticks(15);
-        EXPECT_EQ(GameState.cutCount, 320);
-        EXPECT_TRUE(Form2->ci2->isVisible());
-        Form2->close();
+        EXPECT_EQ(progress->cutCount, 320);
+        EXPECT_TRUE(training->cutDownLeft->isVisible());
+        training->close();
     }
 }
 
-TEST_F(TrainingScreen, eachShowingPlacesTheScreenAndPreparesItsStage)
+TEST_F(Training, eachShowingPlacesTheScreenAndPreparesItsStage)
 {
     const struct {
         const char* situation;
@@ -344,54 +335,54 @@ TEST_F(TrainingScreen, eachShowingPlacesTheScreenAndPreparesItsStage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
         // Left behind by an earlier showing: a completed stage, later pictures.
-        Form2->ki->hide();
-        Form2->ki2->show();
-        Form2->char_->LoadFromFile(cgFile("char2").toStdString());
-        Form2->ken->LoadFromFile(cgFile("ken6").toStdString());
+        training->target->hide();
+        training->completedTarget->show();
+        training->portrait->LoadFromFile(cgFile("char2").toStdString());
+        training->sword->LoadFromFile(cgFile("ken6").toStdString());
 
-        GameState.cutCount = c.count;
-        GameState.stage = c.stage;
-        Form1->move(c.title);
+        progress->cutCount = c.count;
+        progress->stage = c.stage;
+        title->move(c.title);
         showScreen();
-        EXPECT_EQ(Form2->pos(), c.title - QPoint(0, 24));
-        EXPECT_EQ(GameState.cutCount, c.countAfter);
-        EXPECT_EQ(Form2->ki->isVisible(), c.kiShown);
-        EXPECT_EQ(Form2->ki2->isVisible(), c.ki2Shown);
-        EXPECT_EQ(text(Form2->moji_l), c.message);
-        EXPECT_EQ(shown(Form2->ki), c.target);
-        EXPECT_EQ(shown(Form2->ki2), c.completion);
-        EXPECT_EQ(shown(Form2->char_), "char0");
-        EXPECT_EQ(shown(Form2->ken), "ken0");
-        EXPECT_FALSE(Form2->again->isVisible());
+        EXPECT_EQ(training->pos(), c.title - QPoint(0, 24));
+        EXPECT_EQ(progress->cutCount, c.countAfter);
+        EXPECT_EQ(training->target->isVisible(), c.kiShown);
+        EXPECT_EQ(training->completedTarget->isVisible(), c.ki2Shown);
+        EXPECT_EQ(text(training->storyLine), c.message);
+        EXPECT_EQ(shown(training->target), c.target);
+        EXPECT_EQ(shown(training->completedTarget), c.completion);
+        EXPECT_EQ(shown(training->portrait), "char0");
+        EXPECT_EQ(shown(training->sword), "ken0");
+        EXPECT_FALSE(training->againButton->isVisible());
 
         cutDownRight();
-        EXPECT_EQ(GameState.cutCount, c.countAfter + (c.strokesCount ? 1 : 0));
-        Form2->close();
+        EXPECT_EQ(progress->cutCount, c.countAfter + (c.strokesCount ? 1 : 0));
+        training->close();
         ticks(12);
     }
 }
 
-TEST_F(TrainingScreen, theShowingAfterReachingTheSecondStageStartsIt)
+TEST_F(Training, theShowingAfterReachingTheSecondStageStartsIt)
 {
-    GameState.cutCount = 320;
-    GameState.stage = 100;
+    progress->cutCount = 320;
+    progress->stage = 100;
     showScreen();
-    EXPECT_TRUE(Form2->ki2->isVisible());
-    Form2->close();
+    EXPECT_TRUE(training->completedTarget->isVisible());
+    training->close();
     showScreen();
-    EXPECT_TRUE(Form2->ki->isVisible());
-    EXPECT_FALSE(Form2->ki2->isVisible());
+    EXPECT_TRUE(training->target->isVisible());
+    EXPECT_FALSE(training->completedTarget->isVisible());
     cutDownRight();
-    EXPECT_EQ(GameState.cutCount, 1);
+    EXPECT_EQ(progress->cutCount, 1);
 }
 
-TEST_F(TrainingScreen, aPictureThatFailsEndsTheLoadOfTheSetSilently)
+TEST_F(Training, aPictureThatFailsEndsTheLoadOfTheSetSilently)
 {
     const struct {
         const char* broken;
         bool notABitmap; // otherwise missing
         int stage;
-        const char* expected[6]; // ki, ki2, ci, ci2, char, ken
+        const char* expected[6]; // files shown: target, completion, both cuts, portrait, sword
         QString message;
     } cases[] = {
         {"ki3", false, 100, {"ki", "ki2", "ci", "ci2", "char3", "ken5"}, kSecondStageCall},
@@ -400,24 +391,24 @@ TEST_F(TrainingScreen, aPictureThatFailsEndsTheLoadOfTheSetSilently)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.broken);
-        GameState.stage = 0;
+        progress->stage = 0;
         showScreen();
-        Form2->close();
-        Form2->char_->LoadFromFile(cgFile("char3").toStdString());
-        Form2->ken->LoadFromFile(cgFile("ken5").toStdString());
+        training->close();
+        training->portrait->LoadFromFile(cgFile("char3").toStdString());
+        training->sword->LoadFromFile(cgFile("ken5").toStdString());
 
         const QString file = cgFile(c.broken);
         QFile::remove(file);
         if (c.notABitmap) {
             ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(file, "PNG"));
         }
-        GameState.stage = c.stage;
+        progress->stage = c.stage;
         showScreen();
-        const Picture* controls[] = {Form2->ki, Form2->ki2, Form2->ci, Form2->ci2, Form2->char_, Form2->ken};
+        const Picture* controls[] = {training->target, training->completedTarget, training->cutDownRight, training->cutDownLeft, training->portrait, training->sword};
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(shown(controls[i]), c.expected[i]) << i;
-        EXPECT_EQ(text(Form2->moji_l), c.message);
-        Form2->close();
+        EXPECT_EQ(text(training->storyLine), c.message);
+        training->close();
 
         // Put the file back for the next case.
         QFile::remove(file);
@@ -429,15 +420,15 @@ TEST_F(TrainingScreen, aPictureThatFailsEndsTheLoadOfTheSetSilently)
     }
 }
 
-TEST_F(TrainingScreen, withoutItsBackgroundTheScreenStillComesUp)
+TEST_F(Training, withoutItsBackgroundTheScreenStillComesUp)
 {
     QFile::remove(cgFile("bak"));
-    TForm2 screen;
-    EXPECT_EQ(shown(screen.bak), "none");
-    EXPECT_EQ(shown(Form2->bak), "bak");
+    TrainingScreen screen(*progress, screens.game->sound(), game.folder());
+    EXPECT_EQ(shown(screen.background), "none");
+    EXPECT_EQ(shown(training->background), "bak");
 }
 
-TEST_F(TrainingScreen, theSpecialTechniqueCompletesTheStageAtOnce)
+TEST_F(Training, theSpecialTechniqueCompletesTheStageAtOnce)
 {
     const struct {
         int count;
@@ -455,21 +446,21 @@ TEST_F(TrainingScreen, theSpecialTechniqueCompletesTheStageAtOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << "/" << c.stage << " x" << c.presses);
-        GameState.cutCount = c.count;
-        GameState.stage = c.stage;
+        progress->cutCount = c.count;
+        progress->stage = c.stage;
         showScreen();
-        Form2->char_->LoadFromFile(cgFile("char2").toStdString());
-        Form2->again->setVisible(c.againBefore);
+        training->portrait->LoadFromFile(cgFile("char2").toStdString());
+        training->againButton->setVisible(c.againBefore);
         for (int i = 0; i < c.presses; ++i)
-            Form2->BitBtn1->click();
-        EXPECT_EQ(GameState.cutCount, 320);
-        EXPECT_EQ(GameState.stage, c.stageAfter);
-        EXPECT_EQ(Form2->again->isVisible(), c.againAfter);
-        EXPECT_TRUE(Form2->ki2->isVisible());
-        EXPECT_FALSE(Form2->ki->isVisible());
-        EXPECT_EQ(text(Form2->moji_l), kFinalCut);
-        EXPECT_EQ(shown(Form2->char_), "char2"); // skipped rows leave no trace
-        Form2->close();
+            training->techniqueButton->click();
+        EXPECT_EQ(progress->cutCount, 320);
+        EXPECT_EQ(progress->stage, c.stageAfter);
+        EXPECT_EQ(training->againButton->isVisible(), c.againAfter);
+        EXPECT_TRUE(training->completedTarget->isVisible());
+        EXPECT_FALSE(training->target->isVisible());
+        EXPECT_EQ(text(training->storyLine), kFinalCut);
+        EXPECT_EQ(shown(training->portrait), "char2"); // skipped rows leave no trace
+        training->close();
     }
 }
 
@@ -490,125 +481,126 @@ void writeWave(const QString& path)
 
 // Which file a sound came from shows in which of the two exists: a cut asks
 // for the cut sound, the technique for the thunder.
-TEST_F(TrainingScreen, cutsAndTheTechniqueAskForTheirOwnSounds)
+TEST_F(Training, cutsAndTheTechniqueAskForTheirOwnSounds)
 {
     for (const char* only : {"1.wav", "2.wav"}) {
         SCOPED_TRACE(only);
-        QFile::remove(dir.filePath("dat/1.wav"));
-        QFile::remove(dir.filePath("dat/2.wav"));
-        writeWave(dir.filePath(QStringLiteral("dat/%1").arg(only)));
-        GameState = Progress{};
+        QFile::remove(datFile("1.wav"));
+        QFile::remove(datFile("2.wav"));
+        writeWave(datFile(only));
+        *progress = Progress{};
         showScreen();
 
-        const WaveHandle before = Form1->sound().lastWave();
+        const WaveHandle before = screens.game->sound().lastWave();
         cutDownRight();
-        ASSERT_EQ(GameState.cutCount, 1);
-        const WaveHandle afterCut = Form1->sound().lastWave();
+        ASSERT_EQ(progress->cutCount, 1);
+        const WaveHandle afterCut = screens.game->sound().lastWave();
         EXPECT_EQ(afterCut != before, std::string(only) == "1.wav");
 
-        Form2->BitBtn1->click();
-        EXPECT_EQ(Form1->sound().lastWave() != afterCut, std::string(only) == "2.wav");
-        Form2->close();
+        training->techniqueButton->click();
+        EXPECT_EQ(screens.game->sound().lastWave() != afterCut, std::string(only) == "2.wav");
+        training->close();
     }
 }
 
-TEST_F(TrainingScreen, onceMoreStartsTheSecondStageOrOnlyHidesItself)
+TEST_F(Training, onceMoreStartsTheSecondStageOrOnlyHidesItself)
 {
     showScreen();
-    Form2->BitBtn1->click();
-    ASSERT_EQ(GameState.stage, 100);
-    ASSERT_TRUE(Form2->again->isVisible());
-    Form2->char_->LoadFromFile(cgFile("char4").toStdString());
-    Form2->again->click();
-    EXPECT_EQ(GameState.cutCount, 0);
-    EXPECT_TRUE(Form2->ki->isVisible());
-    EXPECT_FALSE(Form2->ki2->isVisible());
-    EXPECT_FALSE(Form2->again->isVisible());
-    EXPECT_EQ(shown(Form2->ki), "ki3");
-    EXPECT_EQ(shown(Form2->ci2), "ci4");
-    EXPECT_EQ(shown(Form2->char_), "char0");
-    EXPECT_EQ(text(Form2->moji_l), kSecondStageCall);
+    training->techniqueButton->click();
+    ASSERT_EQ(progress->stage, 100);
+    ASSERT_TRUE(training->againButton->isVisible());
+    training->portrait->LoadFromFile(cgFile("char4").toStdString());
+    training->againButton->click();
+    EXPECT_EQ(progress->cutCount, 0);
+    EXPECT_TRUE(training->target->isVisible());
+    EXPECT_FALSE(training->completedTarget->isVisible());
+    EXPECT_FALSE(training->againButton->isVisible());
+    EXPECT_EQ(shown(training->target), "ki3");
+    EXPECT_EQ(shown(training->cutDownLeft), "ci4");
+    EXPECT_EQ(shown(training->portrait), "char0");
+    EXPECT_EQ(text(training->storyLine), kSecondStageCall);
     cutDownRight();
-    EXPECT_EQ(GameState.cutCount, 1);
+    EXPECT_EQ(progress->cutCount, 1);
 
     // After the technique toggled the stage back, the button only goes away.
-    Form2->BitBtn1->click(); // second stage complete: stage 0
-    Form2->BitBtn1->click(); // first stage complete again: stage 100
-    Form2->BitBtn1->click(); // and back to 0, again still shown
-    ASSERT_EQ(GameState.stage, 0);
-    ASSERT_TRUE(Form2->again->isVisible());
-    Form2->again->click();
-    EXPECT_FALSE(Form2->again->isVisible());
-    EXPECT_EQ(GameState.cutCount, 320);
-    EXPECT_TRUE(Form2->ki2->isVisible());
-    EXPECT_EQ(text(Form2->moji_l), kFinalCut);
+    training->techniqueButton->click(); // second stage complete: stage 0
+    training->techniqueButton->click(); // first stage complete again: stage 100
+    training->techniqueButton->click(); // and back to 0, again still shown
+    ASSERT_EQ(progress->stage, 0);
+    ASSERT_TRUE(training->againButton->isVisible());
+    training->againButton->click();
+    EXPECT_FALSE(training->againButton->isVisible());
+    EXPECT_EQ(progress->cutCount, 320);
+    EXPECT_TRUE(training->completedTarget->isVisible());
+    EXPECT_EQ(text(training->storyLine), kFinalCut);
 }
 
-TEST_F(TrainingScreen, everyCloseLeadsBackToTheTitleScreen)
+TEST_F(Training, everyCloseLeadsBackToTheTitleScreen)
 {
     const struct {
         const char* way;
-        void (*close)();
+        std::function<void()> close;
     } ways[] = {
-        {"旅に戻る", [] { Form2->Button1->click(); }},
-        {"close box", [] { Form2->close(); }},
+        {"旅に戻る", [this] { training->backButton->click(); }},
+        {"close box", [this] { training->close(); }},
     };
     for (const auto& w : ways) {
         SCOPED_TRACE(w.way);
-        Form1->hide();
+        title->hide();
         showScreen();
-        Form2->again->show();
-        QPointer<TForm2> screen(Form2);
+        training->againButton->show();
+        QPointer<TrainingScreen> alive(training);
         w.close();
-        ASSERT_TRUE(screen);
-        EXPECT_FALSE(Form2->isVisible());
-        EXPECT_TRUE(Form1->isVisible());
+        ASSERT_TRUE(alive);
+        EXPECT_FALSE(training->isVisible());
+        EXPECT_TRUE(title->isVisible());
         // Hidden, not destroyed: the controls keep their state.
-        Form1->hide();
+        title->hide();
         showScreen();
-        EXPECT_TRUE(Form2->again->isVisible());
-        Form2->close();
+        EXPECT_TRUE(training->againButton->isVisible());
+        training->close();
     }
 
     showScreen();
-    QTest::keyClick(Form2, Qt::Key_Escape);
-    EXPECT_TRUE(Form2->isVisible()) << "there is no cancel button";
+    QTest::keyClick(training, Qt::Key_Escape);
+    EXPECT_TRUE(training->isVisible()) << "there is no cancel button";
 }
 
-TEST_F(TrainingScreen, showModalRunsUntilTheScreenIsClosed)
+TEST_F(Training, showModalRunsUntilTheScreenIsClosed)
 {
-    GameState.cutCount = 40;
-    Form1->move(120, 90);
-    Form1->hide();
+    progress->cutCount = 40;
+    title->move(120, 90);
+    title->hide();
     bool sawIt = false;
-    QTimer::singleShot(0, Form2, [&] {
-        sawIt = Form2->isVisible() && Form2->isModal() && !Form1->isVisible()
-                && text(Form2->moji_l) == kInstruction && Form2->pos() == QPoint(120, 66);
-        Form2->Button1->click();
+    QTimer::singleShot(0, training, [&] {
+        sawIt = training->isVisible() && training->isModal() && !title->isVisible()
+                && text(training->storyLine) == kInstruction && training->pos() == QPoint(120, 66);
+        training->backButton->click();
     });
     // Should the screen not close, end the modal loop rather than hang.
-    QTimer::singleShot(5000, Form2, [] { Form2->done(0); });
-    Form2->ShowModal();
+    QTimer::singleShot(5000, training, [this] { training->done(0); });
+    training->showModal();
     EXPECT_TRUE(sawIt);
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(training->isVisible());
+    EXPECT_TRUE(title->isVisible());
 }
 
-TEST_F(TrainingScreen, realTimersJudgeStrokesFromCreationAlsoWhileHidden)
+TEST_F(Training, realTimersJudgeStrokesFromCreationAlsoWhileHidden)
 {
-    TForm2 screen; // its timers run as they do in the game
-    screen.cgaMouseMove();
+    // Its timers run as they do in the game.
+    TrainingScreen screen(*progress, screens.game->sound(), game.folder());
+    screen.upperLeftZoneMoved();
     ASSERT_TRUE(screen.detector().Window(StrokeKind::DownRight).armed);
     QTRY_VERIFY_WITH_TIMEOUT(!screen.detector().Window(StrokeKind::DownRight).armed, 2000);
-    EXPECT_EQ(GameState.cutCount, 0);
+    EXPECT_EQ(progress->cutCount, 0);
 
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
     QTest::mouseMove(&screen, kAway);
-    QTest::mouseMove(&screen, kInD);
-    QTest::mouseMove(&screen, kInC);
-    QTRY_COMPARE_WITH_TIMEOUT(GameState.cutCount, 1, 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(screen.ci2->isHidden(), 2000);
+    QTest::mouseMove(&screen, kInUpperRight);
+    QTest::mouseMove(&screen, kInLowerLeft);
+    QTRY_COMPARE_WITH_TIMEOUT(progress->cutCount, 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(screen.cutDownLeft->isHidden(), 2000);
     screen.close();
 }
 

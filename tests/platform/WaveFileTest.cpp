@@ -117,7 +117,7 @@ TEST(WaveFile, refusesEveryBrokenOrNonPcmForm)
 
 TEST(WaveFile, readsWholeFilesAndReportsThoseItCannotRead)
 {
-    TempDir dir;
+    TestFolder dir;
     const Bytes bytes = pcmWave(Format{}, 20000, [](std::size_t i, int) { return static_cast<int>(i); });
     writeFile(dir.path() / "a.wav", bytes);
     EXPECT_EQ(ReadWaveFile((dir.path() / "a.wav").string()), bytes);

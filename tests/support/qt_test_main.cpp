@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "app/Lifecycle.h"
+#include "app/PlatformChoice.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 

@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    wavebytes::TempDir dir_;
+    TestFolder dir_;
     wavebytes::ScopedEnv driver_, file_, delay_;
 };
 

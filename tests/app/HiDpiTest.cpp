@@ -7,11 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "Screens.h"
 #include "TempGame.h"
-#include "platform/Picture.h"
-#include "state/Progress.h"
-#include "title/Unit1.h"
-#include "training/Unit2.h"
 
 namespace {
 
@@ -27,20 +24,16 @@ TEST(HiDpi, screensDoubleWithSmoothPictures)
             target.setPixel(x, y, qRgb(255, 255, 255));
     ASSERT_TRUE(target.save(QString::fromStdString(game.path("cg/ki.bmp")), "BMP"));
 
-    GameState = Progress{};
-    auto title = std::make_unique<TForm1>();
-    Form1 = title.get();
-    auto training = std::make_unique<TForm2>();
-    Form2 = training.get();
-
-    title->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(title.get()));
+    Screens screens;
+    ASSERT_TRUE(screens.start(game));
+    TitleScreen* title = &screens.title();
+    TrainingScreen* training = &screens.training();
     const QPixmap titleShot = title->grab();
     EXPECT_EQ(titleShot.devicePixelRatio(), 2.0);
     EXPECT_EQ(titleShot.size(), QSize(738, 388));
 
     training->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(training.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(training));
     EXPECT_EQ(training->size(), QSize(541, 273)) << "layout stays in logical pixels";
     const QImage shot = training->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1082, 546));
@@ -52,11 +45,7 @@ TEST(HiDpi, screensDoubleWithSmoothPictures)
     EXPECT_TRUE(blended) << "the stretched target is scaled smoothly";
 
     training->hide();
-    Form2 = nullptr;
-    training.reset();
     title->hide();
-    Form1 = nullptr;
-    title.reset();
 }
 
 } // namespace

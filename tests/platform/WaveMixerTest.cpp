@@ -31,7 +31,7 @@ protected:
         return mixer.LoadWaveFile((dir.path() / "t.wav").string());
     }
 
-    TempDir dir;
+    TestFolder dir;
     WaveMixer mixer;
 };
 

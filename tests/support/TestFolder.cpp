@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 TestFolder::TestFolder()
 {
-    std::string pattern = (fs::temp_directory_path() / "darken-state-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "darken-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     path_ = pattern;

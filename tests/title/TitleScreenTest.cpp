@@ -10,20 +10,19 @@
 #include "ModalAnswer.h"
 #include "Screens.h"
 #include "TempGame.h"
-#include "state/Progress.h"
-#include "title/Unit1.h"
-#include "training/Unit2.h"
 
 namespace {
 
-class TitleScreen : public ::testing::Test {
+class Title : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GameState = Progress{};
-        ASSERT_TRUE(screens.start());
+        ASSERT_TRUE(screens.start(game));
+        title = &screens.title();
+        training = &screens.training();
+        progress = &screens.progress();
         title->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(title.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(title));
     }
 
     QPushButton* button(const char* name)
@@ -37,7 +36,7 @@ protected:
     }
     QString page() const
     {
-        return title->findChild<QLabel*>(QStringLiteral("moji_l2"))->text();
+        return title->pageText->text();
     }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
@@ -47,15 +46,17 @@ protected:
     TempGame game;
     ModalAnswerer boxes;
     Screens screens;
-    std::unique_ptr<TForm1>& title = screens.title;
-    std::unique_ptr<TForm2>& training = screens.training;
+    TitleScreen* title = nullptr;
+    TrainingScreen* training = nullptr;
+    Progress* progress = nullptr;
 };
 
-TEST_F(TitleScreen, focusRunsThroughTheTabOrderBothWaysAndWraps)
+TEST_F(Title, focusRunsThroughTheTabOrderBothWaysAndWraps)
 {
-    const QStringList order = {"chatin_b", "card_shop_b", "next_b",  "cardno_b", "chatac_b",
-                               "first_b",  "Button1",     "Button3", "Button4",  "Button5",
-                               "Button6",  "Button2",     "Button7"};
+    const QStringList order = {"focusStop1",    "focusStop2",   "focusStop3",      "focusStop4",
+                               "focusStop5",    "focusStop6",   "resetButton",     "aboutButton",
+                               "story1Button",  "fullResetButton", "trainButton",  "profileButton",
+                               "story2Button"};
     ASSERT_EQ(focused(), order[0]) << "first focus is on the invisible first stop";
 
     const struct {
@@ -69,7 +70,7 @@ TEST_F(TitleScreen, focusRunsThroughTheTabOrderBothWaysAndWraps)
     };
     for (const auto& k : keys) {
         int at = 0;
-        button("chatin_b")->setFocus();
+        button("focusStop1")->setFocus();
         for (int i = 0; i < order.size() + 1; ++i) {
             press(k.key, k.mods);
             at = static_cast<int>((at + k.step + order.size()) % order.size());
@@ -78,9 +79,9 @@ TEST_F(TitleScreen, focusRunsThroughTheTabOrderBothWaysAndWraps)
     }
 }
 
-TEST_F(TitleScreen, enterOrSpaceRightAfterStartDoesNothing)
+TEST_F(Title, enterOrSpaceRightAfterStartDoesNothing)
 {
-    const Progress before = GameState;
+    const Progress before = *progress;
     const QString text = page();
     boxes.then(ModalAnswerer::closeBox()); // closes a box that must not open
     press(Qt::Key_Return);
@@ -88,32 +89,32 @@ TEST_F(TitleScreen, enterOrSpaceRightAfterStartDoesNothing)
     QTest::qWait(50);
     EXPECT_TRUE(boxes.seen().empty());
     EXPECT_FALSE(training->isVisible());
-    EXPECT_EQ(GameState, before);
+    EXPECT_EQ(*progress, before);
     EXPECT_EQ(page(), QStringLiteral("侍・ダルケンの修行！！"));
     EXPECT_EQ(page(), text);
 }
 
-TEST_F(TitleScreen, hiddenCompleteResetIsOneTabAfterTheFirstStoryPage)
+TEST_F(Title, hiddenCompleteResetIsOneTabAfterTheFirstStoryPage)
 {
-    GameState.maxDistance = 7;
-    GameState.cutCount = 33;
-    QTest::mouseClick(button("Button4"), Qt::LeftButton);
+    progress->maxDistance = 7;
+    progress->cutCount = 33;
+    QTest::mouseClick(button("story1Button"), Qt::LeftButton);
     EXPECT_TRUE(page().startsWith(QStringLiteral("侍ダルケンの生い立ち（１ｐ）\n\n")));
-    EXPECT_EQ(focused(), "Button4") << "a clicked button takes the focus";
+    EXPECT_EQ(focused(), "story1Button") << "a clicked button takes the focus";
 
     press(Qt::Key_Tab);
-    EXPECT_EQ(focused(), "Button5");
+    EXPECT_EQ(focused(), "fullResetButton");
     press(Qt::Key_Space);
-    EXPECT_EQ(GameState.maxDistance, 200);
-    EXPECT_EQ(GameState.cutCount, 33);
+    EXPECT_EQ(progress->maxDistance, 200);
+    EXPECT_EQ(progress->cutCount, 33);
     EXPECT_TRUE(boxes.seen().empty()) << "no confirmation, no message";
 
-    GameState.maxDistance = 7;
+    progress->maxDistance = 7;
     press(Qt::Key_Return);
-    EXPECT_EQ(GameState.maxDistance, 200) << "Enter presses the focused button too";
+    EXPECT_EQ(progress->maxDistance, 200) << "Enter presses the focused button too";
 }
 
-TEST_F(TitleScreen, resetAsksFirstAndOnlyYesResets)
+TEST_F(Title, resetAsksFirstAndOnlyYesResets)
 {
     const struct {
         const char* how;
@@ -127,41 +128,41 @@ TEST_F(TitleScreen, resetAsksFirstAndOnlyYesResets)
         {"close box", ModalAnswerer::closeBox(), false},
     };
     for (const auto& c : cases) {
-        GameState.stage = 100;
-        GameState.cutCount = 57;
-        GameState.presetValue = 5;
-        GameState.maxDistance = 9;
+        progress->stage = 100;
+        progress->cutCount = 57;
+        progress->presetValue = 5;
+        progress->maxDistance = 9;
         boxes.then(c.answer);
-        button("Button1")->click();
+        button("resetButton")->click();
         const SeenBox& box = boxes.seen().back();
         EXPECT_EQ(box.title, QStringLiteral("確認")) << c.how;
         EXPECT_EQ(box.text,
                   QStringLiteral("初期化すると全てのデータが初期値に戻ります、よろしいですか？"));
         EXPECT_EQ(box.buttons, (QStringList{"はい(&Y)", "いいえ(&N)"})) << c.how;
-        EXPECT_EQ(GameState.cutCount, c.resets ? 0 : 57) << c.how;
-        EXPECT_EQ(GameState.presetValue, c.resets ? 999 : 5) << c.how;
-        EXPECT_EQ(GameState.stage, 100) << c.how;
-        EXPECT_EQ(GameState.maxDistance, 9) << c.how;
+        EXPECT_EQ(progress->cutCount, c.resets ? 0 : 57) << c.how;
+        EXPECT_EQ(progress->presetValue, c.resets ? 999 : 5) << c.how;
+        EXPECT_EQ(progress->stage, 100) << c.how;
+        EXPECT_EQ(progress->maxDistance, 9) << c.how;
     }
 }
 
-TEST_F(TitleScreen, pagesReplaceTheTextAndItSurvivesAVisitToTraining)
+TEST_F(Title, pagesReplaceTheTextAndItSurvivesAVisitToTraining)
 {
-    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QTest::mouseClick(button("profileButton"), Qt::LeftButton);
     EXPECT_TRUE(page().startsWith(QStringLiteral("侍ダルケン\n\n本名：ダルケン・雷像\n")));
-    QTest::mouseClick(button("Button3"), Qt::LeftButton);
+    QTest::mouseClick(button("aboutButton"), Qt::LeftButton);
     EXPECT_TRUE(page().startsWith(QStringLiteral("ＡＢＯＵＴ\n\nつくった人：")));
     EXPECT_EQ(page().split('\n').size(), 7);
-    QTest::mouseClick(button("Button7"), Qt::LeftButton);
+    QTest::mouseClick(button("story2Button"), Qt::LeftButton);
     EXPECT_TRUE(page().startsWith(QStringLiteral("侍ダルケンの生い立ち（２ｐ）\n\nその人斬りの名は")));
     const QPoint where = title->pos();
 
     bool trainingShown = false;
-    QTimer::singleShot(50, training.get(), [&] {
+    QTimer::singleShot(50, training, [&] {
         trainingShown = training->isVisible() && !title->isVisible();
         training->close();
     });
-    QTest::mouseClick(button("Button6"), Qt::LeftButton);
+    QTest::mouseClick(button("trainButton"), Qt::LeftButton);
 
     EXPECT_TRUE(trainingShown) << "the title hides while training is shown";
     EXPECT_TRUE(title->isVisible());

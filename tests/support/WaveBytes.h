@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "TestFolder.h"
+
 namespace wavebytes {
+
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -121,27 +124,6 @@ inline Bytes readFile(const std::filesystem::path& path)
     std::ifstream in(path, std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
-
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string templ = (std::filesystem::temp_directory_path() / "darken-sound-XXXXXX").string();
-        path_ = mkdtemp(templ.data());
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Sets an environment variable for one scope, restoring the old value.
 class ScopedEnv {

@@ -1,7 +1,5 @@
 #pragma once
 
-class QApplication;
-
 // Settings that must be in place before the QApplication exists: the choice
 // of Qt's windowing platform.
 void PrepareEnvironment(int argc, char** argv);
@@ -10,7 +8,3 @@ void PrepareEnvironment(int argc, char** argv);
 // training screen places itself beside the title screen, which Wayland does
 // not allow, so X (XWayland included) is preferred wherever it is reachable.
 const char* ChoosePlatform(bool userChose, bool haveX, bool haveWayland);
-
-// Start-up and shutdown around the event loop: the application title, the
-// title screen, then the hidden training screen. Returns the exit status.
-int RunGame(QApplication& app);

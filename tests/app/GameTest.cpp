@@ -9,11 +9,8 @@
 
 #include "ModalAnswer.h"
 #include "Screens.h"
-#include "app/Lifecycle.h"
 #include "TempGame.h"
-#include "state/Progress.h"
-#include "title/Unit1.h"
-#include "training/Unit2.h"
+#include "app/PlatformChoice.h"
 
 namespace {
 
@@ -21,19 +18,22 @@ const QString kOk = QStringLiteral("OK");
 
 class Lifecycle : public ::testing::Test {
 protected:
-    void SetUp() override
+    void start()
     {
-        GameState = Progress{};
-        nameList = NameList{};
+        ASSERT_TRUE(screens.start(game));
+        title = &screens.title();
+        training = &screens.training();
+        progress = &screens.progress();
     }
-    void start() { ASSERT_TRUE(screens.start()); }
-    bool closeTitle() { return Form1->close(); }
+    bool closeTitle() { return title->close(); }
+    const NameList& names() const { return screens.game->names(); }
 
     TempGame game;
     ModalAnswerer boxes;
     Screens screens;
-    std::unique_ptr<TForm1>& title = screens.title;
-    std::unique_ptr<TForm2>& training = screens.training;
+    TitleScreen* title = nullptr;
+    TrainingScreen* training = nullptr;
+    Progress* progress = nullptr;
 };
 
 std::string line(const std::string& file, int n)
@@ -49,12 +49,12 @@ TEST_F(Lifecycle, startsFromTheSaveAndClosingShowsTheFarewellThenSaves)
     game.write("dat/my.dat", TempGame::saveWith({{3, "100"}, {4, "57"}, {5, "3"}}));
     start();
     EXPECT_TRUE(boxes.seen().empty()) << "no box on a clean start";
-    EXPECT_EQ(GameState.stage, 100);
-    EXPECT_EQ(GameState.cutCount, 57);
-    EXPECT_EQ(GameState.presetValue, 3);
-    EXPECT_EQ(nameList[225], "name225");
+    EXPECT_EQ(progress->stage, 100);
+    EXPECT_EQ(progress->cutCount, 57);
+    EXPECT_EQ(progress->presetValue, 3);
+    EXPECT_EQ(names()[225], "name225");
 
-    GameState.cutCount = 58;
+    progress->cutCount = 58;
     boxes.then(ModalAnswerer::press(kOk));
     EXPECT_TRUE(closeTitle());
     ASSERT_EQ(boxes.seen().size(), 1u);
@@ -74,8 +74,8 @@ TEST_F(Lifecycle, firstStartWithoutSaveReportsItAndSavesTheStartValues)
     EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("ﾌｧｲﾙが見つかりません."));
     EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes.seen()[0].title, QStringLiteral("侍ダルケン"));
-    EXPECT_EQ(GameState.presetValue, 999);
-    EXPECT_EQ(nameList[0], "") << "name.dat is not read after a failed my.dat";
+    EXPECT_EQ(progress->presetValue, 999);
+    EXPECT_EQ(names()[0], "") << "name.dat is not read after a failed my.dat";
 
     boxes.then(ModalAnswerer::press(kOk));
     EXPECT_TRUE(closeTitle());
@@ -85,7 +85,7 @@ TEST_F(Lifecycle, firstStartWithoutSaveReportsItAndSavesTheStartValues)
 TEST_F(Lifecycle, failedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain)
 {
     start();
-    GameState.cutCount = 12;
+    progress->cutCount = 12;
     game.remove("dat");
 
     boxes.then(ModalAnswerer::press(kOk));
@@ -96,7 +96,7 @@ TEST_F(Lifecycle, failedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain)
     EXPECT_EQ(boxes.seen()[1].text, QStringLiteral("不正なﾌｧｲﾙ名です."));
     EXPECT_EQ(boxes.seen()[1].icon, QMessageBox::Critical);
     EXPECT_TRUE(title->isVisible());
-    EXPECT_EQ(GameState.cutCount, 12);
+    EXPECT_EQ(progress->cutCount, 12);
 
     QDir().mkpath(QString::fromStdString(game.path("dat")));
     boxes.then(ModalAnswerer::press(kOk));
@@ -110,10 +110,10 @@ TEST_F(Lifecycle, closingTheTrainingScreenNeitherSavesNorSaysFarewell)
 {
     start();
     const std::string before = game.read("dat/my.dat");
-    GameState.cutCount = 42;
+    progress->cutCount = 42;
 
-    QTimer::singleShot(50, training.get(), [&] { training->close(); });
-    title->findChild<QPushButton*>(QStringLiteral("Button6"))->click();
+    QTimer::singleShot(50, training, [&] { training->close(); });
+    title->findChild<QPushButton*>(QStringLiteral("trainButton"))->click();
 
     EXPECT_TRUE(boxes.seen().empty());
     EXPECT_EQ(game.read("dat/my.dat"), before);

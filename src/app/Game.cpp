@@ -1,0 +1,97 @@
+#include "app/Game.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/WaveMixer.h"
+#include "sound/SoundEffects.h"
+#include "state/SaveFile.h"
+#include "title/TitleScreen.h"
+#include "training/TrainingScreen.h"
+
+Game::Game(GameFolder folder) : folder_(std::move(folder))
+{
+    title_ = std::make_unique<TitleScreen>(progress_);
+
+    mixer_ = std::make_unique<WaveMixer>();
+    mixer_->SetActivated(true);
+    mixer_->SetChannels(kOpenChannels);
+    sound_ = std::make_unique<SoundEffects>(*mixer_, folder_);
+
+    sound_->PreloadSound();
+    SetStartupDefaults(progress_);
+    try {
+        LoadProgress(folder_, progress_, names_);
+    } catch (const FileError& e) {
+        ShowErrorBox(e);
+    }
+
+    training_ = std::make_unique<TrainingScreen>(progress_, *sound_, folder_);
+    training_->setAnchorWindow(title_.get());
+
+    title_->setCloseHandler([this] { return closeTitle(); });
+    QObject::connect(title_.get(), &TitleScreen::trainingRequested, training_.get(),
+                     &TrainingScreen::showModal);
+    QObject::connect(training_.get(), &TrainingScreen::closed, title_.get(),
+                     &TitleScreen::returnFromTraining);
+    QObject::connect(training_.get(), &TrainingScreen::titleWanted, title_.get(),
+                     &TitleScreen::comeForward);
+}
+
+Game::~Game()
+{
+    training_.reset();
+    sound_->ReleaseSound();
+    sound_.reset();
+    mixer_.reset();
+    title_.reset();
+}
+
+bool Game::closeTitle()
+{
+    ShowMessage(QStringLiteral("剣上達したぞ！"));
+    try {
+        SaveProgress(folder_, progress_);
+    } catch (const FileError& e) {
+        // The close is abandoned; the next one asks and saves again.
+        ShowErrorBox(e);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The installed theme icon, or the one built beside the executable.
+QIcon GameIcon(const GameFolder& folder)
+{
+    return QIcon::fromTheme(QStringLiteral("samurai-darken"),
+                            QIcon(QString::fromStdString(folder.file("samurai-darken.png"))));
+}
+
+} // namespace
+
+int RunGame(QApplication& app)
+{
+    const GameFolder folder = GameFolder::OfExecutable();
+    SetApplicationTitle(QStringLiteral("侍ダルケン"));
+    // No application display name: Qt would append it to every caption.
+    QGuiApplication::setDesktopFileName(QStringLiteral("samurai-darken"));
+    QGuiApplication::setWindowIcon(GameIcon(folder));
+    InstallFontSubstitutes();
+
+    std::unique_ptr<Game> game;
+    try {
+        game = std::make_unique<Game>(folder);
+    } catch (const WaveMixError& e) {
+        // The report names the error as players and their logs have always
+        // seen it.
+        ShowUnhandledError("EWaveMixError", e);
+        return 1;
+    }
+
+    game->title().show();
+    return app.exec();
+}

@@ -1,0 +1,35 @@
+#include "platform/GameFolder.h"
+
+#include <climits>
+#include <unistd.h>
+
+GameFolder GameFolder::OfExecutable()
+{
+    char buf[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return GameFolder("./");
+    const std::string path(buf, static_cast<size_t>(n));
+    const auto slash = path.rfind('/');
+    return GameFolder(slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1));
+}
+
+GameFolder::GameFolder(std::string root) : root_(std::move(root))
+{
+    if (root_.empty())
+        root_ = "./";
+    if (root_.back() != '/')
+        root_ += '/';
+}
+
+std::string GameFolder::file(std::string_view relative) const
+{
+    std::string rel(relative);
+    for (char& c : rel)
+        if (c == '\\')
+            c = '/';
+    size_t start = 0;
+    while (start < rel.size() && rel[start] == '/')
+        ++start;
+    return root_ + rel.substr(start);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The folder every data file of the game is found from: the executable's
+// own folder in the game, any folder in a test. The working directory plays
+// no part.
+class GameFolder {
+public:
+    // The folder of the running executable.
+    static GameFolder OfExecutable();
+
+    // A folder of the caller's choice; a '/' is added where it is missing.
+    explicit GameFolder(std::string root);
+
+    // Ends with '/'.
+    const std::string& root() const { return root_; }
+
+    // The folder followed by a relative literal such as "\\dat\\my.dat":
+    // backslashes become '/', and a leading one is dropped.
+    std::string file(std::string_view relative) const;
+
+private:
+    std::string root_;
+};

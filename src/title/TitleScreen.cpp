@@ -1,0 +1,213 @@
+#include "title/TitleScreen.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <tuple>
+
+#include "platform/Dialogs.h"
+
+namespace {
+
+const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+QFont gothic(int pixels, bool bold)
+{
+    QFont f(kGothic);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// Page texts keep the line breaks of the story as '\n'; two in a row leave
+// an empty line.
+const char* const kProfile =
+    "侍ダルケン\n\n本名：ダルケン・雷像\n年齢：４８歳、男、人斬り\n"
+    "刀：名刀「風林火山」(後にベルタ・ゴウに受け継がれたという";
+const char* const kStory1 =
+    "侍ダルケンの生い立ち（１ｐ）\n\n"
+    "幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。"
+    "そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････";
+const char* const kStory2 =
+    "侍ダルケンの生い立ち（２ｐ）\n\n"
+    "その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。"
+    "以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。";
+
+// Credits of this build of the game: the team that made it and how to
+// reach it.
+const char* const kTeam = "侍ダルケン開発チーム";
+const char* const kMaintainers = "Seed 7c54414a maintainers";
+const char* const kMadeOn = "2026年12月19日";
+const char* const kContact = "maintainers@users.noreply.c-seed-7c54414a.example";
+
+} // namespace
+
+QString TitleScreen::AboutText()
+{
+    return QStringLiteral("ＡＢＯＵＴ\n\nつくった人：%1／%2\nつくった日：%3\nｂｙ %1\n\ne-mail:%4")
+        .arg(QString::fromUtf8(kTeam), QString::fromUtf8(kMaintainers),
+             QString::fromUtf8(kMadeOn), QString::fromUtf8(kContact));
+}
+
+TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent), progress_(progress)
+{
+    setObjectName(QStringLiteral("titleScreen"));
+    // A dialog frame of fixed size whose title bar carries only the close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("侍ダルケンの修行 ｂｙ ") + QString::fromUtf8(kTeam));
+    setFixedSize(369, 194);
+    setFont(gothic(12, false));
+
+    pageText = new QLabel(QStringLiteral("侍・ダルケンの修行！！"), this);
+    pageText->setObjectName(QStringLiteral("pageText"));
+    pageText->setGeometry(0, 0, 265, 193);
+    pageText->setFont(gothic(15, true));
+    pageText->setWordWrap(true);
+    pageText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QPushButton* resetButton = makeButton("resetButton", QStringLiteral("初期化"), 268, 0, 101, 33);
+    QPushButton* story1Button = makeButton("story1Button", QStringLiteral("説明１ｐ"), 268, 32, 53, 33);
+    QPushButton* story2Button = makeButton("story2Button", QStringLiteral("説明２ｐ"), 320, 32, 49, 33);
+    QPushButton* profileButton = makeButton("profileButton", QStringLiteral("侍・ダルケン"), 268, 64, 101, 33);
+    QPushButton* aboutButton = makeButton("aboutButton", QStringLiteral("ＡＢＯＵＴ"), 268, 96, 101, 33);
+    QPushButton* trainButton = makeButton("trainButton", QStringLiteral("修行する"), 268, 128, 101, 65);
+    trainButton->setFont(gothic(16, true));
+
+    // Outside the client area: never seen, never reached by the mouse, but
+    // stops of the keyboard focus; this one resets maxDistance.
+    QPushButton* fullResetButton =
+        makeButton("fullResetButton", QStringLiteral("完全初期化"), 376, 12, 77, 33);
+    for (auto [name, text, x, y] : {
+             std::tuple{"secretModeLabel", "ヒミツモード", 380, 0},
+             std::tuple{"fullResetLabel", "最大距離データも初期値に戻します。", 452, 16},
+         }) {
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        label->setObjectName(QString::fromUtf8(name));
+        label->setFont(gothic(12, true));
+        label->setAutoFillBackground(true);
+        label->setStyleSheet(QStringLiteral("background: white;"));
+        label->move(x, y);
+        label->adjustSize();
+    }
+    int stop = 0;
+    for (auto [text, x, y] : {
+             std::tuple{"チャット・イン", 136, 544},
+             std::tuple{"カードＳＨＯＰ", 272, 508},
+             std::tuple{"スピーク", 272, 544},
+             std::tuple{"忘れる", 0, 544},
+             std::tuple{"チャット・アクセス", 136, 508},
+             std::tuple{"はじめてする", 0, 508},
+         }) {
+        const QByteArray name = "focusStop" + QByteArray::number(++stop);
+        focusStops_ << makeButton(name.constData(), QString::fromUtf8(text), x, y, 133, 33);
+    }
+
+    QList<QWidget*> focusOrder(focusStops_.begin(), focusStops_.end());
+    focusOrder << resetButton << aboutButton << story1Button << fullResetButton << trainButton
+               << profileButton << story2Button;
+    for (qsizetype i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+
+    connect(resetButton, &QPushButton::clicked, this, &TitleScreen::confirmResetProgress);
+    connect(profileButton, &QPushButton::clicked, this, &TitleScreen::showProfile);
+    connect(aboutButton, &QPushButton::clicked, this, &TitleScreen::showAbout);
+    connect(story1Button, &QPushButton::clicked, this, &TitleScreen::showStoryPage1);
+    connect(fullResetButton, &QPushButton::clicked, this, &TitleScreen::resetMaxDistance);
+    connect(trainButton, &QPushButton::clicked, this, &TitleScreen::openTraining);
+    connect(story2Button, &QPushButton::clicked, this, &TitleScreen::showStoryPage2);
+}
+
+QPushButton* TitleScreen::makeButton(const char* name, const QString& caption, int x, int y,
+                                     int w, int h)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setGeometry(x, y, w, h);
+    // Enter presses the focused button, as Space does.
+    b->setAutoDefault(true);
+    return b;
+}
+
+void TitleScreen::showEvent(QShowEvent* event)
+{
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        // Centred the first time only; afterwards the window stays where
+        // the player left it.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                     screen->availableGeometry())
+                     .topLeft());
+        focusStops_.front()->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::showEvent(event);
+}
+
+void TitleScreen::closeEvent(QCloseEvent* event)
+{
+    if (closeHandler_ && !closeHandler_()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TitleScreen::returnFromTraining()
+{
+    // A window whose position the program never set is placed anew by the
+    // window manager each time it is mapped; this one comes back where it
+    // was.
+    if (QWindow* window = windowHandle())
+        window->setPosition(geometry().topLeft());
+    show();
+}
+
+void TitleScreen::comeForward()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TitleScreen::confirmResetProgress()
+{
+    if (ConfirmYesNo(QStringLiteral("初期化すると全てのデータが初期値に戻ります、よろしいですか？")))
+        ResetProgress(progress_);
+}
+
+void TitleScreen::showProfile()
+{
+    pageText->setText(QString::fromUtf8(kProfile));
+}
+
+void TitleScreen::showAbout()
+{
+    pageText->setText(AboutText());
+}
+
+void TitleScreen::showStoryPage1()
+{
+    pageText->setText(QString::fromUtf8(kStory1));
+}
+
+void TitleScreen::showStoryPage2()
+{
+    pageText->setText(QString::fromUtf8(kStory2));
+}
+
+void TitleScreen::resetMaxDistance()
+{
+    ResetMaxDistance(progress_);
+}
+
+void TitleScreen::openTraining()
+{
+    hide();
+    emit trainingRequested();
+}

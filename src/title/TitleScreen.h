@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+#include "state/Progress.h"
+
+class QLabel;
+class QPushButton;
+
+// The title screen, the game's main window: the game's title, four
+// information pages, the resets, and the way into training. Closing it ends
+// the program.
+class TitleScreen : public QWidget {
+    Q_OBJECT
+public:
+    // The resets change `progress`, which must outlive the screen.
+    explicit TitleScreen(Progress& progress, QWidget* parent = nullptr);
+
+    // Asked when the window is about to close; it may close only when this
+    // returns true. Without one the window always closes.
+    void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
+
+    // After training: back where it was, as it was.
+    void returnFromTraining();
+    // "旅に戻る": in front and active as well.
+    void comeForward();
+
+    // The about page; its credits are ours, the frame of it is fixed.
+    static QString AboutText();
+
+    // The buttons.
+    void confirmResetProgress();
+    void showProfile();
+    void showAbout();
+    void showStoryPage1();
+    void showStoryPage2();
+    void resetMaxDistance();
+    void openTraining();
+
+    QLabel* pageText = nullptr;
+
+signals:
+    // "修行する": the title screen has hidden itself for the training screen.
+    void trainingRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPushButton* makeButton(const char* name, const QString& caption, int x, int y, int w, int h);
+
+    Progress& progress_;
+    std::function<bool()> closeHandler_;
+    // Buttons outside the client area that no one sees or can click: they
+    // exist only as stops of the keyboard focus, the first of them taking
+    // the focus at start so that Enter or Space right away does nothing.
+    QList<QPushButton*> focusStops_;
+    bool shownOnce_ = false;
+};

@@ -1,0 +1,62 @@
+#include "training/StageRules.h"
+
+namespace {
+
+// The second stage's pictures and call, whether it is entered on showing or
+// by "もう一回".
+void enterSecondStage(StageScene& scene)
+{
+    scene.pictures = PictureSet::SecondStage;
+    scene.storyLine = kSecondStageCallText;
+}
+
+MilestoneEffect reachMilestone(Progress& progress)
+{
+    MilestoneEffect effect = MilestoneFor(progress.cutCount, progress.stage);
+    if (effect.completesStage)
+        progress.stage = effect.newStage;
+    return effect;
+}
+
+} // namespace
+
+StageScene PrepareShowing(Progress& progress)
+{
+    StageScene scene;
+    const bool completed = progress.cutCount >= kStageCuts;
+    scene.completed = completed;
+    scene.storyLine = completed ? kNoMoreTrainingText : kInstructionText;
+    if (progress.stage == kSecondStageValue) {
+        // The completion picture stays up for this showing even so: the
+        // strokes resume at the next one.
+        if (completed)
+            progress.cutCount = 0;
+        enterSecondStage(scene);
+    } else {
+        scene.pictures = PictureSet::FirstStage;
+    }
+    return scene;
+}
+
+StageScene StartSecondStage(Progress& progress)
+{
+    StageScene scene;
+    if (progress.stage == kSecondStageValue) {
+        progress.cutCount = 0;
+        scene.completed = false;
+        enterSecondStage(scene);
+    }
+    return scene;
+}
+
+MilestoneEffect CountCut(Progress& progress)
+{
+    ++progress.cutCount;
+    return reachMilestone(progress);
+}
+
+MilestoneEffect UseTechnique(Progress& progress)
+{
+    progress.cutCount = kStageCuts;
+    return reachMilestone(progress);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "state/Progress.h"
+#include "training/Milestones.h"
+
+// What the training screen's stage steps do to the progress, and what the
+// screen is to show afterwards. The screen applies the result.
+
+// The set of target, completion and cut pictures that a stage uses.
+enum class PictureSet { FirstStage, SecondStage };
+
+struct StageScene {
+    // true: the completion picture in place of the target; false: the
+    // target; nullopt: both stay as they are.
+    std::optional<bool> completed;
+    // The picture set to load (with the portrait and sword of a fresh stage).
+    std::optional<PictureSet> pictures;
+    // The new story line; empty leaves it as it is.
+    std::string_view storyLine;
+
+    bool operator==(const StageScene&) const = default;
+};
+
+inline constexpr std::string_view kInstructionText = "マウスを絵の上で斜めに振り下ろしましょう";
+inline constexpr std::string_view kNoMoreTrainingText = "もう修行できません";
+inline constexpr std::string_view kSecondStageCallText = "弓矢狼！！！ゆるさぬ！";
+
+// Each showing of the screen. A first stage shows the target, or the
+// completion picture once 320 cuts are made. The second stage starts from 0
+// when it is reached with the first stage's full count.
+StageScene PrepareShowing(Progress& progress);
+
+// "もう一回": in the second stage it starts that stage afresh; in the first it
+// changes nothing (the screen only hides the button).
+StageScene StartSecondStage(Progress& progress);
+
+// One more cut, and the story row it reaches; completing a stage moves the
+// stage on.
+MilestoneEffect CountCut(Progress& progress);
+
+// The special technique: the full count at once, and the row of 320.
+MilestoneEffect UseTechnique(Progress& progress);

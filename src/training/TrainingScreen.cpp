@@ -1,0 +1,320 @@
+#include "training/TrainingScreen.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <exception>
+
+#include "platform/Picture.h"
+#include "sound/SoundEffects.h"
+
+namespace {
+
+QFont screenFont(const char* family, int pixelSize, bool bold)
+{
+    QFont font(QString::fromUtf8(family));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFolder folder,
+                               QWidget* parent)
+    : QDialog(parent), progress_(progress), sound_(sound), folder_(std::move(folder))
+{
+    // A plain window rather than a dialog frame: sizeable, minimizable, no
+    // maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("修行"));
+    resize(541, 273);
+    move(250, 136);
+    setFont(screenFont("ＭＳ Ｐゴシック", 12, false));
+
+    auto picture = [this](const char* name, int x, int y, int w, int h, bool stretch) {
+        auto* p = new Picture(this);
+        p->setObjectName(QString::fromLatin1(name));
+        p->setGeometry(x, y, w, h);
+        p->SetStretch(stretch);
+        return p;
+    };
+    background = picture("background", 0, 0, 541, 273, true);
+    target = picture("target", 64, 8, 117, 261, true);
+    cutDownRight = picture("cutDownRight", 64, 8, 117, 261, true);
+    cutDownLeft = picture("cutDownLeft", 64, 8, 117, 261, true);
+    completedTarget = picture("completedTarget", 64, 8, 117, 261, true);
+    for (Picture* p : {target, cutDownRight, cutDownLeft, completedTarget})
+        p->setAccessibleName(QStringLiteral("的"));
+    cutDownRight->hide();
+    cutDownLeft->hide();
+    completedTarget->hide();
+
+    upperLeftZone = picture("upperLeftZone", 64, 28, 61, 65, true);
+    lowerRightZone = picture("lowerRightZone", 116, 172, 69, 65, false);
+    lowerLeftZone = picture("lowerLeftZone", 60, 172, 73, 65, false);
+    upperRightZone = picture("upperRightZone", 120, 28, 61, 65, true);
+    connect(upperLeftZone, &Picture::MouseMove, this, &TrainingScreen::upperLeftZoneMoved);
+    connect(lowerRightZone, &Picture::MouseMove, this, &TrainingScreen::lowerRightZoneMoved);
+    connect(lowerLeftZone, &Picture::MouseMove, this, &TrainingScreen::lowerLeftZoneMoved);
+    connect(upperRightZone, &Picture::MouseMove, this, &TrainingScreen::upperRightZoneMoved);
+
+    storyLine = new QLabel(this);
+    storyLine->setObjectName(QStringLiteral("storyLine"));
+    storyLine->setGeometry(216, 180, 229, 93);
+    storyLine->setFont(screenFont("ＭＳ Ｐ明朝", 16, true));
+    storyLine->setTextFormat(Qt::PlainText);
+    storyLine->setWordWrap(true);
+    storyLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    {
+        QPalette pal = storyLine->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        storyLine->setPalette(pal);
+    }
+
+    instruction = new QLabel(fromUtf8(kInstructionText), this);
+    instruction->setObjectName(QStringLiteral("instruction"));
+    instruction->setFont(screenFont("ＭＳ Ｐゴシック", 13, true));
+    instruction->setTextFormat(Qt::PlainText);
+    instruction->setWordWrap(true);
+    instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    instruction->setAutoFillBackground(true);
+    {
+        QPalette pal = instruction->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        instruction->setPalette(pal);
+    }
+    // Sized to its text: the width stays, the height follows the lines.
+    instruction->setGeometry(284, 0, 252, instruction->heightForWidth(252));
+
+    portrait = picture("portrait", 376, 16, 160, 160, true);
+    portrait->SetTransparent(true);
+    portrait->setAccessibleName(QStringLiteral("ダルケン"));
+    sword = picture("sword", 260, 52, 40, 80, false);
+    sword->SetTransparent(true);
+    sword->setAccessibleName(QStringLiteral("名刀・風林火山"));
+
+    auto button = [this](const char* name, const char* caption, int x, int y, int w, int h) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(x, y, w, h);
+        return b;
+    };
+    backButton = button("backButton", "旅に戻る", 452, 240, 85, 33);
+    techniqueButton = button("techniqueButton", "奥義・雷鳴剣", 0, 276, 145, 53);
+    againButton = button("againButton", "もう一回", 360, 240, 89, 33);
+    againButton->hide();
+    setTabOrder(backButton, techniqueButton);
+    setTabOrder(techniqueButton, againButton);
+    connect(backButton, &QPushButton::clicked, this, &TrainingScreen::backToTitle);
+    connect(techniqueButton, &QPushButton::clicked, this, &TrainingScreen::useTechnique);
+    connect(againButton, &QPushButton::clicked, this, &TrainingScreen::startSecondStage);
+
+    // Both timers run from here to the end of the program, also while the
+    // screen is hidden, so that a stroke left armed times out.
+    auto timer = [this](const char* name, void (TrainingScreen::*judge)()) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setTimerType(Qt::PreciseTimer);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, this, judge);
+        t->start();
+        return t;
+    };
+    downRightTimer = timer("downRightTimer", &TrainingScreen::judgeDownRight);
+    downLeftTimer = timer("downLeftTimer", &TrainingScreen::judgeDownLeft);
+
+    tryLoad(background, "\\cg\\bak.bmp");
+}
+
+int TrainingScreen::showModal()
+{
+    return exec();
+}
+
+// A picture that cannot be loaded is dropped without a word: the control
+// keeps what it showed and the game goes on.
+bool TrainingScreen::tryLoad(Picture* control, std::string_view relative)
+{
+    try {
+        control->LoadFromFile(folder_.file(relative));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TrainingScreen::setVisible(bool visible)
+{
+    // The screen is prepared and placed before it is mapped: the window
+    // system places a window that is already on its way to the screen by
+    // its client area rather than by its frame.
+    if (visible && !isVisible())
+        prepareShowing();
+    QDialog::setVisible(visible);
+}
+
+void TrainingScreen::prepareShowing()
+{
+    // The outer frame goes beside the anchor's, 24 pixels higher, wherever
+    // that puts it.
+    if (anchor_)
+        move(anchor_->x(), anchor_->y() - 24);
+    applyScene(PrepareShowing(progress_));
+}
+
+void TrainingScreen::applyScene(const StageScene& scene)
+{
+    if (scene.completed) {
+        target->setVisible(!*scene.completed);
+        completedTarget->setVisible(*scene.completed);
+    }
+    if (!scene.storyLine.empty())
+        storyLine->setText(fromUtf8(scene.storyLine));
+    if (scene.pictures)
+        loadPictureSet(*scene.pictures);
+}
+
+void TrainingScreen::loadPictureSet(PictureSet set)
+{
+    const bool second = set == PictureSet::SecondStage;
+    const struct {
+        Picture* control;
+        std::string_view first;
+        std::string_view second;
+    } rows[] = {
+        {target, "\\cg\\ki.bmp", "\\cg\\ki3.bmp"},
+        {completedTarget, "\\cg\\ki2.bmp", "\\cg\\ki4.bmp"},
+        {cutDownRight, "\\cg\\ci.bmp", "\\cg\\ci3.bmp"},
+        {cutDownLeft, "\\cg\\ci2.bmp", "\\cg\\ci4.bmp"},
+        {portrait, "\\cg\\char0.bmp", "\\cg\\char0.bmp"},
+        {sword, "\\cg\\ken0.bmp", "\\cg\\ken0.bmp"},
+    };
+    // One guarded block: the first picture that fails ends it, and the
+    // controls after it keep what they had.
+    for (const auto& row : rows)
+        if (!tryLoad(row.control, second ? row.second : row.first))
+            return;
+}
+
+void TrainingScreen::backToTitle()
+{
+    close();
+    emit titleWanted();
+}
+
+void TrainingScreen::done(int result)
+{
+    // Hidden first, so that the title screen does not come back beside a
+    // window still on the screen (a window manager would place it clear).
+    QDialog::done(result);
+    emit closed();
+}
+
+void TrainingScreen::keyPressEvent(QKeyEvent* event)
+{
+    // The screen has no cancel button: Esc closes nothing.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TrainingScreen::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!Picture::RouteHeldMove(this, event))
+        QDialog::mouseMoveEvent(event);
+}
+
+void TrainingScreen::useTechnique()
+{
+    sound_.PlayEffect(kThunderSound);
+    applyMilestone(UseTechnique(progress_));
+}
+
+void TrainingScreen::startSecondStage()
+{
+    applyScene(StartSecondStage(progress_));
+    againButton->hide();
+}
+
+void TrainingScreen::upperLeftZoneMoved()
+{
+    detector_.PointerOverZone(HitZone::UpperLeft);
+}
+
+void TrainingScreen::lowerRightZoneMoved()
+{
+    detector_.PointerOverZone(HitZone::LowerRight);
+}
+
+void TrainingScreen::lowerLeftZoneMoved()
+{
+    detector_.PointerOverZone(HitZone::LowerLeft);
+}
+
+void TrainingScreen::upperRightZoneMoved()
+{
+    detector_.PointerOverZone(HitZone::UpperRight);
+}
+
+void TrainingScreen::judgeDownRight()
+{
+    judge(StrokeKind::DownRight);
+}
+
+void TrainingScreen::judgeDownLeft()
+{
+    judge(StrokeKind::DownLeft);
+}
+
+Picture* TrainingScreen::cutPicture(StrokeKind kind) const
+{
+    return kind == StrokeKind::DownRight ? cutDownRight : cutDownLeft;
+}
+
+void TrainingScreen::judge(StrokeKind kind)
+{
+    // The completion picture stops the stroke checks while it is up.
+    const TickResult result = detector_.Tick(kind, completedTarget->isVisibleTo(this));
+    if (result.hideCutPicture)
+        cutPicture(kind)->hide();
+    if (result.cutCompleted)
+        cutReaction(kind);
+}
+
+void TrainingScreen::cutReaction(StrokeKind kind)
+{
+    sound_.PlayEffect(kCutSound);
+    applyMilestone(CountCut(progress_));
+    // Also at the 320th cut, where it ends up beneath the completion picture.
+    cutPicture(kind)->show();
+}
+
+void TrainingScreen::applyMilestone(const MilestoneEffect& e)
+{
+    if (!e.matched)
+        return;
+    storyLine->setText(QString::fromStdString(e.message));
+    if (!e.portraitFile.empty())
+        tryLoad(portrait, e.portraitFile);
+    if (!e.swordFile.empty())
+        tryLoad(sword, e.swordFile);
+    if (e.completesStage) {
+        if (e.offerAgain)
+            againButton->show();
+        target->hide();
+        cutDownLeft->hide();
+        cutDownRight->hide();
+        completedTarget->show();
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QDialog>
+#include <string_view>
+
+#include "platform/GameFolder.h"
+#include "state/Progress.h"
+#include "training/StageRules.h"
+#include "training/StrokeDetector.h"
+
+class Picture;
+class QLabel;
+class QPushButton;
+class QTimer;
+class SoundEffects;
+
+// The training screen: the target picture with its four hit zones, the
+// hero's portrait and sword, the story line and three buttons. Created
+// hidden at start-up and shown modally; closing it only hides it, and it
+// keeps its state for the next showing.
+class TrainingScreen : public QDialog {
+    Q_OBJECT
+public:
+    // `progress` and `sound` must outlive the screen; pictures are read
+    // from `folder`.
+    TrainingScreen(Progress& progress, SoundEffects& sound, GameFolder folder,
+                   QWidget* parent = nullptr);
+
+    // The window the screen is placed beside on each showing (the title
+    // screen); none leaves it where it is.
+    void setAnchorWindow(const QWidget* window) { anchor_ = window; }
+
+    // Shows the screen modally; returns when it has been closed.
+    int showModal();
+
+    // The pointer over a zone, and the 10 ms judge of each stroke.
+    void upperLeftZoneMoved();
+    void lowerRightZoneMoved();
+    void lowerLeftZoneMoved();
+    void upperRightZoneMoved();
+    void judgeDownRight();
+    void judgeDownLeft();
+
+    // The buttons.
+    void backToTitle();
+    void startSecondStage();
+    void useTechnique();
+
+    // Showing prepares the stage first, however the screen is shown.
+    void setVisible(bool visible) override;
+    // Every way of closing ends here: the dialog hides, then `closed`.
+    void done(int result) override;
+
+    const StrokeDetector& detector() const { return detector_; }
+
+    // Controls in creation order, which is stacking order: what is made
+    // later covers what was made earlier, for painting and the pointer.
+    Picture* background;
+    Picture* target;
+    Picture* cutDownRight;
+    Picture* cutDownLeft;
+    Picture* completedTarget;
+    // Invisible zones over the target's corners; they overlap, and the one
+    // made later hears the pointer in the overlap.
+    Picture* upperLeftZone;
+    Picture* lowerRightZone;
+    Picture* lowerLeftZone;
+    Picture* upperRightZone;
+    QLabel* storyLine;
+    QLabel* instruction;
+    Picture* portrait;
+    Picture* sword;
+    QPushButton* backButton;
+    // Below the client area: reached by the keyboard, or by enlarging the
+    // window.
+    QPushButton* techniqueButton;
+    QPushButton* againButton;
+    QTimer* downRightTimer;
+    QTimer* downLeftTimer;
+
+signals:
+    // The screen was closed, whichever way.
+    void closed();
+    // "旅に戻る" was pressed: the player wants the title screen in front.
+    void titleWanted();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void prepareShowing();
+    void applyScene(const StageScene& scene);
+    void applyMilestone(const MilestoneEffect& effect);
+    void loadPictureSet(PictureSet set);
+    bool tryLoad(Picture* control, std::string_view relative);
+    void judge(StrokeKind kind);
+    void cutReaction(StrokeKind kind);
+    Picture* cutPicture(StrokeKind kind) const;
+
+    Progress& progress_;
+    SoundEffects& sound_;
+    GameFolder folder_;
+    const QWidget* anchor_ = nullptr;
+    StrokeDetector detector_;
+};
