@@ -47,7 +47,9 @@ struct PlayNodeBlock {
 class MixerCore {
 public:
     static constexpr int kChannels = 8;
-    // A loop count meaning "until released or the channel closes".
+    // A loop count meaning "until released or the channel closes". The game
+    // only ever plays a wave once; the value stays because it is what the
+    // mixer's loop count has always meant.
     static constexpr std::uint16_t kLoopForever = 65535;
 
     MixerCore();

@@ -11,7 +11,10 @@ std::string ReadDataFile(const std::string& path);
 
 // Puts `bytes` in place of the file's contents so that the old contents
 // stay whole until the new ones are safely on disk: they are written to a
-// new file beside it, synced, and renamed over it. On any failure the old
-// file is left exactly as it was and no new file remains. The folder is
-// never created; an existing file that may not be written is refused.
+// new file beside it, synced, and renamed over it. On any failure up to the
+// rename the old file is left exactly as it was and no new file remains. A
+// failed sync of the folder after the rename is reported as well, although
+// the new contents are then in place: they might not survive a power loss,
+// and the next save tries again. The folder is never created; an existing
+// file that may not be written is refused.
 void ReplaceDataFile(const std::string& path, std::string_view bytes);

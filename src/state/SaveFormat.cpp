@@ -53,6 +53,14 @@ void ParseNameList(std::string_view bytes, NameList& names)
         readTextField(in, name);
 }
 
+std::string FormatNameList(const NameList& names)
+{
+    std::string out;
+    for (const auto& name : names)
+        appendLine(out, name);
+    return out;
+}
+
 std::string FormatProgress(const Progress& state)
 {
     std::string out;

@@ -16,6 +16,9 @@ void ParseProgress(std::string_view bytes, Progress& state);
 // Reads the 226 lines of name.dat; entries past the end become empty.
 void ParseNameList(std::string_view bytes, NameList& names);
 
+// name.dat as a fresh game folder holds it: every line ends CR LF.
+std::string FormatNameList(const NameList& names);
+
 // my.dat as the game writes it: every line ends CR LF, texts unchanged,
 // integers in plain decimal, byteTable entries unsigned.
 std::string FormatProgress(const Progress& state);

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "platform/ErrorText.h"
+
+namespace {
+
+TEST(ErrorText, aDotFollowsOnlyALastCharacterThatSortsAboveIt)
+{
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"ﾌｧｲﾙが見つかりません", "ﾌｧｲﾙが見つかりません."}, // multi-byte: by code point
+        {"I/O ｴﾗｰ (5)", "I/O ｴﾗｰ (5)"},                     // ')' sorts below '.'
+        {"No wave output devices available", "No wave output devices available."},
+        {"already ends.", "already ends."},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+} // namespace
