@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdlib>
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -11,7 +12,10 @@
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
 
-Game::Game(GameFolder folder) : folder_(std::move(folder))
+Game::Game(GameFolder folder) : Game(folder, SaveFiles::BesideGame(folder)) {}
+
+Game::Game(GameFolder folder, SaveFiles files)
+    : folder_(std::move(folder)), files_(std::move(files))
 {
     title_ = std::make_unique<TitleScreen>(progress_);
 
@@ -23,7 +27,7 @@ Game::Game(GameFolder folder) : folder_(std::move(folder))
     sound_->PreloadSound();
     SetStartupDefaults(progress_);
     try {
-        LoadProgress(folder_, progress_, names_);
+        LoadProgress(files_, progress_, names_);
     } catch (const FileError& e) {
         ShowErrorBox(e);
     }
@@ -53,7 +57,7 @@ bool Game::closeTitle()
 {
     ShowMessage(QStringLiteral("剣上達したぞ！"));
     try {
-        SaveProgress(folder_, progress_);
+        SaveProgress(files_, progress_);
     } catch (const FileError& e) {
         // The close is abandoned; the next one asks and saves again.
         ShowErrorBox(e);
@@ -82,9 +86,18 @@ int RunGame(QApplication& app)
     QGuiApplication::setWindowIcon(GameIcon(folder));
     InstallFontSubstitutes();
 
+#ifdef DARKEN_PER_USER_SAVE
+    // A game installed for every user of the machine keeps each player's
+    // progress in their own data folder; its own folder is read-only.
+    const SaveFiles files =
+        SaveFiles::PerUser(folder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#else
+    const SaveFiles files = SaveFiles::BesideGame(folder);
+#endif
+
     std::unique_ptr<Game> game;
     try {
-        game = std::make_unique<Game>(folder);
+        game = std::make_unique<Game>(folder, files);
     } catch (const WaveMixError& e) {
         // The report names the error as players and their logs have always
         // seen it.

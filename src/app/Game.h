@@ -4,6 +4,7 @@
 
 #include "platform/GameFolder.h"
 #include "state/Progress.h"
+#include "state/SaveFile.h"
 
 class QApplication;
 class SoundEffects;
@@ -19,6 +20,9 @@ public:
     // sound preloaded, the start-up values, the save files loaded (a load
     // error is shown and start-up goes on), then the hidden training
     // screen. A mixer that cannot be set up escapes as WaveMixError.
+    // The save files are read and written at `files`; by default beside
+    // the game in its folder.
+    Game(GameFolder folder, SaveFiles files);
     explicit Game(GameFolder folder);
     // The training screen goes first; the last sound is released while the
     // mixer still exists.
@@ -38,6 +42,7 @@ private:
     bool closeTitle();
 
     GameFolder folder_;
+    SaveFiles files_;
     Progress progress_;
     NameList names_;
     std::unique_ptr<TitleScreen> title_;

@@ -225,12 +225,12 @@ TEST(SaveFileSave, progressGoesToTheDatFolderOfTheGameFolder)
 
     Progress progress;
     NameList names;
-    LoadProgress(folder, progress, names);
+    LoadProgress(SaveFiles::BesideGame(folder), progress, names);
     EXPECT_EQ(progress.firstText, "from disk");
     EXPECT_EQ(progress.maxDistance, -3);
     EXPECT_EQ(names[0], "first name");
 
-    SaveProgress(folder, StartupState());
+    SaveProgress(SaveFiles::BesideGame(folder), StartupState());
     EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
 }
 

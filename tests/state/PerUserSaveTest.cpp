@@ -1,0 +1,104 @@
+// A save of the player's own, away from a game folder they may not write.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "TempGame.h"
+#include "TestFolder.h"
+#include "state/SaveFile.h"
+
+namespace {
+
+TEST(PerUserSave, livesInTheDataHomeOrUnderTheHomeFolder)
+{
+    const GameFolder game("/usr/lib/games/samurai-darken");
+    const struct {
+        const char* xdgDataHome;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/data", "/home/p", "/data/samurai-darken/dat/my.dat"},
+        {"/data/", "/home/p", "/data/samurai-darken/dat/my.dat"},
+        {nullptr, "/home/p", "/home/p/.local/share/samurai-darken/dat/my.dat"},
+        {"", "/home/p", "/home/p/.local/share/samurai-darken/dat/my.dat"},
+        {"relative/data", "/home/p", "/home/p/.local/share/samurai-darken/dat/my.dat"},
+    };
+    for (const auto& c : cases) {
+        const SaveFiles files = SaveFiles::PerUser(game, c.xdgDataHome, c.home);
+        EXPECT_EQ(files.progress, c.expected) << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+        EXPECT_EQ(files.nameList, "/usr/lib/games/samurai-darken/dat/name.dat");
+        EXPECT_EQ(files.freshProgress, "/usr/lib/games/samurai-darken/dat/my.dat");
+    }
+}
+
+struct PlayerAndGame {
+    TempGame game;
+    TestFolder home;
+    SaveFiles files = SaveFiles::PerUser(game.folder(), (home / "data").c_str(), "/nonexistent");
+};
+
+TEST(PerUserSave, firstStartCopiesTheFreshSaveIntoAFolderForThePlayerAlone)
+{
+    PlayerAndGame p;
+    p.game.write("dat/my.dat", TempGame::saveWith({{4, "7"}}));
+    Progress progress;
+    NameList names;
+    LoadProgress(p.files, progress, names);
+    EXPECT_EQ(progress.cutCount, 7);
+    EXPECT_EQ(names[225], "name225");
+    EXPECT_EQ(ReadBytes(p.files.progress), TempGame::saveWith({{4, "7"}}));
+    for (const char* folder : {"data", "data/samurai-darken", "data/samurai-darken/dat"}) {
+        struct stat st{};
+        ASSERT_EQ(stat((p.home / folder).c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+
+    progress.cutCount = 12;
+    SaveProgress(p.files, progress);
+    LoadProgress(p.files, progress, names);
+    EXPECT_EQ(progress.cutCount, 12) << "the player's own save, not the fresh one";
+    EXPECT_EQ(p.game.read("dat/my.dat"), TempGame::saveWith({{4, "7"}}))
+        << "the game folder is never written";
+}
+
+TEST(PerUserSave, aDataHomeThatCannotBeMadeStartsFreshAndTheSaveSaysWhy)
+{
+    const struct {
+        const char* situation;
+        bool unprivileged;
+        std::string error;
+    } cases[] = {
+        {"a file in the way", false, "不正なﾌｧｲﾙ名です"},
+        {"a folder the player may not write", true, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        TempGame game;
+        TestFolder home;
+        std::string dataHome;
+        if (c.unprivileged) {
+            std::filesystem::create_directory(home / "locked");
+            std::filesystem::permissions(home / "locked", std::filesystem::perms(0555));
+            dataHome = home / "locked/data";
+        } else {
+            WriteBytes(home / "file", "x");
+            dataHome = home / "file/data";
+        }
+        const SaveFiles files = SaveFiles::PerUser(game.folder(), dataHome.c_str(), "/nonexistent");
+        const std::string result = InChild(
+            [&] {
+                Progress progress;
+                NameList names;
+                const std::string loaded = ErrorOf([&] { LoadProgress(files, progress, names); });
+                if (!loaded.empty() || progress.presetValue != 999)
+                    return "load: " + loaded;
+                return ErrorOf([&] { SaveProgress(files, progress); });
+            },
+            c.unprivileged);
+        if (result == kCannotDropRoot)
+            continue;
+        EXPECT_EQ(result, c.error);
+        EXPECT_EQ(game.read("dat/my.dat"), TempGame::freshSave());
+    }
+}
+
+} // namespace
