@@ -1,11 +1,20 @@
 #include <QApplication>
+#include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/PlatformChoice.h"
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = HandleOwnOptions({argv, argv + argc}, DARKEN_VERSION, std::cout, std::cerr))
+        return *status;
     PrepareEnvironment(argc, argv);
     QApplication app(argc, argv);
+    std::vector<std::string> left;
+    for (const QString& arg : QCoreApplication::arguments())
+        left.push_back(arg.toStdString());
+    if (const auto status = RefuseLeftovers(left, std::cerr))
+        return *status;
     return RunGame(app);
 }
