@@ -19,7 +19,7 @@ Game::Game(GameFolder folder, SaveFiles files)
 {
     title_ = std::make_unique<TitleScreen>(progress_);
 
-    mixer_ = std::make_unique<WaveMixer>();
+    mixer_ = std::make_unique<WaveMixer>("侍ダルケン", "効果音");
     mixer_->SetActivated(true);
     mixer_->SetChannels(kOpenChannels);
     sound_ = std::make_unique<SoundEffects>(*mixer_, folder_);

@@ -102,8 +102,20 @@ struct WaveMixer::Impl {
     }
 };
 
-WaveMixer::WaveMixer()
+WaveMixer::WaveMixer() : WaveMixer({}, {}) {}
+
+WaveMixer::WaveMixer(const std::string& appName, const std::string& streamName)
 {
+    // Read when the device is opened; unnamed, a volume control would list
+    // an anonymous "Audio Stream".
+    if (!appName.empty()) {
+        SDL_SetHint(SDL_HINT_APP_NAME, appName.c_str());
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, appName.c_str());
+    }
+    if (!streamName.empty()) {
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName.c_str());
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    }
     // A Qt program never reads SDL's events, so SDL must not take over
     // SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -24,6 +24,10 @@ public:
     // Sets the mixer up. Throws WaveMixError "No wave output devices
     // available" when the system has no output device.
     WaveMixer();
+    // The same, with the output stream named as a desktop's volume control
+    // shows it: the program's name and what the stream is (its role is
+    // "game").
+    WaveMixer(const std::string& appName, const std::string& streamName);
     // Closes all channels (their queues are dropped) and the device.
     ~WaveMixer();
     WaveMixer(const WaveMixer&) = delete;
