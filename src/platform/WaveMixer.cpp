@@ -85,13 +85,67 @@ std::vector<std::int16_t> convertToOutput(const PcmLayout& layout, const std::ui
 } // namespace
 
 struct WaveMixer::Impl {
+    // The Activated property; the device may be gone while it holds.
+    bool activated = false;
     SDL_AudioDeviceID device = 0;
+    // When a lost device may next be looked for.
+    Uint64 nextReopenTicks = 0;
     MixerCore core;
     // Queue storage made ready outside the device lock, used when the
     // mixer's own runs out.
     std::unique_ptr<PlayNodeBlock> spareNodes;
     // Every wave loaded and not yet released; only this thread touches it.
     std::unordered_map<const MixWave*, std::unique_ptr<MixWave>> waves;
+
+    bool open()
+    {
+        SDL_AudioSpec want{};
+        want.freq = kMixRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = kMixChannelsPerFrame;
+        want.samples = kDeviceBufferFrames;
+        want.callback = fillOutput;
+        want.userdata = &core;
+        // No changes allowed: SDL converts for the hardware, the callback
+        // always gets exactly our format.
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (device)
+            SDL_PauseAudioDevice(device, 0);
+        return device != 0;
+    }
+
+    void close()
+    {
+        if (device)
+            SDL_CloseAudioDevice(device);
+        device = 0;
+    }
+
+    // A sound server that went away, or an unplugged device, stops the
+    // device for good. The next sound after that looks for one again, at
+    // most once a second while none is there, so the game goes on silently
+    // until the sound comes back.
+    void reopenIfLost()
+    {
+        if (!activated || (device && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED))
+            return;
+        const Uint64 now = SDL_GetTicks64();
+        if (now < nextReopenTicks)
+            return;
+        nextReopenTicks = now + 1000;
+        close();
+        // What waited for the lost device is not played late.
+        const std::uint8_t channels = core.openChannels();
+        core.setOpenChannels(0);
+        core.setOpenChannels(channels);
+        if (open())
+            return;
+        // A server that restarted is only found by starting SDL's audio
+        // anew; the subsystem stays counted once either way.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            open();
+    }
 
     MixWave& known(WaveHandle wave)
     {
@@ -136,8 +190,7 @@ WaveMixer::WaveMixer(const std::string& appName, const std::string& streamName)
 WaveMixer::~WaveMixer()
 {
     // The callback must be gone before the queues and waves it reads.
-    if (impl_->device)
-        SDL_CloseAudioDevice(impl_->device);
+    impl_->close();
     impl_->core.setOpenChannels(0);
     impl_.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -148,30 +201,24 @@ void WaveMixer::SetActivated(bool on)
     if (on == Activated())
         return;
     if (!on) {
-        SDL_CloseAudioDevice(impl_->device);
-        impl_->device = 0;
+        impl_->close();
+        impl_->activated = false;
         return;
     }
-    SDL_AudioSpec want{};
-    want.freq = kMixRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = kMixChannelsPerFrame;
-    want.samples = kDeviceBufferFrames;
-    want.callback = fillOutput;
-    want.userdata = &impl_->core;
-    // No changes allowed: SDL converts for the hardware, the callback always
-    // gets exactly our format.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device == 0)
+    if (!impl_->open())
         throw WaveMixError("Failed to open waveform output device #" +
                             std::to_string(kDefaultDeviceNumber));
-    impl_->device = device;
-    SDL_PauseAudioDevice(device, 0);
+    impl_->activated = true;
 }
 
 bool WaveMixer::Activated() const
 {
-    return impl_->device != 0;
+    return impl_->activated;
+}
+
+bool WaveMixer::OutputRunning() const
+{
+    return impl_->device && SDL_GetAudioDeviceStatus(impl_->device) == SDL_AUDIO_PLAYING;
 }
 
 void WaveMixer::SetChannels(std::uint8_t mask)
@@ -216,6 +263,7 @@ void WaveMixer::PlayWave(int channel, WaveHandle wave, void* /*notifyWindow*/, s
 
     if (!impl_->spareNodes)
         impl_->spareNodes = std::make_unique<PlayNodeBlock>();
+    impl_->reopenIfLost();
     DeviceLock lock(impl_->device);
     if (!impl_->core.hasSpareNode())
         impl_->core.addNodes(std::move(impl_->spareNodes));

@@ -39,6 +39,10 @@ public:
     // False closes the device; queues stay and wait.
     void SetActivated(bool on);
     bool Activated() const;
+    // Whether the device is taking sound now. A device lost while activated
+    // (the sound server gone, the device unplugged) is looked for again at
+    // the next PlayWave; until one is found the mixer plays to no one.
+    bool OutputRunning() const;
 
     // Bit i set: channel i (0..7) is open.
     void SetChannels(std::uint8_t mask);

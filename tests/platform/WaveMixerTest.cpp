@@ -174,3 +174,31 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
     EXPECT_TRUE(std::all_of(out.begin() + first, out.begin() + loud, [](std::int16_t s) { return s == 1000; }));
     EXPECT_GT(out.size() - loud, 2u * 512 * 2) << "nothing silent after the release";
 }
+
+// SDL's disk driver gives a device up when a write fails, as a sound server
+// that goes away does: writing to /dev/full loses it, a file brings it back.
+TEST(WaveMixDevice, aLostDeviceIsFoundAgainAtTheNextSoundWhichIsHeard)
+{
+    DiskOutput disk(1);
+    const auto wavePath = disk.folder() / "cut.wav";
+    writeFile(wavePath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 700; }));
+    {
+        ScopedEnv lost("SDL_DISKAUDIOFILE", "/dev/full");
+        WaveMixer mixer;
+        mixer.SetActivated(true);
+        mixer.SetChannels(1);
+        const WaveHandle w = mixer.LoadWaveFile(wavePath.string());
+        mixer.PlayWave(0, w, nullptr, 0, 0);
+        ASSERT_TRUE(waitUntil([&] { return !mixer.OutputRunning(); })) << "the device never went";
+        EXPECT_TRUE(mixer.Activated()) << "still activated, playing to no one";
+
+        setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
+        mixer.PlayWave(0, w, nullptr, 0, 0);
+        EXPECT_TRUE(mixer.OutputRunning());
+        ASSERT_TRUE(waitUntil([&] { return !mixer.IsWaveInUse(w); }));
+    }
+    const auto out = disk.samples();
+    const auto first = std::find(out.begin(), out.end(), std::int16_t{700});
+    ASSERT_NE(first, out.end()) << "the sound after the loss was not heard";
+    EXPECT_EQ(std::count(first, out.end(), std::int16_t{700}), 300 * 2) << "heard once and whole";
+}
