@@ -102,10 +102,14 @@ bool Picture::RouteHeldMove(QWidget* window, QMouseEvent* event)
 {
     if (!heldWithoutLeft(event->buttons()))
         return false;
-    const QPoint pos = event->position().toPoint();
+    return RouteMove(window, event->position().toPoint(), event->buttons());
+}
+
+bool Picture::RouteMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons)
+{
     auto* target = qobject_cast<Picture*>(window->childAt(pos));
     if (!target)
         return false;
-    emit target->MouseMove(event->buttons(), target->mapFrom(window, pos));
+    emit target->MouseMove(buttons, target->mapFrom(window, pos));
     return true;
 }

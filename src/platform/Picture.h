@@ -38,6 +38,11 @@ public:
     // only the left button holds the pointer for the control it was pressed
     // on. Returns whether a picture took it.
     static bool RouteHeldMove(QWidget* window, QMouseEvent* event);
+    // Reports a pointer at pos (in window's coordinates) to the topmost
+    // child there, if that is a picture, as a move with `buttons` held: for
+    // pointers that no control holds, such as a finger or a pen. Returns
+    // whether a picture was there.
+    static bool RouteMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons);
 
 signals:
     void MouseMove(Qt::MouseButtons buttons, const QPoint& pos);

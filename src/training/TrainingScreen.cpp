@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabletEvent>
 #include <QTimer>
+#include <QTouchEvent>
 #include <exception>
 
 #include "platform/Picture.h"
@@ -39,6 +41,10 @@ TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFold
     resize(541, 273);
     move(250, 136);
     setFont(screenFont("ＭＳ Ｐゴシック", 12, false));
+    // Left to Qt, a touch becomes a left-button press that holds the
+    // pointer for the zone where the finger landed, and the stroke never
+    // reaches its end zone.
+    setAttribute(Qt::WA_AcceptTouchEvents);
 
     auto picture = [this](const char* name, int x, int y, int w, int h, bool stretch) {
         auto* p = new Picture(this);
@@ -233,6 +239,68 @@ void TrainingScreen::mouseMoveEvent(QMouseEvent* event)
 {
     if (!Picture::RouteHeldMove(this, event))
         QDialog::mouseMoveEvent(event);
+}
+
+bool TrainingScreen::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return touchEvent(static_cast<QTouchEvent*>(event));
+    case QEvent::TouchCancel:
+        event->accept();
+        return true;
+    default:
+        return QDialog::event(event);
+    }
+}
+
+bool TrainingScreen::isButtonAt(const QPointF& pos) const
+{
+    return qobject_cast<const QAbstractButton*>(childAt(pos.toPoint())) != nullptr;
+}
+
+bool TrainingScreen::touchEvent(QTouchEvent* event)
+{
+    // A touch that begins on a button is turned into a mouse click by Qt,
+    // once we decline it.
+    if (event->type() == QEvent::TouchBegin && isButtonAt(event->points().front().position())) {
+        event->ignore();
+        return false;
+    }
+    // Every finger is a pointer of its own over the same zones, in the order
+    // its positions arrive: the strokes are judged on the zones visited, not
+    // on who visited them. A finger that lands counts as the pointer
+    // arriving; one at rest or lifting reports nothing, as a mouse that does
+    // not move.
+    for (const QEventPoint& point : event->points()) {
+        if (point.state() == QEventPoint::State::Pressed || point.state() == QEventPoint::State::Updated)
+            Picture::RouteMove(this, point.position().toPoint(), Qt::NoButton);
+    }
+    event->accept();
+    return true;
+}
+
+void TrainingScreen::tabletEvent(QTabletEvent* event)
+{
+    // Only the tip in contact is handled here. A hovering pen, or one with
+    // only a barrel button held, is left to the mouse Qt makes of it.
+    const bool tip = event->type() == QEvent::TabletMove ? bool(event->buttons() & Qt::LeftButton)
+                                                         : event->button() == Qt::LeftButton;
+    if (!tip) {
+        event->ignore();
+        return;
+    }
+    if (event->type() == QEvent::TabletPress)
+        penOnButton_ = isButtonAt(event->position());
+    if (penOnButton_) {
+        event->ignore();
+        return;
+    }
+    if (event->type() != QEvent::TabletRelease)
+        Picture::RouteMove(this, event->position().toPoint(), Qt::NoButton);
+    event->accept();
 }
 
 void TrainingScreen::useTechnique()

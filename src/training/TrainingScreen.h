@@ -11,7 +11,9 @@
 class Picture;
 class QLabel;
 class QPushButton;
+class QTabletEvent;
 class QTimer;
+class QTouchEvent;
 class SoundEffects;
 
 // The training screen: the target picture with its four hit zones, the
@@ -87,8 +89,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Fingers and a pen in contact sweep the zones as the pointer does with
+    // its buttons up.
+    bool event(QEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
 
 private:
+    bool touchEvent(QTouchEvent* event);
+    bool isButtonAt(const QPointF& pos) const;
     void prepareShowing();
     void applyScene(const StageScene& scene);
     void applyMilestone(const MilestoneEffect& effect);
@@ -103,4 +111,7 @@ private:
     GameFolder folder_;
     const QWidget* anchor_ = nullptr;
     StrokeDetector detector_;
+    // The pen last came down on a button: until it is lifted, it is left to
+    // the mouse Qt makes of it, so that the button is pressed.
+    bool penOnButton_ = false;
 };

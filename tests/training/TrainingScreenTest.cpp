@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabletEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
+#include "ModalAnswer.h"
 #include "Screens.h"
 #include "TempGame.h"
 #include "platform/Picture.h"
@@ -56,6 +59,51 @@ const QPoint kInLowerRight(160, 204);
 const QPoint kInLowerLeft(80, 204);
 const QPoint kInUpperRight(150, 60);
 const QPoint kAway(300, 100);
+
+// A short, valid 16-bit mono PCM wave.
+void writeWave(const QString& path)
+{
+    const int frames = 441;
+    QByteArray b;
+    auto u32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); };
+    auto u16 = [&b](quint16 v) { b.append(char(v)); b.append(char(v >> 8)); };
+    b.append("RIFF"); u32(36 + frames * 2); b.append("WAVEfmt ");
+    u32(16); u16(1); u16(1); u32(44100); u32(88200); u16(2); u16(16);
+    b.append("data"); u32(frames * 2); b.append(QByteArray(frames * 2, '\x10'));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+// Qt's touch screen for tests, one for the whole run.
+QPointingDevice* touchScreen()
+{
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+// A pen on a drawing tablet; its tip is the left button.
+const QPointingDevice* pen()
+{
+    static auto* device = new QPointingDevice(
+        QStringLiteral("test pen"), 1001, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3, QString(),
+        QPointingDeviceUniqueId(), qApp);
+    return device;
+}
+
+// Hands a pen event to the window, which passes it to the control under the
+// pen as Qt does. Returns whether the event was taken: Qt makes a mouse
+// event of one that is declined.
+bool penEvent(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton button,
+              Qt::MouseButtons buttons)
+{
+    const QPointF pos(at);
+    QTabletEvent event(type, pen(), pos, window->mapToGlobal(pos), buttons ? 0.5 : 0.0, 0, 0, 0, 0, 0,
+                       Qt::NoModifier, button, buttons);
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+    return event.isAccepted();
+}
 
 class Training : public ::testing::Test {
 protected:
@@ -162,36 +210,183 @@ TEST_F(Training, windowAndLayout)
     EXPECT_EQ(training->background->size(), QSize(541, 273));
 }
 
-TEST_F(Training, pointerStrokesOverTheZonesAreCuts)
+enum class Pointer { Mouse, Finger, Pen };
+
+// The same strokes made with each kind of pointer: put down, moved on,
+// lifted. The mouse has its buttons up throughout; a finger and a pen are in
+// contact from the first point to the last.
+class Strokes : public Training, public ::testing::WithParamInterface<Pointer> {
+protected:
+    enum class Step { Down, Move, Up };
+
+    void step(Step step, QPoint at)
+    {
+        switch (GetParam()) {
+        case Pointer::Mouse:
+            if (step == Step::Down)
+                sweep({at});
+            else if (step == Step::Move)
+                QTest::mouseMove(training, at);
+            break;
+        case Pointer::Finger: {
+            auto touch = QTest::touchEvent(training, touchScreen());
+            if (step == Step::Down)
+                touch.press(0, at);
+            else if (step == Step::Move)
+                touch.move(0, at);
+            else
+                touch.release(0, at);
+            break;
+        }
+        case Pointer::Pen: {
+            const QEvent::Type types[] = {QEvent::TabletPress, QEvent::TabletMove, QEvent::TabletRelease};
+            const Qt::MouseButton changed = step == Step::Move ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButtons held = step == Step::Up ? Qt::NoButton : Qt::LeftButton;
+            EXPECT_TRUE(penEvent(training, types[int(step)], at, changed, held)) << "taken, not left to the mouse";
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(Strokes, overTheZonesAreCutsWithTheirSound)
 {
+    writeWave(datFile(kCutSound));
     showScreen();
     const struct {
         const char* stroke;
-        QPoint from;
-        QPoint to;
+        std::vector<QPoint> path;
+        int ticksBeforeLast; // timer ticks before the last point is reached
         int cuts;
         Picture* TrainingScreen::*cutPicture;
     } strokes[] = {
-        {"upper left to lower right", kInUpperLeft, kInLowerRight, 1, &TrainingScreen::cutDownRight},
-        {"upper right to lower left", kInUpperRight, kInLowerLeft, 1, &TrainingScreen::cutDownLeft},
-        {"into the right column beside the picture", kInUpperLeft, {184, 236}, 1, &TrainingScreen::cutDownRight},
-        {"into the left column beside the picture", kInUpperRight, {60, 172}, 1, &TrainingScreen::cutDownLeft},
-        {"from the upper overlap, which is the upper-right zone's", {122, 60}, kInLowerRight, 0, nullptr},
-        {"into the lower overlap, which is the lower-left zone's", kInUpperLeft, {124, 200}, 0, nullptr},
-        {"reverse", kInLowerRight, kInUpperLeft, 0, nullptr},
+        {"upper left to lower right", {kInUpperLeft, kInLowerRight}, 0, 1, &TrainingScreen::cutDownRight},
+        {"upper right to lower left", {kInUpperRight, kInLowerLeft}, 0, 1, &TrainingScreen::cutDownLeft},
+        {"into the right column beside the picture", {kInUpperLeft, {184, 236}}, 0, 1, &TrainingScreen::cutDownRight},
+        {"into the left column beside the picture", {kInUpperRight, {60, 172}}, 0, 1, &TrainingScreen::cutDownLeft},
+        {"from the upper overlap, which is the upper-right zone's", {{122, 60}, kInLowerRight}, 0, 0, nullptr},
+        {"into the lower overlap, which is the lower-left zone's", {kInUpperLeft, {124, 200}}, 0, 0, nullptr},
+        {"reverse", {kInLowerRight, kInUpperLeft}, 0, 0, nullptr},
+        {"from above the zones, in time on the 10th tick", {{90, 12}, kInUpperLeft, kInLowerRight}, 9, 1, &TrainingScreen::cutDownRight},
+        {"too slow: after the 10th tick", {kInUpperLeft, kInLowerRight}, 10, 0, nullptr},
+        {"through the other start zone", {kInUpperLeft, kInUpperRight, kInLowerRight}, 0, 0, nullptr},
     };
     for (const auto& s : strokes) {
         SCOPED_TRACE(s.stroke);
         progress->cutCount = 0;
-        sweep({s.from, s.to});
+        const WaveHandle soundBefore = screens.game->sound().lastWave();
+        step(Step::Down, s.path.front());
+        for (size_t i = 1; i < s.path.size(); ++i) {
+            if (i + 1 == s.path.size())
+                ticks(s.ticksBeforeLast);
+            step(Step::Move, s.path[i]);
+        }
+        step(Step::Up, s.path.back());
         ticks(1);
         EXPECT_EQ(progress->cutCount, s.cuts);
+        EXPECT_EQ(screens.game->sound().lastWave() != soundBefore, s.cuts == 1) << "the cut sound";
         if (s.cutPicture) {
             EXPECT_TRUE((training->*s.cutPicture)->isVisible());
         }
         ticks(12); // back to rest for the next stroke
         EXPECT_TRUE(training->cutDownRight->isHidden() && training->cutDownLeft->isHidden());
     }
+}
+
+std::string pointerName(const ::testing::TestParamInfo<Pointer>& info)
+{
+    const char* const names[] = {"Mouse", "Finger", "Pen"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPointer, Strokes,
+                         ::testing::Values(Pointer::Mouse, Pointer::Finger, Pointer::Pen), pointerName);
+
+// Each finger hands its positions to the same zones as they arrive, so two
+// fingers make what one pointer visiting the same zones in that order makes.
+TEST_F(Training, fingersTogetherSweepTheZonesAsOnePointer)
+{
+    showScreen();
+    auto fingers = QTest::touchEvent(training, touchScreen(), false);
+    // Both diagonals at once: the second start zone disarms the first
+    // finger's stroke, as crossing it with the pointer would.
+    fingers.press(0, kInUpperLeft).commit();
+    fingers.stationary(0).press(1, kInUpperRight).commit();
+    fingers.move(0, kInLowerRight).stationary(1).commit();
+    fingers.stationary(0).move(1, kInLowerLeft).commit();
+    fingers.release(0, kInLowerRight).release(1, kInLowerLeft).commit();
+    ticks(1);
+    EXPECT_EQ(progress->cutCount, 1);
+    EXPECT_TRUE(training->cutDownLeft->isVisible());
+    EXPECT_FALSE(training->cutDownRight->isVisible());
+    ticks(12);
+
+    // A finger resting in a start zone reports nothing while another cuts.
+    fingers.press(1, kInUpperRight).commit();
+    fingers.stationary(1).press(0, kInUpperLeft).commit();
+    fingers.move(0, kInLowerRight).stationary(1).commit();
+    ticks(1);
+    EXPECT_EQ(progress->cutCount, 2);
+    EXPECT_TRUE(training->cutDownRight->isVisible());
+    fingers.release(0, kInLowerRight).release(1, kInUpperRight).commit();
+}
+
+// Qt makes a mouse click of a touch that lands on a button, here as on the
+// title screen and its boxes.
+TEST_F(Training, aTapPressesTheButtonUnderIt)
+{
+    auto tap = [](QWidget* control) {
+        const QPoint centre = control->rect().center();
+        QTest::touchEvent(control->window(), touchScreen()).press(0, centre, control);
+        QTest::touchEvent(control->window(), touchScreen()).release(0, centre, control);
+    };
+    title->hide();
+    showScreen();
+    tap(training->backButton);
+    EXPECT_FALSE(training->isVisible());
+    ASSERT_TRUE(title->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
+
+    progress->cutCount = 50;
+    ModalAnswerer boxes;
+    boxes.then([&tap](QMessageBox& box) {
+        for (QAbstractButton* b : box.buttons())
+            if (b->text() == QStringLiteral("はい(&Y)"))
+                tap(b);
+    });
+    tap(title->findChild<QPushButton*>(QStringLiteral("resetButton")));
+    EXPECT_EQ(boxes.pending(), 0u);
+    EXPECT_EQ(progress->cutCount, 0) << "はい was tapped";
+}
+
+// A pen that comes down on a button is the button's until it is lifted: Qt
+// makes a mouse of it, which presses the button.
+TEST_F(Training, aPenOnAButtonIsLeftToTheMouseQtMakesOfIt)
+{
+    showScreen();
+    // Whether the screen took each event of a stroke in contact.
+    auto penStroke = [this](std::initializer_list<QPoint> path) {
+        std::vector<bool> taken;
+        const QPoint* p = path.begin();
+        taken.push_back(penEvent(training, QEvent::TabletPress, *p, Qt::LeftButton, Qt::LeftButton));
+        while (++p != path.end())
+            taken.push_back(penEvent(training, QEvent::TabletMove, *p, Qt::NoButton, Qt::LeftButton));
+        taken.push_back(penEvent(training, QEvent::TabletRelease, *(p - 1), Qt::LeftButton, Qt::NoButton));
+        return taken;
+    };
+    const QPoint onButton = training->backButton->geometry().center();
+    EXPECT_EQ(penStroke({onButton, kInUpperLeft, kInLowerRight}), std::vector<bool>(4, false));
+    ticks(1);
+    EXPECT_EQ(progress->cutCount, 0);
+    EXPECT_FALSE(training->detector().Window(StrokeKind::DownRight).armed);
+
+    // Hovering, it is the mouse pointer with its buttons up.
+    EXPECT_FALSE(penEvent(training, QEvent::TabletMove, kInUpperLeft, Qt::NoButton, Qt::NoButton));
+
+    // The next stroke in contact is the screen's again.
+    EXPECT_EQ(penStroke({kInUpperLeft, kInLowerRight}), std::vector<bool>(3, true));
+    ticks(1);
+    EXPECT_EQ(progress->cutCount, 1);
 }
 
 TEST_F(Training, onlyTheLeftButtonHoldsThePointerForTheZonePressed)
@@ -462,21 +657,6 @@ TEST_F(Training, theSpecialTechniqueCompletesTheStageAtOnce)
         EXPECT_EQ(shown(training->portrait), "char2"); // skipped rows leave no trace
         training->close();
     }
-}
-
-// A short, valid 16-bit mono PCM wave.
-void writeWave(const QString& path)
-{
-    const int frames = 441;
-    QByteArray b;
-    auto u32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); };
-    auto u16 = [&b](quint16 v) { b.append(char(v)); b.append(char(v >> 8)); };
-    b.append("RIFF"); u32(36 + frames * 2); b.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(44100); u32(88200); u16(2); u16(16);
-    b.append("data"); u32(frames * 2); b.append(QByteArray(frames * 2, '\x10'));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b);
 }
 
 // Which file a sound came from shows in which of the two exists: a cut asks
