@@ -16,6 +16,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "ResidentMemory.h"
 #include "WaveBytes.h"
 #include "platform/MixerCore.h"
 #include "platform/WaveMixer.h"
@@ -228,17 +229,6 @@ void measureLatency()
                 sum / trials / kDeviceFrames, sum / trials);
     std::printf("%-44s %6.2fx device buffer (%.0f frames)\n", "start latency, worst", worst / kDeviceFrames,
                 worst);
-}
-
-std::size_t residentBytes()
-{
-    long pages = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 // Many cuts as in play: bursts of quick cuts, each burst heard to its end

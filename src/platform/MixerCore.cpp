@@ -55,6 +55,10 @@ bool MixerCore::play(int channel, MixWave& wave, std::uint16_t loops)
     ++wave.instances;
 
     Channel& ch = channels_[channel];
+    if (node->endless)
+        ++ch.endless;
+    else
+        ch.frames += std::uint64_t{wave.frames()} * (std::uint64_t{loops} + 1);
     if (ch.tail)
         ch.tail->next = node;
     else
@@ -65,13 +69,16 @@ bool MixerCore::play(int channel, MixWave& wave, std::uint16_t loops)
 
 void MixerCore::remove(const MixWave& wave)
 {
+    // A wave that has ended is in no queue: releasing it walks none.
+    if (wave.instances == 0)
+        return;
     for (Channel& ch : channels_) {
         PlayNode* kept = nullptr;
         PlayNode** link = &ch.head;
         while (PlayNode* node = *link) {
             if (node->wave == &wave) {
                 *link = node->next;
-                recycle(node);
+                unqueue(ch, node);
             } else {
                 kept = node;
                 link = &node->next;
@@ -84,6 +91,14 @@ void MixerCore::remove(const MixWave& wave)
 bool MixerCore::channelBusy(int channel) const
 {
     return channel >= 0 && channel < kChannels && channels_[channel].head != nullptr;
+}
+
+std::uint64_t MixerCore::framesQueued(int channel) const
+{
+    if (channel < 0 || channel >= kChannels)
+        return 0;
+    const Channel& ch = channels_[channel];
+    return ch.endless > 0 ? kEndlessFrames : ch.frames;
 }
 
 void MixerCore::mix(std::int16_t* out, std::size_t frames) noexcept
@@ -118,6 +133,8 @@ void MixerCore::mixChannel(Channel& ch, std::int32_t* acc, std::size_t frames) n
             dst[s] += src[s];
         node.position += take;
         done += take;
+        if (!node.endless)
+            ch.frames -= take;
         if (node.position < length)
             continue;
         // An empty wave would loop forever without producing a frame.
@@ -137,6 +154,18 @@ void MixerCore::popHead(Channel& ch) noexcept
     ch.head = node->next;
     if (!ch.head)
         ch.tail = nullptr;
+    unqueue(ch, node);
+}
+
+// Takes what is left of the node off the channel's count and frees it.
+void MixerCore::unqueue(Channel& ch, PlayNode* node) noexcept
+{
+    if (node->endless) {
+        --ch.endless;
+    } else if (node->wave) {
+        const std::uint64_t length = node->wave->frames();
+        ch.frames -= length - node->position + std::uint64_t{node->loopsLeft} * length;
+    }
     recycle(node);
 }
 

@@ -51,6 +51,8 @@ public:
     // only ever plays a wave once; the value stays because it is what the
     // mixer's loop count has always meant.
     static constexpr std::uint16_t kLoopForever = 65535;
+    // framesQueued() of a channel on which a wave loops endlessly.
+    static constexpr std::uint64_t kEndlessFrames = UINT64_MAX;
 
     MixerCore();
     ~MixerCore();
@@ -77,6 +79,10 @@ public:
     void remove(const MixWave& wave);
 
     bool channelBusy(int channel) const;
+    // Frames still to be mixed on the channel before it falls idle, so how
+    // long a wave queued now waits; kEndlessFrames while an endless loop is
+    // queued. Kept as a running count: no walk of the queue.
+    std::uint64_t framesQueued(int channel) const;
 
     // Fills `frames` stereo frames: the open channels summed, clamped once.
     void mix(std::int16_t* out, std::size_t frames) noexcept;
@@ -85,10 +91,14 @@ private:
     struct Channel {
         PlayNode* head = nullptr;
         PlayNode* tail = nullptr;
+        // Frames left of the queued instances that end, and how many do not.
+        std::uint64_t frames = 0;
+        std::uint32_t endless = 0;
     };
 
     void mixChannel(Channel& channel, std::int32_t* acc, std::size_t frames) noexcept;
     void popHead(Channel& channel) noexcept;
+    void unqueue(Channel& channel, PlayNode* node) noexcept;
     void drop(Channel& channel) noexcept;
     void recycle(PlayNode* node) noexcept;
 

@@ -289,3 +289,15 @@ bool WaveMixer::IsWaveInUse(WaveHandle wave) const
     DeviceLock lock(impl_->device);
     return it->second->instances > 0;
 }
+
+std::uint64_t WaveMixer::FramesQueued(int channel) const
+{
+    DeviceLock lock(impl_->device);
+    return impl_->core.framesQueued(channel);
+}
+
+void WaveMixer::PullFrames(std::int16_t* out, std::size_t frames)
+{
+    DeviceLock lock(impl_->device);
+    impl_->core.mix(out, frames);
+}

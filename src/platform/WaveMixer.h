@@ -4,6 +4,7 @@
 // audio output device. Contract used by the title screen; the mixing itself
 // lives in MixerCore (no SDL) so it can be tested without a device.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -63,6 +64,16 @@ public:
 
     // Whether any instance of the wave is queued or playing.
     bool IsWaveInUse(WaveHandle wave) const;
+
+    // Frames still to be mixed on the channel before it falls idle: how
+    // long a wave queued on it now would wait, at 44,100 frames a second.
+    // UINT64_MAX while a wave loops endlessly on it; 0 for no such channel.
+    std::uint64_t FramesQueued(int channel) const;
+
+    // Mixes the next `frames` stereo frames into `out`, as the device does.
+    // For a caller that keeps its own clock (tests, benchmarks): with the
+    // mixer not activated, nothing else consumes the queues.
+    void PullFrames(std::int16_t* out, std::size_t frames);
 
 private:
     struct Impl;

@@ -1,6 +1,21 @@
 #include "sound/SoundEffects.h"
 
-#include <algorithm>
+namespace {
+
+// Only the cut sound comes at the player's pace, as fast as he can swing:
+// queued without a bound it would lag ever further behind the cuts. So it
+// is queued only while the sounds ahead of it end within a second, measured
+// on the mixer's own clock (the frames still queued on the channel), which
+// holds for a cut sound of any length. A few cuts in quick succession are
+// still all heard back to back, and a silent cut is still a cut. Any other
+// effect (the technique's thunder, one press at a time) always waits its
+// turn.
+bool mayStayUnheard(const std::string& fileName)
+{
+    return fileName == kCutSound;
+}
+
+} // namespace
 
 SoundEffects::SoundEffects(WaveMixer& mixer, GameFolder folder)
     : mixer_(mixer), folder_(std::move(folder))
@@ -18,11 +33,22 @@ void SoundEffects::PlayEffect(const std::string& fileName) noexcept
 {
     try {
         releaseFinished();
-        // Room for the wave about to be replaced, made before loading so
+        // Decided before loading: a sound that is not heard is not read.
+        if (mayStayUnheard(fileName) && mixer_.FramesQueued(kEffectChannel) > kCutSoundMaxWaitFrames)
+            return;
+        // The wave about to be replaced goes to retired_ before loading, so
         // that nothing can fail between the load and the hand-over.
-        retired_.reserve(retired_.size() + 1);
-        const WaveHandle wave = mixer_.LoadWaveFile(folder_.file("\\dat\\" + fileName));
-        retire(lastWave_);
+        if (lastWave_)
+            retired_.push_back(lastWave_);
+        WaveHandle wave = nullptr;
+        try {
+            wave = mixer_.LoadWaveFile(folder_.file("\\dat\\" + fileName));
+        } catch (...) {
+            // lastWave_ stays as it was, and only there.
+            if (lastWave_)
+                retired_.pop_back();
+            throw;
+        }
         lastWave_ = wave;
         mixer_.PlayWave(kEffectChannel, wave, nullptr, 0, 0);
     } catch (...) {
@@ -50,22 +76,19 @@ void SoundEffects::ReleaseSound() noexcept
     }
 }
 
-void SoundEffects::retire(WaveHandle wave)
-{
-    if (wave)
-        retired_.push_back(wave);
-}
-
 void SoundEffects::releaseFinished() noexcept
 {
-    const auto finished = std::partition(retired_.begin(), retired_.end(),
-                                                [this](WaveHandle w) { return mixer_.IsWaveInUse(w); });
-    for (auto it = finished; it != retired_.end(); ++it) {
+    // Every effect plays once on the one channel, so the waves end in the
+    // order they were queued, which is the order of retired_ (a wave that
+    // was never played is not in use at all). Waves behind the first one
+    // still in use are still in use too: each call releases what ended
+    // since the last one and looks at one wave more, however long the game.
+    while (!retired_.empty() && !mixer_.IsWaveInUse(retired_.front())) {
         try {
-            mixer_.ReleaseWave(*it);
+            mixer_.ReleaseWave(retired_.front());
         } catch (...) {
             // Only a handle the mixer no longer knows fails; dropping it is right.
         }
+        retired_.pop_front();
     }
-    retired_.erase(finished, retired_.end());
 }

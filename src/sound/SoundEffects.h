@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/GameFolder.h"
+#include "platform/MixerCore.h"
 #include "platform/WaveMixer.h"
 
 // The two effects, files in dat/.
@@ -16,6 +17,10 @@ inline constexpr const char* kThunderSound = "2.wav";
 inline constexpr std::uint8_t kOpenChannels = (1u << 0) | (1u << 1);
 inline constexpr int kEffectChannel = 0;
 
+// The longest a cut's sound may wait for the sounds queued before it, in
+// mixer frames: one second.
+inline constexpr std::uint64_t kCutSoundMaxWaitFrames = kMixRate;
+
 // The game's sound routines on its mixer. None of them ever throws: a sound
 // that cannot be loaded or played is simply not heard.
 class SoundEffects {
@@ -26,7 +31,10 @@ public:
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
 
-    // Loads dat/<fileName> afresh and queues it on channel 0.
+    // Loads dat/<fileName> afresh and queues it on channel 0, behind the
+    // effects queued before it. The cut sound is the exception: when the
+    // sounds ahead of it would make it wait more than kCutSoundMaxWaitFrames,
+    // it is neither loaded nor queued.
     void PlayEffect(const std::string& fileName) noexcept;
     // Loads the cut sound into lastWave at start-up, without playing it.
     // Kept although the first cut loads its own copy: it is what start-up
@@ -42,14 +50,14 @@ public:
     std::size_t retiredCount() const { return retired_.size(); }
 
 private:
-    void retire(WaveHandle wave);
     void releaseFinished() noexcept;
 
     WaveMixer& mixer_;
     GameFolder folder_;
     // Owned: released through the mixer by ReleaseSound.
     WaveHandle lastWave_ = nullptr;
-    // Owned: waves that lastWave_ gave up, released once nothing of them is
-    // queued or playing, so that back-to-back effects are not cut off.
-    std::vector<WaveHandle> retired_;
+    // Owned: waves that lastWave_ gave up, oldest first, released once
+    // nothing of them is queued or playing, so that back-to-back effects
+    // are not cut off.
+    std::deque<WaveHandle> retired_;
 };

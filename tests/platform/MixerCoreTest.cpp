@@ -217,3 +217,42 @@ TEST_F(MixerCoreTest, queueStorageIsReusedAndGrowsOnlyWhenHandedMore)
     appendSilence(want, 1);
     EXPECT_EQ(pull(queued + 2, 7), want);
 }
+
+// The count tells how long a wave queued now would wait; the output is what
+// it has to agree with.
+TEST_F(MixerCoreTest, framesQueuedIsWhatIsLeftToMixOnTheChannel)
+{
+    MixWave a = makeWave(300, 1000), b = makeWave(70, 5000), c = makeWave(40, 8000);
+    EXPECT_EQ(core.framesQueued(0), 0u);
+    core.play(0, a, 0);
+    core.play(0, b, 2); // three times
+    core.play(1, c, 0);
+    EXPECT_EQ(core.framesQueued(0), 300u + 3 * 70);
+    EXPECT_EQ(core.framesQueued(1), 40u);
+
+    pull(330, 64); // into b's first play
+    EXPECT_EQ(core.framesQueued(0), 3u * 70 - 30);
+    EXPECT_EQ(core.framesQueued(1), 0u);
+
+    // A wave queued now starts right after what the count says.
+    core.play(0, c, 0);
+    const std::size_t ahead = core.framesQueued(0) - 40;
+    const auto out = pull(ahead + 40);
+    EXPECT_EQ(std::vector<std::int16_t>(out.end() - 40 * kMixChannelsPerFrame, out.end()), c.samples);
+    EXPECT_EQ(core.framesQueued(0), 0u);
+
+    // Removing a partly played wave or closing the channel takes off exactly what was left.
+    core.play(0, a, 1);
+    core.play(0, b, 0);
+    pull(100);
+    core.remove(a);
+    EXPECT_EQ(core.framesQueued(0), 70u);
+    core.play(0, a, MixerCore::kLoopForever);
+    EXPECT_EQ(core.framesQueued(0), MixerCore::kEndlessFrames);
+    core.remove(a);
+    EXPECT_EQ(core.framesQueued(0), 70u);
+    core.setOpenChannels(0b10);
+    EXPECT_EQ(core.framesQueued(0), 0u);
+    EXPECT_EQ(core.framesQueued(-1), 0u);
+    EXPECT_EQ(core.framesQueued(MixerCore::kChannels), 0u);
+}

@@ -165,3 +165,85 @@ TEST(SoundEffects, effectFollowsWhateverIsQueuedBeforeIt)
     want.resize(want.size() + 200 * 2, 200);
     EXPECT_EQ(out, want);
 }
+
+namespace {
+
+// The mixer without a device, its output pulled by the test: the clock is
+// the frames pulled, 441 to 10 ms.
+struct PulledSound : GameSound {
+    explicit PulledSound(const std::filesystem::path& gameFolder) : GameSound(gameFolder, /*activated=*/false) {}
+
+    void pull(std::size_t frames)
+    {
+        const std::size_t at = out.size();
+        out.resize(at + frames * kMixChannelsPerFrame);
+        mixer->PullFrames(out.data() + at, frames);
+    }
+
+    std::vector<std::int16_t> out;
+};
+
+// A third of a second of a constant level, so each sound shows as its own
+// run of samples.
+constexpr std::size_t kThirdOfASecond = 14700;
+
+std::vector<std::int16_t> runsOf(std::initializer_list<std::pair<std::size_t, std::int16_t>> runs)
+{
+    std::vector<std::int16_t> out;
+    for (const auto& [frames, level] : runs)
+        out.resize(out.size() + frames * kMixChannelsPerFrame, level);
+    return out;
+}
+
+} // namespace
+
+TEST(SoundEffects, quickCutsAreHeardOnlyAsFarAsTheirSoundsStartWithinASecond)
+{
+    TestFolder game;
+    writeFile(game.path() / "dat" / "1.wav", pcmWave(kOutputFormat, kThirdOfASecond, [](std::size_t, int) { return 100; }));
+    writeFile(game.path() / "dat" / "2.wav", pcmWave(kOutputFormat, 5000, [](std::size_t, int) { return 200; }));
+    PulledSound s(game.path());
+    s.sound->PreloadSound();
+
+    // Ten cuts 10 ms apart. The fourth still starts within a second of its
+    // cut (at 1,000 ms, cut at 30 ms); the fifth would wait 1,293 ms.
+    for (int i = 0; i < 10; ++i) {
+        const WaveHandle before = s.sound->lastWave();
+        s.sound->PlayEffect(kCutSound);
+        // A silent cut does not even load its wave.
+        EXPECT_EQ(s.sound->lastWave() == before, i >= 4) << "cut " << i;
+        s.pull(441);
+    }
+    // The thunder waits behind the queued cut sounds instead.
+    s.sound->PlayEffect(kThunderSound);
+    s.pull(4 * kThirdOfASecond + 5000 - 10 * 441 + 100);
+    EXPECT_EQ(s.out, runsOf({{4 * kThirdOfASecond, 100}, {5000, 200}, {100, 0}}));
+
+    // Once the queue has drained a cut sounds at once.
+    s.out.clear();
+    s.sound->PlayEffect(kCutSound);
+    s.pull(kThirdOfASecond + 10);
+    EXPECT_EQ(s.out, runsOf({{kThirdOfASecond, 100}, {10, 0}}));
+    s.sound->ReleaseSound();
+}
+
+// The bound is exact: a second of sound ahead still lets the cut be heard,
+// a frame more does not.
+TEST(SoundEffects, aCutSoundWaitsAtMostOneSecond)
+{
+    TestFolder game;
+    writeFile(game.path() / "dat" / "1.wav", pcmWave(kOutputFormat, kThirdOfASecond, [](std::size_t, int) { return 100; }));
+    PulledSound s(game.path());
+    // At once, with nothing pulled: waits of 0, 1/3, 2/3 and 1 s are heard.
+    for (int i = 0; i < 5; ++i)
+        s.sound->PlayEffect(kCutSound);
+    EXPECT_EQ(s.mixer->FramesQueued(kEffectChannel), 4 * kThirdOfASecond);
+    // A second and one frame ahead, then exactly a second.
+    s.pull(kThirdOfASecond - 1);
+    s.sound->PlayEffect(kCutSound);
+    EXPECT_EQ(s.mixer->FramesQueued(kEffectChannel), kCutSoundMaxWaitFrames + 1);
+    s.pull(1);
+    s.sound->PlayEffect(kCutSound);
+    EXPECT_EQ(s.mixer->FramesQueued(kEffectChannel), kCutSoundMaxWaitFrames + kThirdOfASecond);
+    s.sound->ReleaseSound();
+}

@@ -14,6 +14,7 @@
 #include "ModalAnswer.h"
 #include "Screens.h"
 #include "TempGame.h"
+#include "WaveBytes.h"
 #include "platform/Picture.h"
 
 namespace {
@@ -681,6 +682,27 @@ TEST_F(Training, cutsAndTheTechniqueAskForTheirOwnSounds)
         EXPECT_EQ(screens.game->sound().lastWave() != afterCut, std::string(only) == "2.wav");
         training->close();
     }
+}
+
+// Cuts faster than their sounds can follow are all counted; only the sound
+// stays bounded. A five-second cut sound makes every cut after the first
+// wait more than a second, however slowly the test runs.
+TEST_F(Training, quickCutsAreAllCountedWhileTheirSoundsAreNot)
+{
+    using namespace wavebytes;
+    writeFile(datFile("1.wav").toStdString(),
+              pcmWave(Format{}, 5 * 44100, [](std::size_t i, int) { return static_cast<int>(i % 2000); }));
+    showScreen();
+    cutDownRight();
+    const WaveHandle firstCutsWave = screens.game->sound().lastWave();
+    ASSERT_NE(firstCutsWave, nullptr);
+    for (int i = 1; i < 10; ++i) {
+        ticks(12);
+        cutDownRight();
+    }
+    EXPECT_EQ(progress->cutCount, 10);
+    EXPECT_EQ(screens.game->sound().lastWave(), firstCutsWave);
+    EXPECT_EQ(screens.game->sound().retiredCount(), 0u);
 }
 
 TEST_F(Training, onceMoreStartsTheSecondStageOrOnlyHidesItself)
