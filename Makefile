@@ -5,7 +5,7 @@ CMAKE   ?= cmake
 FUZZ_SECONDS ?= 60
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build play test fuzz bench screenshots install uninstall clean
+.PHONY: all deps configure build play test deb fuzz bench screenshots install uninstall clean
 
 all: build
 
@@ -21,7 +21,9 @@ build: configure
 play: build
 	$(BUILD)/game/samurai-darken
 
-test: build
+# The package is built first, so that its compiling does not slow the
+# end-to-end tests that run beside its test.
+test: build deb
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # libFuzzer targets, built with clang into their own folder; each runs for
@@ -43,6 +45,11 @@ screenshots: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f $$b ] && [ -x $$b ] || continue; $$b || exit 1; done
+
+# The Debian package, $(BUILD)/samurai-darken_<version>_amd64.deb, built in
+# $(BUILD)/deb.
+deb: deps
+	@JOBS=$(JOBS) bash scripts/build-deb $(BUILD)
 
 # For the current user; no root needed. A reinstall keeps the save.
 install: build

@@ -1,13 +1,14 @@
 #include <QApplication>
 #include <iostream>
 
+#include "GameVersion.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/PlatformChoice.h"
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = HandleOwnOptions({argv, argv + argc}, DARKEN_VERSION, std::cout, std::cerr))
+    if (const auto status = HandleOwnOptions({argv, argv + argc}, kGameVersion, std::cout, std::cerr))
         return *status;
     PrepareEnvironment(argc, argv);
     QApplication app(argc, argv);

@@ -40,7 +40,7 @@ wmctrl -i -c "$training"
 check "closing training brings the title back" test -n "$(wait_window "$TITLE" "$game_pid")"
 check "title comes back where it was" \
     test "$(xwininfo -id "$title" | grep -E 'Absolute|Width|Height' | tr -s ' ')" = "$title_geometry"
-check "nothing saved by leaving training" cmp -s "$work/game/dat/my.dat" <(cmake -DDAT_DIR="$work/fresh" -P "$SOURCE_DIR/cmake/FreshDat.cmake"; cat "$work/fresh/my.dat")
+check "nothing saved by leaving training" cmp -s "$work/game/dat/my.dat" "$DARKEN_FRESH_DAT_DIR/my.dat"
 
 wmctrl -i -c "$title"
 farewell=$(wait_window "侍ダルケン" "$game_pid")

@@ -1,6 +1,7 @@
 # Helpers of the end-to-end tests: checks that count, and ways to find,
 # read and answer the game's windows through the X server. Sourced after
-# GAME_DIR and SOURCE_DIR are set.
+# GAME_DIR and SOURCE_DIR are set; DARKEN_FRESH_DAT_DIR is the build's
+# folder of fresh save files.
 
 passed=0
 failed=0
@@ -94,8 +95,7 @@ TITLE="侍ダルケンの修行 ｂｙ 侍ダルケン開発チーム"
 fresh_game() { # a copy of the game with the save of a first start
     rm -rf "$work/game"
     cp -r "$GAME_DIR" "$work/game"
-    rm -f "$work/game/dat/my.dat"
-    cmake -DDAT_DIR="$work/game/dat" -P "$SOURCE_DIR/cmake/FreshDat.cmake"
+    cp "${DARKEN_FRESH_DAT_DIR:?}/my.dat" "$work/game/dat/my.dat"
 }
 
 saved_count() { sed -n '4p' "$work/game/dat/my.dat" | tr -d '\r'; }

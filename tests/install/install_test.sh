@@ -1,67 +1,76 @@
 #!/bin/bash
-# make install / uninstall into a temporary prefix: the files, a valid
-# desktop entry, the save kept across reinstalls, and the installed game
-# starting from there. Run under scripts/with-xserver.
+# make install / uninstall into a temporary prefix, as a user would: the
+# files, a valid menu entry that starts the installed game, the save kept
+# by a reinstall and by a plain uninstall, PURGE=1 afterwards removing it,
+# and nothing left behind that the install made. Run under
+# scripts/with-xserver.
 set -uo pipefail
 
 BUILD=${1:?build folder}
-SRC=${2:?source folder}
-passed=0
-failed=0
-prefix=$(mktemp -d)/pre\ fix # a space on the path must not break anything
+SOURCE_DIR=${2:?source folder}
+GAME_DIR=$BUILD/game
+. "$SOURCE_DIR/tests/e2e/lib.sh"
+
+# A space and a $ on the path must not break anything. The
+# applications folder is the user's own, there before the install.
+prefix="$work/pre fix \$HOME"
 game="$prefix/share/samurai-darken"
-pid=""
+entry="$prefix/share/applications/samurai-darken.desktop"
+mkdir -p "$prefix/share/applications"
+contents() { (cd "$prefix" && find . | sort); }
+before=$(contents)
 
-finish() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -rf "$(dirname "$prefix")"
-    echo "$passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-}
-trap 'finish; exit $?' EXIT
+install() { bash "$SOURCE_DIR/scripts/install-game" "$BUILD" "$prefix" >/dev/null; }
+uninstall() { bash "$SOURCE_DIR/scripts/uninstall-game" "$prefix"; }
 
-check() {
-    local name=$1; shift
-    if "$@"; then passed=$((passed + 1)); echo "ok: $name"
-    else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
-
-run_install() { bash "$SRC/scripts/install-game" "$BUILD" "$prefix" >/dev/null; }
-
-check "install succeeds" run_install
+check "install succeeds" install
 check "executable installed" test -x "$game/samurai-darken"
 check "22 pictures installed" test "$(ls "$game"/cg/*.bmp | wc -l)" = 22
 check "sounds and name list installed" test -f "$game/dat/1.wav" -a -f "$game/dat/2.wav" -a -f "$game/dat/name.dat"
-check "a fresh save installed" test "$(sed -n 5p "$game/dat/my.dat" | tr -d '\r')" = 999
-check "desktop entry is valid" desktop-file-validate "$prefix/share/applications/samurai-darken.desktop"
-check "desktop entry starts the installed game" \
-    grep -qxF "Exec=\"$game/samurai-darken\"" "$prefix/share/applications/samurai-darken.desktop"
-for size in 16 32 48 64 128 256; do
-    check "icon ${size}px" test -f "$prefix/share/icons/hicolor/${size}x${size}/apps/samurai-darken.png"
+check "the fresh save installed, not the build's" cmp -s "$game/dat/my.dat" "$BUILD/fresh/dat/my.dat"
+check "desktop entry is valid" desktop-file-validate "$entry"
+check "desktop entry names the installed game" grep -qxF "TryExec=$game/samurai-darken" "$entry"
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+    check "icon $size" test -f "$prefix/share/icons/hicolor/$size/apps/samurai-darken.png"
 done
 check "scalable icon" test -f "$prefix/share/icons/hicolor/scalable/apps/samurai-darken.svg"
+check "no desktop database left in the prefix" test ! -e "$prefix/share/applications/mimeinfo.cache"
 
 printf 'kept\r\n' >"$game/dat/my.dat"
-check "reinstall succeeds" run_install
+check "reinstall succeeds" install
 check "reinstall keeps the save" test "$(cat "$game/dat/my.dat")" = $'kept\r'
 
-# The installed game starts from its own folder and finds its files there.
+# The menu entry starts the installed game, which finds its files in its
+# own folder wherever it is started from.
 printf '\r\n0\r\n0\r\n0\r\n999\r\n' >"$game/dat/my.dat"
-(cd / && exec env SDL_AUDIODRIVER=dummy "$game/samurai-darken" >/dev/null 2>&1) &
-pid=$!
-started=""
+(cd / && SDL_AUDIODRIVER=dummy gio launch "$entry" >/dev/null 2>&1)
 for _ in $(seq 200); do
-    if xdotool search --all --pid "$pid" --name '侍ダルケンの修行' >/dev/null 2>&1; then started=1; break; fi
+    id=$(xdotool search --name "^$TITLE\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { game_pid=$(xdotool getwindowpid "$id"); break; }
     sleep 0.05
 done
-check "installed game shows its title window" test -n "$started"
-check "without an error box" test -z "$(xdotool search --all --pid "$pid" --name '^侍ダルケン$' 2>/dev/null)"
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
+check "the menu entry starts the installed game" \
+    test -n "$game_pid" -a "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" = "$game/samurai-darken"
+check "its title window shows" test -n "$(wait_window "$TITLE" "${game_pid:-0}")"
+check "without an error box" test -z "$(viewable '侍ダルケン' "${game_pid:-0}")"
+if [ -n "$game_pid" ]; then
+    kill "$game_pid"
+    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+    game_pid=""
+fi
 
-bash "$SRC/scripts/uninstall-game" "$prefix" >/dev/null
-check "uninstall removes the game" test ! -e "$game/samurai-darken" -a ! -e "$prefix/share/applications/samurai-darken.desktop"
-check "uninstall removes the icons" test -z "$(find "$prefix/share/icons" -name "samurai-darken*" 2>/dev/null)"
+printf 'half' >"$game/dat/my.dat.Ab12Cd" # a save cut short
+said=$(uninstall)
+check "uninstall says the save is kept and how to remove it" grep -q "was kept (PURGE=1 removes it)" <<<"$said"
 check "uninstall keeps the save" test -f "$game/dat/my.dat"
-run_install
-PURGE=1 bash "$SRC/scripts/uninstall-game" "$prefix" >/dev/null
-check "PURGE=1 removes the save and the folder" test ! -e "$game"
+check "and no other file" test -z "$(cd "$prefix" && find . -type f ! -path ./share/samurai-darken/dat/my.dat ! -name .installed-folders)"
+check "and no empty folder it made" test "$(cd "$prefix" && find . -type d -empty)" = ./share/applications
+
+PURGE=1 uninstall >/dev/null
+check "PURGE=1 afterwards removes the save" test ! -e "$game/dat/my.dat"
+check "and leaves the prefix as it was" test "$(contents)" = "$before"
+
+check "install again" install
+PURGE=1 uninstall >/dev/null
+check "PURGE=1 right away leaves the prefix as it was" test "$(contents)" = "$before"
+check "uninstall with nothing installed says so" grep -q "nothing installed" <<<"$(uninstall)"

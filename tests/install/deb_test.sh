@@ -1,0 +1,72 @@
+#!/bin/bash
+# make deb: the package holds every file of Debian's layout for the game,
+# its desktop entry and AppStream metadata are valid, and lintian finds no
+# error. Nothing is installed on the machine: the package is only listed
+# and unpacked into a temporary root.
+set -uo pipefail
+
+BUILD=${1:?build folder}
+SOURCE_DIR=${2:?source folder}
+VERSION=${3:?version}
+GAME_DIR=$BUILD/game
+. "$SOURCE_DIR/tests/e2e/lib.sh"
+
+deb="$BUILD/samurai-darken_${VERSION}_amd64.deb"
+lib=/usr/lib/games/samurai-darken
+root="$work/root"
+
+check "make deb builds the package" bash "$SOURCE_DIR/scripts/build-deb" "$BUILD"
+check "the package is named for its version" test -f "$deb"
+
+expected=(
+    /usr/games/samurai-darken
+    "$lib/samurai-darken" "$lib/samurai-darken.png"
+    "$lib/dat/1.wav" "$lib/dat/2.wav" "$lib/dat/name.dat" "$lib/dat/my.dat"
+    /usr/share/applications/samurai-darken.desktop
+    /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/samurai-darken.png
+    /usr/share/icons/hicolor/scalable/apps/samurai-darken.svg
+    /usr/share/man/man6/samurai-darken.6.gz
+    /usr/share/doc/samurai-darken/copyright
+    /usr/share/doc/samurai-darken/changelog.gz
+)
+for f in "$GAME_DIR"/cg/*.bmp; do expected+=("$lib/cg/$(basename "$f")"); done
+listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+missing=$(for f in "${expected[@]}"; do grep -qxF "$f" <<<"$listing" || echo "$f"; done)
+[ -z "$missing" ] || printf 'missing: %s\n' $missing
+check "the package holds every file of the game" test -z "$missing"
+check "with its 22 pictures" test "$(grep -c "^$lib/cg/.*\.bmp$" <<<"$listing")" = 22
+check "and nothing outside /usr" test -z "$(grep -v '^/usr/' <<<"$listing")"
+metainfo=$(grep '^/usr/share/metainfo/.*\.metainfo\.xml$' <<<"$listing")
+check "one AppStream metainfo file" test "$(wc -w <<<"$metainfo")" = 1
+
+depends=$(dpkg-deb -f "$deb" Depends)
+check "dependencies computed from the executable" grep -q 'libqt6widgets6.*libsdl2-2.0-0' <<<"$depends"
+check "and the Japanese fonts" grep -q 'fonts-ipafont-gothic.*fonts-ipafont-mincho' <<<"$depends"
+check "the package's build keeps each player's progress apart" \
+    grep -qx 'DARKEN_PER_USER_SAVE:BOOL=ON' "$BUILD/deb/CMakeCache.txt"
+
+dpkg -x "$deb" "$root"
+check "/usr/games/samurai-darken leads to the executable" \
+    test "$(readlink -f "$root/usr/games/samurai-darken")" = "$root$lib/samurai-darken" -a -x "$root$lib/samurai-darken"
+check "the fresh save is the package's my.dat" cmp -s "$root$lib/dat/my.dat" "$BUILD/deb/fresh/dat/my.dat"
+check "the desktop entry is valid" desktop-file-validate "$root/usr/share/applications/samurai-darken.desktop"
+check "and starts /usr/games/samurai-darken" \
+    grep -qx 'TryExec=/usr/games/samurai-darken' "$root/usr/share/applications/samurai-darken.desktop"
+check "the metainfo is valid" appstreamcli validate --no-net "$root$metainfo"
+check "and finds its desktop entry" appstreamcli validate-tree --no-net "$root"
+check "it names the version" grep -q "<release version=\"$VERSION\"" "$root$metainfo"
+check "the manual page reads without warnings" \
+    test -z "$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/samurai-darken.6.gz" 2>&1 >/dev/null)"
+
+if command -v lintian >/dev/null; then
+    check "lintian finds no error" lintian --fail-on error "$deb"
+else
+    echo "SKIPPED: lintian finds no error (lintian is not installed; scripts/install-deps installs it)"
+fi
+
+# FIXME: the extracted game is not started yet. Once the packaged build
+# keeps the progress in the player's own folder, it is started here from
+# $root under the private X server with HOME and XDG_DATA_HOME in $work:
+# no box at the first start, cuts with the real pointer, the farewell, the
+# player's my.dat holding them, $root unchanged, and a second start that
+# reads them back.
