@@ -64,9 +64,50 @@ else
     echo "SKIPPED: lintian finds no error (lintian is not installed; scripts/install-deps installs it)"
 fi
 
-# FIXME: the extracted game is not started yet. Once the packaged build
-# keeps the progress in the player's own folder, it is started here from
-# $root under the private X server with HOME and XDG_DATA_HOME in $work:
-# no box at the first start, cuts with the real pointer, the farewell, the
-# player's my.dat holding them, $root unchanged, and a second start that
-# reads them back.
+# --- The extracted game, played by a player of their own ---------------------
+# Started from the unpacked root as /usr/games/samurai-darken would be, with
+# the player's home in the work folder: the package's folder is never
+# written, the progress goes to the player's data folder.
+player="$work/player"
+mkdir -p "$player/home"
+root_state() { (cd "$root" && find . -printf '%p %m %s %T@\n' | sort); }
+before=$(root_state)
+play() { # extra env...
+    start_game "$root/usr/games" HOME="$player/home" XDG_DATA_HOME="$player/data" \
+        SDL_AUDIODRIVER=dummy "$@"
+}
+save="$player/data/samurai-darken/dat/my.dat"
+
+play
+title=$(wait_window "$TITLE" "$game_pid")
+check "the packaged game starts" test -n "$title"
+check "with no box at a player's first start" test -z "$(viewable "侍ダルケン" "$game_pid")"
+check "the player's save folder is theirs alone" \
+    test "$(stat -c %a "$player/data/samurai-darken" "$player/data/samurai-darken/dat" | sort -u)" = 700
+read -r tx ty < <(origin "$title")
+xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1
+training=$(wait_window "修行" "$game_pid")
+check "training opens" test -n "$training"
+read -r wx wy < <(origin "$training")
+cut 90 60 160 204
+cut 160 60 90 204
+wmctrl -i -c "$training"
+title=$(wait_window "$TITLE" "$game_pid")
+wmctrl -i -c "$title"
+farewell=$(wait_window "侍ダルケン" "$game_pid")
+check "closing shows the farewell" test -n "$farewell"
+answer "$farewell"
+check "the game ends" wait_exit
+check "cleanly" test "$(cat "$work/status" 2>/dev/null)" = 0
+check "the player's my.dat holds the 2 cuts" test "$(sed -n 4p "$save" | tr -d '\r')" = 2
+check "nothing in the package's folders changed" test "$(root_state)" = "$before"
+
+# A second start reads the player's save back: closing at once saves it again.
+play
+title=$(wait_window "$TITLE" "$game_pid")
+check "a second start shows no box either" test -z "$(viewable "侍ダルケン" "$game_pid")"
+wmctrl -i -c "$title"
+farewell=$(wait_window "侍ダルケン" "$game_pid")
+[ -n "$farewell" ] && answer "$farewell"
+check "the second game ends cleanly" wait_exit
+check "and its save still holds the 2 cuts it read" test "$(sed -n 4p "$save" | tr -d '\r')" = 2
