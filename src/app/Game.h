@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/GameFolder.h"
 #include "state/Progress.h"
 
 class QApplication;
+class QObject;
 class SoundEffects;
+class TerminationSignals;
 class TitleScreen;
 class TrainingScreen;
 class WaveMixer;
@@ -15,11 +18,17 @@ class WaveMixer;
 // mixer and the sound effects, and the two screens, wired together.
 class Game {
 public:
+    // Ends the process with a status once an ending has saved; tests give
+    // one that records the status instead.
+    using ProcessExit = std::function<void(int status)>;
+    static void ExitAtOnce(int status);
+
     // Start-up: the title screen, the mixer (channels 0 and 1), the cut
     // sound preloaded, the start-up values, the save files loaded (a load
     // error is shown and start-up goes on), then the hidden training
-    // screen. A mixer that cannot be set up escapes as WaveMixError.
-    explicit Game(GameFolder folder);
+    // screen, and from then on the endings that are not a close. A mixer
+    // that cannot be set up escapes as WaveMixError.
+    explicit Game(GameFolder folder, ProcessExit exitProcess = ExitAtOnce);
     // The training screen goes first; the last sound is released while the
     // mixer still exists.
     ~Game();
@@ -33,17 +42,38 @@ public:
     const NameList& names() const { return names_; }
 
 private:
+    // The end of the program by any way but a close: a termination signal
+    // or the end of the desktop session. The progress is saved as a close
+    // saves it, without farewell or box, since nobody may be there to
+    // answer; then the process ends with status 0, or with 1 after a
+    // failed save, which is told on standard error. Only the first request
+    // counts.
+    void endWithoutClose();
     // The close of the title screen: the farewell, then the save. A failed
-    // save is shown and the window stays open.
+    // save is shown and the window stays open; from the second failure in
+    // a row on, the player may also end without saving.
     bool closeTitle();
+    // The session manager asks for the data to be on disk (before a
+    // logout, or for a checkpoint of the session): a save without a box,
+    // and the game goes on.
+    void commitForSession();
+    // Saves; a failure goes to standard error. True when saved.
+    bool saveWithoutBox();
+    bool gameWindowShown() const;
 
     GameFolder folder_;
+    ProcessExit exitProcess_;
+    // Closes whose save failed since the last save that succeeded.
+    int failedClosesInARow_ = 0;
+    bool ending_ = false;
     Progress progress_;
     NameList names_;
     std::unique_ptr<TitleScreen> title_;
     std::unique_ptr<WaveMixer> mixer_;
     std::unique_ptr<SoundEffects> sound_;
     std::unique_ptr<TrainingScreen> training_;
+    std::unique_ptr<TerminationSignals> terminationSignals_;
+    std::unique_ptr<QObject> sessionEndWatch_;
 };
 
 // The game from start-up to its end; returns the exit status.

@@ -3,14 +3,19 @@
 #include "state/DataFile.h"
 #include "state/SaveFormat.h"
 
+std::string ProgressFile(const GameFolder& folder)
+{
+    return folder.file("\\dat\\my.dat");
+}
+
 void LoadProgress(const GameFolder& folder, Progress& progress, NameList& names)
 {
-    LoadProgressFrom(folder.file("\\dat\\my.dat"), folder.file("\\dat\\name.dat"), progress, names);
+    LoadProgressFrom(ProgressFile(folder), folder.file("\\dat\\name.dat"), progress, names);
 }
 
 void SaveProgress(const GameFolder& folder, const Progress& progress)
 {
-    SaveProgressTo(folder.file("\\dat\\my.dat"), progress);
+    SaveProgressTo(ProgressFile(folder), progress);
 }
 
 void LoadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,

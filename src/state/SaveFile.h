@@ -12,6 +12,8 @@ void LoadProgress(const GameFolder& folder, Progress& progress, NameList& names)
 // `progress` into dat/my.dat. Throws FileError; a failed save leaves the
 // previous file as it was.
 void SaveProgress(const GameFolder& folder, const Progress& progress);
+// Where the progress of the game in `folder` is kept: its dat/my.dat.
+std::string ProgressFile(const GameFolder& folder);
 
 // The same on explicit paths.
 void LoadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
