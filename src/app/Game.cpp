@@ -2,20 +2,76 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/TerminationSignals.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
 #include "state/SaveFile.h"
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
 
-Game::Game(GameFolder folder) : Game(folder, SaveFiles::BesideGame(folder)) {}
+namespace {
 
-Game::Game(GameFolder folder, SaveFiles files)
-    : folder_(std::move(folder)), files_(std::move(files))
+// Asked at a close whose save failed again.
+const char* const kEndWithoutSaving =
+    "またデータを保存できませんでした。\n"
+    "保存せずに終了すると、今回の修行の成果は失われます。終了しますか？";
+
+// On X11 the session manager's last word to a client, "die", reaches Qt as
+// a Quit event for the application, which would close the windows as a
+// player does, farewell box and all. The game's own Quit only comes once
+// the title screen has closed, so a Quit while a game window is still
+// shown is the session ending.
+class SessionEndWatch : public QObject {
+public:
+    SessionEndWatch(std::function<bool()> gameShown, std::function<void()> onEnd)
+        : gameShown_(std::move(gameShown)), onEnd_(std::move(onEnd))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Quit || watched != QCoreApplication::instance() ||
+            !gameShown_())
+            return false;
+        onEnd_();
+        return true;
+    }
+
+private:
+    std::function<bool()> gameShown_;
+    std::function<void()> onEnd_;
+};
+
+} // namespace
+
+// An ending can come while the training screen or a modal box runs its own
+// event loop inside the title's. Leaving them all by QCoreApplication::exit
+// would let the code after each go on as if it had been answered: a
+// farewell would go on to its save, the title would come back after
+// training. Nothing needs to run after the ending's save: the file is on
+// disk, the system takes the windows away with the X connection, and the
+// mixer's audio thread ends with the process; so the process ends here,
+// without destructors.
+void Game::ExitAtOnce(int status)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
+Game::Game(GameFolder folder, ProcessExit exitProcess)
+    : Game(folder, SaveFiles::BesideGame(folder), std::move(exitProcess))
+{
+}
+
+Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
+    : folder_(std::move(folder)), files_(std::move(files)), exitProcess_(std::move(exitProcess))
 {
     title_ = std::make_unique<TitleScreen>(progress_);
 
@@ -42,10 +98,26 @@ Game::Game(GameFolder folder, SaveFiles files)
                      &TitleScreen::returnFromTraining);
     QObject::connect(training_.get(), &TrainingScreen::titleWanted, title_.get(),
                      &TitleScreen::comeForward);
+
+    // Only now is there a game to save: an ending during start-up loses
+    // nothing, and keeps the default handling, which ends the process.
+    terminationSignals_ = std::make_unique<TerminationSignals>();
+    QObject::connect(terminationSignals_.get(), &TerminationSignals::received,
+                     terminationSignals_.get(), [this] { endWithoutClose(); });
+    sessionEndWatch_ = std::make_unique<SessionEndWatch>([this] { return gameWindowShown(); },
+                                                         [this] { endWithoutClose(); });
+    QCoreApplication::instance()->installEventFilter(sessionEndWatch_.get());
+    // The session's state (saveStateRequest) is for bringing windows back
+    // at the next login; the game has none beyond the progress, which is
+    // data to commit.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, sessionEndWatch_.get(),
+                     [this] { commitForSession(); });
 }
 
 Game::~Game()
 {
+    sessionEndWatch_.reset();
+    terminationSignals_.reset();
     training_.reset();
     sound_->ReleaseSound();
     sound_.reset();
@@ -59,11 +131,49 @@ bool Game::closeTitle()
     try {
         SaveProgress(files_, progress_);
     } catch (const FileError& e) {
-        // The close is abandoned; the next one asks and saves again.
         ShowErrorBox(e);
-        return false;
+        // The close is abandoned and the next one saves again: the fault
+        // may pass, as a full disk does. One that keeps coming back must
+        // not hold the player, who may then end without saving.
+        if (++failedClosesInARow_ < 2)
+            return false;
+        return AskYesNo(QString::fromUtf8(kEndWithoutSaving));
     }
     return true;
+}
+
+void Game::endWithoutClose()
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    // Saves run on this thread and never run an event loop, so a request
+    // that came during a close's save is only seen here once that save has
+    // finished: the two never overlap.
+    exitProcess_(saveWithoutBox() ? 0 : 1);
+}
+
+void Game::commitForSession()
+{
+    saveWithoutBox();
+}
+
+bool Game::saveWithoutBox()
+{
+    try {
+        SaveProgress(files_, progress_);
+    } catch (const FileError& e) {
+        std::fprintf(stderr, "samurai-darken: cannot save %s: %s\n",
+                     files_.progress.c_str(), e.what());
+        return false;
+    }
+    failedClosesInARow_ = 0;
+    return true;
+}
+
+bool Game::gameWindowShown() const
+{
+    return title_->isVisible() || training_->isVisible();
 }
 
 namespace {

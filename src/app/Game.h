@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/GameFolder.h"
@@ -7,7 +8,9 @@
 #include "state/SaveFile.h"
 
 class QApplication;
+class QObject;
 class SoundEffects;
+class TerminationSignals;
 class TitleScreen;
 class TrainingScreen;
 class WaveMixer;
@@ -16,14 +19,19 @@ class WaveMixer;
 // mixer and the sound effects, and the two screens, wired together.
 class Game {
 public:
+    // Ends the process with a status once an ending has saved; tests give
+    // one that records the status instead.
+    using ProcessExit = std::function<void(int status)>;
+    static void ExitAtOnce(int status);
+
     // Start-up: the title screen, the mixer (channels 0 and 1), the cut
     // sound preloaded, the start-up values, the save files loaded (a load
     // error is shown and start-up goes on), then the hidden training
-    // screen. A mixer that cannot be set up escapes as WaveMixError.
-    // The save files are read and written at `files`; by default beside
-    // the game in its folder.
-    Game(GameFolder folder, SaveFiles files);
-    explicit Game(GameFolder folder);
+    // screen, and from then on the endings that are not a close. The save
+    // files are read and written at `files`; by default beside the game in
+    // its folder. A mixer that cannot be set up escapes as WaveMixError.
+    Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess = ExitAtOnce);
+    explicit Game(GameFolder folder, ProcessExit exitProcess = ExitAtOnce);
     // The training screen goes first; the last sound is released while the
     // mixer still exists.
     ~Game();
@@ -37,18 +45,39 @@ public:
     const NameList& names() const { return names_; }
 
 private:
+    // The end of the program by any way but a close: a termination signal
+    // or the end of the desktop session. The progress is saved as a close
+    // saves it, without farewell or box, since nobody may be there to
+    // answer; then the process ends with status 0, or with 1 after a
+    // failed save, which is told on standard error. Only the first request
+    // counts.
+    void endWithoutClose();
     // The close of the title screen: the farewell, then the save. A failed
-    // save is shown and the window stays open.
+    // save is shown and the window stays open; from the second failure in
+    // a row on, the player may also end without saving.
     bool closeTitle();
+    // The session manager asks for the data to be on disk (before a
+    // logout, or for a checkpoint of the session): a save without a box,
+    // and the game goes on.
+    void commitForSession();
+    // Saves; a failure goes to standard error. True when saved.
+    bool saveWithoutBox();
+    bool gameWindowShown() const;
 
     GameFolder folder_;
     SaveFiles files_;
+    ProcessExit exitProcess_;
+    // Closes whose save failed since the last save that succeeded.
+    int failedClosesInARow_ = 0;
+    bool ending_ = false;
     Progress progress_;
     NameList names_;
     std::unique_ptr<TitleScreen> title_;
     std::unique_ptr<WaveMixer> mixer_;
     std::unique_ptr<SoundEffects> sound_;
     std::unique_ptr<TrainingScreen> training_;
+    std::unique_ptr<TerminationSignals> terminationSignals_;
+    std::unique_ptr<QObject> sessionEndWatch_;
 };
 
 // The game from start-up to its end; returns the exit status.

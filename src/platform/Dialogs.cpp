@@ -25,6 +25,22 @@ int runBox(QMessageBox& box)
     return box.exec();
 }
 
+// The question box behind ConfirmYesNo and AskYesNo; No is always the
+// cancel. True only for Yes.
+bool yesNoBox(const QString& caption, const QString& text, const char* name, bool yesIsDefault)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton);
+    box.setObjectName(QString::fromUtf8(name));
+    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    yes->setObjectName(QStringLiteral("yes"));
+    no->setObjectName(QStringLiteral("no"));
+    box.setDefaultButton(yesIsDefault ? yes : no);
+    box.setEscapeButton(no);
+    runBox(box);
+    return box.clickedButton() == yes;
+}
+
 } // namespace
 
 QString ApplicationTitle()
@@ -69,14 +85,10 @@ void ShowUnhandledError(const char* errorClass, const std::exception& error)
 
 bool ConfirmYesNo(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text, QMessageBox::NoButton);
-    box.setObjectName(QStringLiteral("ConfirmBox"));
-    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-    yes->setObjectName(QStringLiteral("yes"));
-    no->setObjectName(QStringLiteral("no"));
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    runBox(box);
-    return box.clickedButton() == yes;
+    return yesNoBox(QStringLiteral("確認"), text, "ConfirmBox", true);
+}
+
+bool AskYesNo(const QString& text)
+{
+    return yesNoBox(ApplicationTitle(), text, "QuestionBox", false);
 }

@@ -24,3 +24,8 @@ void ShowUnhandledError(const char* errorClass, const std::exception& error);
 // The confirmation box: title "確認", question icon, buttons "はい(&Y)" and
 // "いいえ(&N)", Yes the default and No the cancel; true only for Yes.
 bool ConfirmYesNo(const QString& text);
+
+// A question where "はい" is the step that cannot be undone: the same box
+// captioned with the application title, with No the default as well as the
+// cancel, so that a stray Enter or the close box answers No.
+bool AskYesNo(const QString& text);

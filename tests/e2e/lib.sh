@@ -102,10 +102,12 @@ saved_count() { sed -n '4p' "$work/game/dat/my.dat" | tr -d '\r'; }
 
 # Qt drops a motion event when a newer one is already queued, so the two
 # zones of a stroke are a few milliseconds apart, well inside its window.
+# A stroke starts and ends at two different resting points clear of the
+# zones: `mousemove --sync` to where the pointer already is waits 15 s.
 S=1 # the screen's scale factor; the coordinates given are logical
 cut() { # from-zone centre, to-zone centre (client coordinates of training at wx, wy)
     xdotool mousemove --sync $((wx + S * 300)) $((wy + S * 140)) sleep 0.15 \
             mousemove --sync $((wx + S * $1)) $((wy + S * $2)) sleep 0.03 \
             mousemove --sync $((wx + S * $3)) $((wy + S * $4)) sleep 0.25 \
-            mousemove --sync $((wx + S * 300)) $((wy + S * 140)) sleep 0.15
+            mousemove --sync $((wx + S * 296)) $((wy + S * 136)) sleep 0.15
 }

@@ -15,10 +15,10 @@ struct Screens {
     std::unique_ptr<Game> game;
 
     // Creates the game and shows the title screen; false if it never
-    // appeared.
-    bool start(const TempGame& folder);
+    // appeared. `exit` ends the process after an ending that is not a close.
+    bool start(const TempGame& folder, Game::ProcessExit exit = Game::ExitAtOnce);
     // Creates the game only, with the title screen still hidden.
-    void create(const TempGame& folder);
+    void create(const TempGame& folder, Game::ProcessExit exit = Game::ExitAtOnce);
     ~Screens();
 
     TitleScreen& title() { return game->title(); }
