@@ -216,6 +216,11 @@ bool WaveMixer::Activated() const
     return impl_->activated;
 }
 
+void WaveMixer::ReopenIfLost()
+{
+    impl_->reopenIfLost();
+}
+
 bool WaveMixer::OutputRunning() const
 {
     return impl_->device && SDL_GetAudioDeviceStatus(impl_->device) == SDL_AUDIO_PLAYING;

@@ -44,6 +44,10 @@ public:
     // (the sound server gone, the device unplugged) is looked for again at
     // the next PlayWave; until one is found the mixer plays to no one.
     bool OutputRunning() const;
+    // Looks for a device again if the one in use was lost (PlayWave does it
+    // too): what was queued for the lost one is dropped, so that a caller
+    // who weighs the queue before playing finds it empty.
+    void ReopenIfLost();
 
     // Bit i set: channel i (0..7) is open.
     void SetChannels(std::uint8_t mask);

@@ -247,3 +247,30 @@ TEST(SoundEffects, aCutSoundWaitsAtMostOneSecond)
     EXPECT_EQ(s.mixer->FramesQueued(kEffectChannel), kCutSoundMaxWaitFrames + kThirdOfASecond);
     s.sound->ReleaseSound();
 }
+
+// Regression: cut sounds piled up for a lost device kept every later cut
+// silent, so none reached the mixer to find the device again.
+TEST(SoundEffects, cutsAfterALostDeviceComesBackAreHeardAgain)
+{
+    DiskOutput disk(1);
+    writeFile(disk.folder() / "dat" / "1.wav", cutWave());
+    {
+        ScopedEnv lost("SDL_DISKAUDIOFILE", "/dev/full");
+        GameSound game(disk.folder());
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer->OutputRunning(); }));
+        // The server is still away: no device can be opened for a while.
+        setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw", 1);
+        for (int i = 0; i < 20; ++i)
+            game.sound->PlayEffect(kCutSound); // more than a second of sound
+        ASSERT_FALSE(game.mixer->OutputRunning());
+        setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100)); // past the retry pause
+        game.sound->PlayEffect(kCutSound);
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(game.sound->lastWave()); }));
+        game.sound->ReleaseSound();
+    }
+    const auto out = disk.samples();
+    const auto first = std::find_if(out.begin(), out.end(), [](std::int16_t s) { return s != 0; });
+    ASSERT_NE(first, out.end()) << "the cut after the device came back was not heard";
+    EXPECT_EQ(out.end() - first >= static_cast<std::ptrdiff_t>(kCutFrames * 2), true);
+}
