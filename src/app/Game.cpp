@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <cstdlib>
 
@@ -68,11 +69,15 @@ bool Game::closeTitle()
 
 namespace {
 
-// The installed theme icon, or the one built beside the executable.
+// The icon beside the executable, where the build and every install put
+// it; the theme's only without it. A theme lookup walks the icon folders,
+// which costs more at start-up than reading the one file.
 QIcon GameIcon(const GameFolder& folder)
 {
-    return QIcon::fromTheme(QStringLiteral("samurai-darken"),
-                            QIcon(QString::fromStdString(folder.file("samurai-darken.png"))));
+    const QString beside = QString::fromStdString(folder.file("samurai-darken.png"));
+    if (QFileInfo::exists(beside))
+        return QIcon(beside);
+    return QIcon::fromTheme(QStringLiteral("samurai-darken"));
 }
 
 } // namespace
