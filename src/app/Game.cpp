@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QThreadPool>
 #include <cstdlib>
 
 #include "platform/Dialogs.h"
@@ -90,6 +91,12 @@ int RunGame(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("samurai-darken"));
     QGuiApplication::setWindowIcon(GameIcon(folder));
     InstallFontSubstitutes();
+    // Qt's painting splits every larger fill over its global thread pool,
+    // which started four helper threads for the buttons alone. The game's
+    // fills are small (its largest, the training background smoothed to
+    // scale 2, takes about 1.5 ms on one helper and 0.7 ms on fifteen), and
+    // each helper keeps a stack and a memory arena for the rest of the run.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
 #ifdef DARKEN_PER_USER_SAVE
     // A game installed for every user of the machine keeps each player's
