@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
 
@@ -178,11 +180,15 @@ bool Game::gameWindowShown() const
 
 namespace {
 
-// The installed theme icon, or the one built beside the executable.
+// The icon beside the executable, where the build and every install put
+// it; the theme's only without it. A theme lookup walks the icon folders,
+// which costs more at start-up than reading the one file.
 QIcon GameIcon(const GameFolder& folder)
 {
-    return QIcon::fromTheme(QStringLiteral("samurai-darken"),
-                            QIcon(QString::fromStdString(folder.file("samurai-darken.png"))));
+    const QString beside = QString::fromStdString(folder.file("samurai-darken.png"));
+    if (QFileInfo::exists(beside))
+        return QIcon(beside);
+    return QIcon::fromTheme(QStringLiteral("samurai-darken"));
 }
 
 } // namespace
@@ -195,6 +201,12 @@ int RunGame(QApplication& app)
     QGuiApplication::setDesktopFileName(QStringLiteral("samurai-darken"));
     QGuiApplication::setWindowIcon(GameIcon(folder));
     InstallFontSubstitutes();
+    // Qt's painting splits every larger fill over its global thread pool,
+    // which started four helper threads for the buttons alone. The game's
+    // fills are small (its largest, the training background smoothed to
+    // scale 2, takes about 1.5 ms on one helper and 0.7 ms on fifteen), and
+    // each helper keeps a stack and a memory arena for the rest of the run.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
 #ifdef DARKEN_PER_USER_SAVE
     // A game installed for every user of the machine keeps each player's

@@ -1,22 +1,12 @@
 #include "platform/Fonts.h"
 
 #include <QFont>
-#include <QFontDatabase>
-#include <QStringList>
 
 void InstallFontSubstitutes()
 {
-    const QStringList installed = QFontDatabase::families();
-    const struct {
-        const char* wanted;
-        const char* standIn;
-    } pairs[] = {
-        {"ＭＳ Ｐゴシック", "IPAPGothic"},
-        {"ＭＳ Ｐ明朝", "IPAPMincho"},
-    };
-    for (const auto& p : pairs) {
-        const QString wanted = QString::fromUtf8(p.wanted);
-        if (!installed.contains(wanted))
-            QFont::insertSubstitution(wanted, QString::fromUtf8(p.standIn));
-    }
+    // Qt tries a family itself before its substitutes, so a machine that
+    // has the former keeps them. Asking which families are installed would
+    // read the whole font configuration before the first window.
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
 }

@@ -69,8 +69,13 @@ void Picture::paintEvent(QPaintEvent*)
     if (shown_.isNull())
         return;
     QPainter painter(this);
-    // Smooth also at its own size: on a scaled screen that is a scale too.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Smooth wherever the picture is scaled, which a scaled screen does also
+    // at its own size. Pixel for pixel it is a plain copy, where the smooth
+    // path would only spend more (on threads of Qt's pool) for the same
+    // pixels.
+    const QSize drawn = stretch_ ? size() : shown_.deviceIndependentSize().toSize();
+    if (drawn * devicePixelRatioF() != shown_.size())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_) {
         painter.drawPixmap(rect(), shown_);
     } else {

@@ -83,17 +83,21 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
     // stops of the keyboard focus; this one resets maxDistance.
     QPushButton* fullResetButton =
         makeButton("fullResetButton", QStringLiteral("完全初期化"), 376, 12, 77, 33);
-    for (auto [name, text, x, y] : {
-             std::tuple{"secretModeLabel", "ヒミツモード", 380, 0},
-             std::tuple{"fullResetLabel", "最大距離データも初期値に戻します。", 452, 16},
+    // Their sizes are those of their texts, given rather than measured:
+    // measuring would load a font before the window is first shown, for
+    // labels that are never seen.
+    for (auto [name, text, x, y, w] : {
+             std::tuple{"secretModeLabel", "ヒミツモード", 380, 0, 61},
+             std::tuple{"fullResetLabel", "最大距離データも初期値に戻します。", 452, 16, 186},
          }) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
         label->setObjectName(QString::fromUtf8(name));
         label->setFont(gothic(12, true));
         label->setAutoFillBackground(true);
-        label->setStyleSheet(QStringLiteral("background: white;"));
-        label->move(x, y);
-        label->adjustSize();
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        label->setPalette(pal);
+        label->setGeometry(x, y, w, 13);
     }
     int stop = 0;
     for (auto [text, x, y] : {

@@ -98,8 +98,10 @@ TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFold
         pal.setColor(QPalette::Window, Qt::white);
         instruction->setPalette(pal);
     }
-    // Sized to its text: the width stays, the height follows the lines.
-    instruction->setGeometry(284, 0, 252, instruction->heightForWidth(252));
+    // One line high until the screen is shown, which sizes it to its text
+    // (prepareShowing): measuring it here would load the font before the
+    // title screen is first on the screen.
+    instruction->setGeometry(284, 0, 252, 14);
 
     portrait = picture("portrait", 376, 16, 160, 160, true);
     portrait->SetTransparent(true);
@@ -174,6 +176,8 @@ void TrainingScreen::prepareShowing()
     // that puts it.
     if (anchor_)
         move(anchor_->x(), anchor_->y() - 24);
+    // The width stays, the height follows the lines.
+    instruction->resize(252, instruction->heightForWidth(252));
     applyScene(PrepareShowing(progress_));
 }
 

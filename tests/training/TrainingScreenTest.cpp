@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -209,6 +210,20 @@ TEST_F(Training, windowAndLayout)
     EXPECT_EQ(training->childAt(10, 300), training->techniqueButton);
     EXPECT_EQ(training->childAt(144, 328), training->techniqueButton);
     EXPECT_EQ(training->background->size(), QSize(541, 273));
+}
+
+TEST_F(Training, theInstructionIsSizedToItsTextWhenShown)
+{
+    // In a larger font the text takes more than one line at its width.
+    QFont larger = training->instruction->font();
+    larger.setPixelSize(26);
+    training->instruction->setFont(larger);
+    showScreen();
+    EXPECT_EQ(training->instruction->pos(), QPoint(284, 0));
+    EXPECT_EQ(training->instruction->width(), 252);
+    EXPECT_GT(training->instruction->height(), QFontMetrics(larger).height());
+    EXPECT_EQ(training->instruction->height(), training->instruction->heightForWidth(252));
+    training->close();
 }
 
 enum class Pointer { Mouse, Finger, Pen };

@@ -1,0 +1,32 @@
+#include <QFont>
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+#include "platform/Fonts.h"
+
+namespace {
+
+QString drawnIn(const QString& family)
+{
+    return QFontInfo(QFont(family)).family();
+}
+
+TEST(FontSubstitutes, theScreensFontsDrawInIpaFonts)
+{
+    InstallFontSubstitutes();
+    EXPECT_EQ(drawnIn(QStringLiteral("ＭＳ Ｐゴシック")), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(drawnIn(QStringLiteral("ＭＳ Ｐ明朝")), QStringLiteral("IPAPMincho"));
+}
+
+// The substitutes are installed whether or not the wanted fonts exist: Qt
+// must still draw a family that is installed in that family itself.
+TEST(FontSubstitutes, anInstalledFamilyKeepsItsOwnFace)
+{
+    const QString installed = QStringLiteral("IPAPGothic");
+    ASSERT_EQ(drawnIn(installed), installed);
+    QFont::insertSubstitution(installed, QStringLiteral("IPAPMincho"));
+    EXPECT_EQ(drawnIn(installed), installed);
+    QFont::removeSubstitutions(installed);
+}
+
+} // namespace
