@@ -23,9 +23,9 @@ namespace {
 // Every picture of the game, each written in a colour of its own so that a
 // control's picture tells which file it came from.
 const char* const kPictureFiles[] = {
-    "bak", "ki", "ki2", "ci", "ci2", "ki3", "ki4", "ci3", "ci4",
-    "char0", "char1", "char2", "char3", "char4",
-    "ken0", "ken1", "ken2", "ken3", "ken4", "ken5", "ken6", "ken7",
+    "bak.bmp", "ki.bmp", "ki2.bmp", "ci.bmp", "ci2.bmp", "ki3.bmp", "ki4.bmp", "ci3.bmp", "ci4.bmp",
+    "char0.bmp", "char1.bmp", "char2.bmp", "char3.bmp", "char4.bmp",
+    "ken0.bmp", "ken1.bmp", "ken2.bmp", "ken3.bmp", "ken4.bmp", "ken5.bmp", "ken6.bmp", "ken7.bmp",
 };
 
 QColor colourOf(int index)
@@ -129,7 +129,7 @@ protected:
 
     QString cgFile(const char* name) const
     {
-        return QString::fromStdString(game.path(std::string("cg/") + name + ".bmp"));
+        return QString::fromStdString(game.path(std::string("cg/") + name));
     }
     QString datFile(const char* name) const
     {
@@ -181,7 +181,7 @@ TEST_F(Training, windowAndLayout)
     EXPECT_TRUE(training->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(training->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(training->background->geometry(), QRect(0, 0, 541, 273));
-    EXPECT_EQ(shown(training->background), "bak");
+    EXPECT_EQ(shown(training->background), "bak.bmp");
 
     // Whatever was created later covers what lies below it.
     const struct {
@@ -459,13 +459,13 @@ TEST_F(Training, cutsReachTheirMilestones)
         const char* portrait;
         const char* sword;
     } cases[] = {
-        {9, nullptr, QStringLiteral("やあ！！"), "char0", "ken0"},
-        {12, nullptr, kInstruction, "char0", "ken0"}, // no row: nothing changes
-        {109, nullptr, QStringLiteral("負けられぬっ････"), "char1", "ken0"},
-        {109, "char1", QStringLiteral("負けられぬっ････"), "char0", "ken0"},
-        {139, nullptr, QStringLiteral("名刀「風林火山」がパワーアップした！"), "char0", "ken2"},
-        {184, nullptr, QString(), "char0", "ken0"},
-        {29, nullptr, QStringLiteral("ダルケンはソードマスター・ラーラの言葉を思い出した。\n「心を無にせよ！」"), "char0", "ken0"},
+        {9, nullptr, QStringLiteral("やあ！！"), "char0.bmp", "ken0.bmp"},
+        {12, nullptr, kInstruction, "char0.bmp", "ken0.bmp"}, // no row: nothing changes
+        {109, nullptr, QStringLiteral("負けられぬっ････"), "char1.bmp", "ken0.bmp"},
+        {109, "char1.bmp", QStringLiteral("負けられぬっ････"), "char0.bmp", "ken0.bmp"},
+        {139, nullptr, QStringLiteral("名刀「風林火山」がパワーアップした！"), "char0.bmp", "ken2.bmp"},
+        {184, nullptr, QString(), "char0.bmp", "ken0.bmp"},
+        {29, nullptr, QStringLiteral("ダルケンはソードマスター・ラーラの言葉を思い出した。\n「心を無にせよ！」"), "char0.bmp", "ken0.bmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.countBefore);
@@ -537,19 +537,19 @@ TEST_F(Training, eachShowingPlacesTheScreenAndPreparesItsStage)
         const char* completion;
         bool strokesCount;
     } cases[] = {
-        {"first stage, fresh", 0, 0, {300, 200}, 0, true, false, kInstruction, "ki", "ki2", true},
-        {"first stage, under way", 150, 0, {0, 24}, 150, true, false, kInstruction, "ki", "ki2", true},
-        {"training over", 320, 0, {40, 30}, 320, false, true, kNoMore, "ki", "ki2", false},
-        {"first stage just completed", 320, 100, {500, 400}, 0, false, true, kSecondStageCall, "ki3", "ki4", false},
-        {"second stage, under way", 57, 100, {630, 60}, 57, true, false, kSecondStageCall, "ki3", "ki4", true},
+        {"first stage, fresh", 0, 0, {300, 200}, 0, true, false, kInstruction, "ki.bmp", "ki2.bmp", true},
+        {"first stage, under way", 150, 0, {0, 24}, 150, true, false, kInstruction, "ki.bmp", "ki2.bmp", true},
+        {"training over", 320, 0, {40, 30}, 320, false, true, kNoMore, "ki.bmp", "ki2.bmp", false},
+        {"first stage just completed", 320, 100, {500, 400}, 0, false, true, kSecondStageCall, "ki3.bmp", "ki4.bmp", false},
+        {"second stage, under way", 57, 100, {630, 60}, 57, true, false, kSecondStageCall, "ki3.bmp", "ki4.bmp", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
         // Left behind by an earlier showing: a completed stage, later pictures.
         training->target->hide();
         training->completedTarget->show();
-        training->portrait->LoadFromFile(cgFile("char2").toStdString());
-        training->sword->LoadFromFile(cgFile("ken6").toStdString());
+        training->portrait->LoadFromFile(cgFile("char2.bmp").toStdString());
+        training->sword->LoadFromFile(cgFile("ken6.bmp").toStdString());
 
         progress->cutCount = c.count;
         progress->stage = c.stage;
@@ -562,8 +562,8 @@ TEST_F(Training, eachShowingPlacesTheScreenAndPreparesItsStage)
         EXPECT_EQ(text(training->storyLine), c.message);
         EXPECT_EQ(shown(training->target), c.target);
         EXPECT_EQ(shown(training->completedTarget), c.completion);
-        EXPECT_EQ(shown(training->portrait), "char0");
-        EXPECT_EQ(shown(training->sword), "ken0");
+        EXPECT_EQ(shown(training->portrait), "char0.bmp");
+        EXPECT_EQ(shown(training->sword), "ken0.bmp");
         EXPECT_FALSE(training->againButton->isVisible());
 
         cutDownRight();
@@ -596,17 +596,17 @@ TEST_F(Training, aPictureThatFailsEndsTheLoadOfTheSetSilently)
         const char* expected[6]; // files shown: target, completion, both cuts, portrait, sword
         QString message;
     } cases[] = {
-        {"ki3", false, 100, {"ki", "ki2", "ci", "ci2", "char3", "ken5"}, kSecondStageCall},
-        {"ci4", true, 100, {"ki3", "ki4", "ci3", "ci2", "char3", "ken5"}, kSecondStageCall},
-        {"ken0", false, 0, {"ki", "ki2", "ci", "ci2", "char0", "ken5"}, kInstruction},
+        {"ki3.bmp", false, 100, {"ki.bmp", "ki2.bmp", "ci.bmp", "ci2.bmp", "char3.bmp", "ken5.bmp"}, kSecondStageCall},
+        {"ci4.bmp", true, 100, {"ki3.bmp", "ki4.bmp", "ci3.bmp", "ci2.bmp", "char3.bmp", "ken5.bmp"}, kSecondStageCall},
+        {"ken0.bmp", false, 0, {"ki.bmp", "ki2.bmp", "ci.bmp", "ci2.bmp", "char0.bmp", "ken5.bmp"}, kInstruction},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.broken);
         progress->stage = 0;
         showScreen();
         training->close();
-        training->portrait->LoadFromFile(cgFile("char3").toStdString());
-        training->sword->LoadFromFile(cgFile("ken5").toStdString());
+        training->portrait->LoadFromFile(cgFile("char3.bmp").toStdString());
+        training->sword->LoadFromFile(cgFile("ken5.bmp").toStdString());
 
         const QString file = cgFile(c.broken);
         QFile::remove(file);
@@ -633,10 +633,10 @@ TEST_F(Training, aPictureThatFailsEndsTheLoadOfTheSetSilently)
 
 TEST_F(Training, withoutItsBackgroundTheScreenStillComesUp)
 {
-    QFile::remove(cgFile("bak"));
+    QFile::remove(cgFile("bak.bmp"));
     TrainingScreen screen(*progress, screens.game->sound(), game.folder());
     EXPECT_EQ(shown(screen.background), "none");
-    EXPECT_EQ(shown(training->background), "bak");
+    EXPECT_EQ(shown(training->background), "bak.bmp");
 }
 
 TEST_F(Training, theSpecialTechniqueCompletesTheStageAtOnce)
@@ -660,7 +660,7 @@ TEST_F(Training, theSpecialTechniqueCompletesTheStageAtOnce)
         progress->cutCount = c.count;
         progress->stage = c.stage;
         showScreen();
-        training->portrait->LoadFromFile(cgFile("char2").toStdString());
+        training->portrait->LoadFromFile(cgFile("char2.bmp").toStdString());
         training->againButton->setVisible(c.againBefore);
         for (int i = 0; i < c.presses; ++i)
             training->techniqueButton->click();
@@ -670,7 +670,7 @@ TEST_F(Training, theSpecialTechniqueCompletesTheStageAtOnce)
         EXPECT_TRUE(training->completedTarget->isVisible());
         EXPECT_FALSE(training->target->isVisible());
         EXPECT_EQ(text(training->storyLine), kFinalCut);
-        EXPECT_EQ(shown(training->portrait), "char2"); // skipped rows leave no trace
+        EXPECT_EQ(shown(training->portrait), "char2.bmp"); // skipped rows leave no trace
         training->close();
     }
 }
@@ -726,15 +726,15 @@ TEST_F(Training, onceMoreStartsTheSecondStageOrOnlyHidesItself)
     training->techniqueButton->click();
     ASSERT_EQ(progress->stage, 100);
     ASSERT_TRUE(training->againButton->isVisible());
-    training->portrait->LoadFromFile(cgFile("char4").toStdString());
+    training->portrait->LoadFromFile(cgFile("char4.bmp").toStdString());
     training->againButton->click();
     EXPECT_EQ(progress->cutCount, 0);
     EXPECT_TRUE(training->target->isVisible());
     EXPECT_FALSE(training->completedTarget->isVisible());
     EXPECT_FALSE(training->againButton->isVisible());
-    EXPECT_EQ(shown(training->target), "ki3");
-    EXPECT_EQ(shown(training->cutDownLeft), "ci4");
-    EXPECT_EQ(shown(training->portrait), "char0");
+    EXPECT_EQ(shown(training->target), "ki3.bmp");
+    EXPECT_EQ(shown(training->cutDownLeft), "ci4.bmp");
+    EXPECT_EQ(shown(training->portrait), "char0.bmp");
     EXPECT_EQ(text(training->storyLine), kSecondStageCall);
     cutDownRight();
     EXPECT_EQ(progress->cutCount, 1);
