@@ -8,32 +8,20 @@
 #include <memory>
 
 #include "ModalAnswer.h"
-#include "Screens.h"
-#include "TempGame.h"
+#include "GameFixture.h"
 #include "app/PlatformChoice.h"
 
 namespace {
 
 const QString kOk = QStringLiteral("OK");
 
-class Lifecycle : public ::testing::Test {
+class Lifecycle : public GameFixture {
 protected:
-    void start()
-    {
-        ASSERT_TRUE(screens.start(game));
-        title = &screens.title();
-        training = &screens.training();
-        progress = &screens.progress();
-    }
+    void start() { ASSERT_TRUE(startGame()); }
     bool closeTitle() { return title->close(); }
     const NameList& names() const { return screens.game->names(); }
 
-    TempGame game;
     ModalAnswerer boxes;
-    Screens screens;
-    TitleScreen* title = nullptr;
-    TrainingScreen* training = nullptr;
-    Progress* progress = nullptr;
 };
 
 std::string line(const std::string& file, int n)

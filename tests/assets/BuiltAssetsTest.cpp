@@ -21,27 +21,27 @@ std::string GameFile(const std::string& relative)
 }
 
 struct PictureCase {
-    const char* name;
+    const char* name; // in cg/
     int width;
     int height;
     bool keyed;  // shown with its lower-left colour left out
 };
 
 const PictureCase kPictures[] = {
-    {"bak", 541, 273, false},
-    {"ki", 117, 261, false}, {"ki2", 117, 261, false}, {"ci", 117, 261, false},
-    {"ci2", 117, 261, false}, {"ki3", 117, 261, false}, {"ki4", 117, 261, false},
-    {"ci3", 117, 261, false}, {"ci4", 117, 261, false},
-    {"char0", 160, 160, true}, {"char1", 160, 160, true}, {"char2", 160, 160, true},
-    {"char3", 160, 160, true}, {"char4", 160, 160, true},
-    {"ken0", 40, 80, true}, {"ken1", 40, 80, true}, {"ken2", 40, 80, true},
-    {"ken3", 40, 80, true}, {"ken4", 40, 80, true}, {"ken5", 40, 80, true},
-    {"ken6", 40, 80, true}, {"ken7", 40, 80, true},
+    {"bak.bmp", 541, 273, false},
+    {"ki.bmp", 117, 261, false}, {"ki2.bmp", 117, 261, false}, {"ci.bmp", 117, 261, false},
+    {"ci2.bmp", 117, 261, false}, {"ki3.bmp", 117, 261, false}, {"ki4.bmp", 117, 261, false},
+    {"ci3.bmp", 117, 261, false}, {"ci4.bmp", 117, 261, false},
+    {"char0.bmp", 160, 160, true}, {"char1.bmp", 160, 160, true}, {"char2.bmp", 160, 160, true},
+    {"char3.bmp", 160, 160, true}, {"char4.bmp", 160, 160, true},
+    {"ken0.bmp", 40, 80, true}, {"ken1.bmp", 40, 80, true}, {"ken2.bmp", 40, 80, true},
+    {"ken3.bmp", 40, 80, true}, {"ken4.bmp", 40, 80, true}, {"ken5.bmp", 40, 80, true},
+    {"ken6.bmp", 40, 80, true}, {"ken7.bmp", 40, 80, true},
 };
 
 Bitmap LoadPicture(const PictureCase& c)
 {
-    return ParseBitmap(ReadWholeFile(GameFile(std::string("cg/") + c.name + ".bmp")));
+    return ParseBitmap(ReadWholeFile(GameFile(std::string("cg/") + c.name)));
 }
 
 // A blend of the key with a figure colour: what shows as a pink fringe.

@@ -8,19 +8,15 @@
 #include <memory>
 
 #include "ModalAnswer.h"
-#include "Screens.h"
-#include "TempGame.h"
+#include "GameFixture.h"
 
 namespace {
 
-class Title : public ::testing::Test {
+class Title : public GameFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screens.start(game));
-        title = &screens.title();
-        training = &screens.training();
-        progress = &screens.progress();
+        ASSERT_TRUE(startGame());
         title->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(title));
     }
@@ -43,12 +39,7 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), key, mods);
     }
 
-    TempGame game;
     ModalAnswerer boxes;
-    Screens screens;
-    TitleScreen* title = nullptr;
-    TrainingScreen* training = nullptr;
-    Progress* progress = nullptr;
 };
 
 TEST_F(Title, focusRunsThroughTheTabOrderBothWaysAndWraps)

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "ModalAnswer.h"
-#include "Screens.h"
-#include "TempGame.h"
+#include "GameFixture.h"
 #include "WaveBytes.h"
 #include "platform/Picture.h"
 
@@ -107,7 +106,7 @@ bool penEvent(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton but
     return event.isAccepted();
 }
 
-class Training : public ::testing::Test {
+class Training : public GameFixture {
 protected:
     void SetUp() override
     {
@@ -117,10 +116,7 @@ protected:
             image.setPixelColor(0, 7, QColor(255, 0, 255));
             ASSERT_TRUE(image.save(cgFile(kPictureFiles[i]), "BMP"));
         }
-        screens.create(game);
-        title = &screens.title();
-        training = &screens.training();
-        progress = &screens.progress();
+        createGame();
         *progress = Progress{};
         // Ticks come from the test, one at a time.
         training->downRightTimer->stop();
@@ -166,11 +162,6 @@ protected:
         training->judgeDownRight();
     }
 
-    TempGame game;
-    Screens screens;
-    TitleScreen* title = nullptr;
-    TrainingScreen* training = nullptr;
-    Progress* progress = nullptr;
 };
 
 TEST_F(Training, windowAndLayout)
