@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr std::string_view kUsage =
@@ -11,16 +14,70 @@ constexpr std::string_view kUsage =
     "\n"
     "Qt のオプション (-platform など) も使えます。\n";
 
-int refuse(const std::string& arg, std::ostream& err)
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+    // Also written -name=value.
+    bool joinedValue = false;
+};
+
+// The options Qt 6.4 takes from an application's command line (as -name
+// or --name): QGuiApplication's and QApplication's on every platform, then
+// those of the X11 platform alone. A value follows as the next argument.
+constexpr std::array kQtOptions{
+    QtOption{"platform", true},         QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true},    QtOption{"plugin", true},
+    QtOption{"qwindowgeometry", true},  QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true},     QtOption{"session", true},
+    QtOption{"style", true, true},      QtOption{"stylesheet", true, true},
+    QtOption{"qmljsdebugger", true, true}, QtOption{"reverse", false},
+    QtOption{"widgetcount", false},     QtOption{"testability", false},
+    QtOption{"display", true},          QtOption{"geometry", true},
+    QtOption{"title", true},            QtOption{"icon", true},
+    QtOption{"name", true},             QtOption{"visual", true},
+    QtOption{"nograb", false},          QtOption{"dograb", false},
+};
+
+// Qt's option that `arg` is, and whether it carries its value after "=".
+struct QtArgument {
+    const QtOption* option = nullptr;
+    bool valueJoined = false;
+};
+
+QtArgument qtArgument(std::string_view arg)
 {
-    err << "samurai-darken: 知らないオプションです: " << arg << "\n\n" << kUsage;
+    if (arg.size() < 2 || arg[0] != '-')
+        return {};
+    arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const auto found = std::find_if(kQtOptions.begin(), kQtOptions.end(),
+                                    [&](const QtOption& o) { return o.name == name; });
+    if (found == kQtOptions.end() || (equals != std::string_view::npos && !found->joinedValue))
+        return {};
+    return {&*found, equals != std::string_view::npos};
+}
+
+bool takesNextArgument(const QtArgument& a)
+{
+    return a.option->takesValue && !a.valueJoined;
+}
+
+int refuse(std::string_view why, const std::string& arg, std::ostream& err)
+{
+    err << "samurai-darken: " << why << ": " << arg << "\n\n" << kUsage;
     return 2;
 }
 
 } // namespace
 
-std::optional<int> HandleOwnOptions(const std::vector<std::string>& args, std::string_view version,
-                                    std::ostream& out, std::ostream& err)
+std::string_view UsageText()
+{
+    return kUsage;
+}
+
+std::optional<int> HandleCommandLine(const std::vector<std::string>& args, std::string_view version,
+                                     std::ostream& out, std::ostream& err)
 {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -32,15 +89,35 @@ std::optional<int> HandleOwnOptions(const std::vector<std::string>& args, std::s
             out << "samurai-darken " << version << "\n";
             return 0;
         }
-        if (arg.rfind("--", 0) == 0)
-            return refuse(arg, err);
+        if (arg.size() < 2 || arg[0] != '-')
+            return refuse("余分な引数です", arg, err);
+        const QtArgument qt = qtArgument(arg);
+        if (!qt.option)
+            return refuse("知らないオプションです", arg, err);
+        // Skipped as Qt skips it: "-qwindowtitle --help" is a title.
+        if (takesNextArgument(qt) && ++i == args.size())
+            return refuse("オプションの値がありません", arg, err);
     }
     return std::nullopt;
+}
+
+bool ChoosesPlatform(const std::vector<std::string>& args)
+{
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const QtArgument qt = qtArgument(args[i]);
+        if (!qt.option)
+            continue;
+        if (qt.option->name == "platform" && i + 1 < args.size())
+            return true;
+        if (takesNextArgument(qt))
+            ++i;
+    }
+    return false;
 }
 
 std::optional<int> RefuseLeftovers(const std::vector<std::string>& args, std::ostream& err)
 {
     if (args.size() > 1)
-        return refuse(args[1], err);
+        return refuse("この画面では使えないオプションです", args[1], err);
     return std::nullopt;
 }

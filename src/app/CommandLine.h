@@ -6,14 +6,22 @@
 #include <string_view>
 #include <vector>
 
-// The game's own options, looked at before Qt exists so that they need no
-// display and touch no file: --help (-h) and --version print and end the
-// program, any other "--" option is refused. Single-dash options are Qt's
-// (-platform, -style, ...) and are left to it. Returns the exit status to
-// end with, or nothing to go on.
-std::optional<int> HandleOwnOptions(const std::vector<std::string>& args, std::string_view version,
-                                    std::ostream& out, std::ostream& err);
+// The whole command line, looked at before Qt exists, so that no answer
+// needs a display or touches a file: --help (-h) and --version print and
+// end the program; Qt's own options (ours is a list of those Qt 6 takes)
+// are left to it; anything else, and a Qt option without its value, is a
+// usage error: the usage on standard error and status 2. Returns the exit
+// status to end with, or nothing to go on.
+std::optional<int> HandleCommandLine(const std::vector<std::string>& args, std::string_view version,
+                                     std::ostream& out, std::ostream& err);
 
-// What is left after Qt has taken its own options: the game takes no
-// arguments, so anything left is refused with the usage and status 2.
+// Whether the command line chooses Qt's platform (-platform NAME).
+bool ChoosesPlatform(const std::vector<std::string>& args);
+
+// What is left after Qt has taken its own options: an option on our list
+// that the platform in use does not take (-display where there is no X),
+// refused with the usage and status 2.
 std::optional<int> RefuseLeftovers(const std::vector<std::string>& args, std::ostream& err);
+
+// The text of --help.
+std::string_view UsageText();

@@ -1,7 +1,17 @@
 #include "app/PlatformChoice.h"
 
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+const char* const kNoDisplay =
+    "samurai-darken: 画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)\n";
+
+} // namespace
 
 const char* ChoosePlatform(bool userChose, bool haveX, bool haveWayland)
 {
@@ -14,16 +24,19 @@ const char* ChoosePlatform(bool userChose, bool haveX, bool haveWayland)
     return nullptr;
 }
 
-void PrepareEnvironment(int argc, char** argv)
+std::optional<int> PrepareEnvironment(int argc, char** argv, std::ostream& err)
 {
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;
     };
-    bool userChose = set("QT_QPA_PLATFORM");
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
-            userChose = true;
-    if (const char* platform = ChoosePlatform(userChose, set("DISPLAY"), set("WAYLAND_DISPLAY")))
+    const bool userChose = set("QT_QPA_PLATFORM") || ChoosesPlatform({argv, argv + argc});
+    const bool haveX = set("DISPLAY"), haveWayland = set("WAYLAND_DISPLAY");
+    if (!userChose && !haveX && !haveWayland) {
+        err << kNoDisplay;
+        return 1;
+    }
+    if (const char* platform = ChoosePlatform(userChose, haveX, haveWayland))
         setenv("QT_QPA_PLATFORM", platform, 1);
+    return std::nullopt;
 }

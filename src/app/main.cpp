@@ -8,9 +8,10 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = HandleOwnOptions({argv, argv + argc}, kGameVersion, std::cout, std::cerr))
+    if (const auto status = HandleCommandLine({argv, argv + argc}, kGameVersion, std::cout, std::cerr))
         return *status;
-    PrepareEnvironment(argc, argv);
+    if (const auto status = PrepareEnvironment(argc, argv, std::cerr))
+        return *status;
     QApplication app(argc, argv);
     std::vector<std::string> left;
     for (const QString& arg : QCoreApplication::arguments())

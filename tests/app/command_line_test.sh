@@ -1,6 +1,7 @@
 #!/bin/bash
-# The built game's own options: output and exit status, no display needed
-# and no file of the game folder touched.
+# The built game's command line without a display: whole output and exit
+# status for each case, nothing aborts, and no file of the game folder is
+# touched.
 #   command_line_test.sh GAME_DIR VERSION
 set -uo pipefail
 game=$1/samurai-darken
@@ -12,27 +13,61 @@ check() { # description, command...
 }
 
 before=$(ls -lR --time-style=full-iso "$1")
-run() { # expected status, args... ; leaves out / err / status
-    local want=$1; shift
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" "$@" 2>/tmp/cl-err.$$)
+err_file=$(mktemp)
+runtime=$(mktemp -d) # Qt looks there once it starts
+trap 'rm -rf "$err_file" "$runtime"' EXIT
+run() { # env assignments..., --, args... ; leaves out / err / status
+    local envs=()
+    while [ "$1" != "--" ]; do envs+=("$1"); shift; done
+    shift
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM SDL_AUDIODRIVER=dummy \
+        XDG_RUNTIME_DIR="$runtime" "${envs[@]}" \
+        "$game" "$@" 2>"$err_file")
     status=$?
-    err=$(cat /tmp/cl-err.$$); rm -f /tmp/cl-err.$$
-    [ "$status" = "$want" ]
+    err=$(cat "$err_file")
 }
 
-check "--help exits 0 with the usage" run 0 --help
-check "  on standard output" grep -q "^使い方: samurai-darken" <<<"$out"
-check "--version prints the version" run 0 --version
-check "  exactly" test "$out" = "samurai-darken $version"
-check "an unknown option exits 2" run 2 --bogus
-check "  with the usage on standard error" grep -q "^使い方: samurai-darken" <<<"$err"
-check "  and nothing on standard output" test -z "$out"
-# A single-dash option goes to Qt first; what Qt leaves is refused.
-qt_refuses() {
-    env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$game" -bogus >/dev/null 2>&1
-    [ $? = 2 ]
-}
-check "an unknown single-dash option exits 2" qt_refuses
+run -- --help
+usage=$out
+check "--help: the usage, status 0" test "$status:$err" = "0:"
+run -- -h
+check "-h: the same" test "$status:$out:$err" = "0:$usage:"
+check "  which names every option of the game" \
+    bash -c 'grep -q -- "-h, --help" <<<"$1" && grep -q -- "--version" <<<"$1"' _ "$usage"
+
+# status | environment | arguments | standard output | standard error
+# ("USAGE" stands for a blank line and the usage).
+cases=(
+    "0||--version|samurai-darken $version|"
+    "0||-platform offscreen --version|samurai-darken $version|"
+    "2||--bogus||samurai-darken: 知らないオプションです: --bogus USAGE"
+    "2||-v||samurai-darken: 知らないオプションです: -v USAGE"
+    "2||extra||samurai-darken: 余分な引数です: extra USAGE"
+    "2||-platform||samurai-darken: オプションの値がありません: -platform USAGE"
+    "2|QT_QPA_PLATFORM=offscreen|-bogus||samurai-darken: 知らないオプションです: -bogus USAGE"
+    # Taken by Qt on X only: the offscreen platform leaves it.
+    "2|QT_QPA_PLATFORM=offscreen|-display :0||samurai-darken: この画面では使えないオプションです: -display USAGE"
+)
+for c in "${cases[@]}"; do
+    IFS='|' read -r want_status environment args want_out want_err <<<"$c"
+    want_err=${want_err/ USAGE/$'\n\n'$usage}
+    # shellcheck disable=SC2086
+    run $environment -- $args
+    check "${environment:+$environment }${args:-(none)}: status $want_status and its whole output" \
+        test "$status" = "$want_status" -a "$out" = "$want_out" -a "$err" = "$want_err"
+done
+
+# No display at all: one line naming both variables, before Qt could abort.
+run --
+no_display=$err
+check "no display: status 1" test "$status" = 1
+check "  with one line on standard error and nothing else" \
+    test -z "$out" -a "$(wc -l <<<"$err")" = 1
+check "  that names DISPLAY and WAYLAND_DISPLAY" \
+    bash -c 'grep -q "DISPLAY" <<<"$1" && grep -q "WAYLAND_DISPLAY" <<<"$1"' _ "$err"
+run -- -qwindowtitle 修行
+check "  also with Qt's options that choose no platform" test "$status:$err" = "1:$no_display"
+
 check "no file of the game folder changed" test "$before" = "$(ls -lR --time-style=full-iso "$1")"
 
 [ "$failures" = 0 ] && echo "all checks passed" || { echo "$failures failed"; exit 1; }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include "app/PlatformChoice.h"
 #include "platform/Dialogs.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    PrepareEnvironment(argc, argv);
+    PrepareEnvironment(argc, argv, std::cerr);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     SetApplicationTitle(QStringLiteral("侍ダルケン"));
