@@ -18,6 +18,10 @@
 
 namespace {
 
+// What the desktop knows the game by: its desktop entry and its icon in the
+// icon theme.
+const char* const kDesktopName = "samurai-darken";
+
 // Asked at a close whose save failed again.
 const char* const kEndWithoutSaving =
     "またデータを保存できませんでした。\n"
@@ -77,7 +81,7 @@ Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
 {
     title_ = std::make_unique<TitleScreen>(progress_);
 
-    mixer_ = std::make_unique<WaveMixer>("侍ダルケン", "効果音");
+    mixer_ = std::make_unique<WaveMixer>(StreamLabels{"侍ダルケン", "効果音", kDesktopName});
     mixer_->SetActivated(true);
     mixer_->SetChannels(kOpenChannels);
     sound_ = std::make_unique<SoundEffects>(*mixer_, folder_);
@@ -188,7 +192,7 @@ QIcon GameIcon(const GameFolder& folder)
     const QString beside = QString::fromStdString(folder.file("samurai-darken.png"));
     if (QFileInfo::exists(beside))
         return QIcon(beside);
-    return QIcon::fromTheme(QStringLiteral("samurai-darken"));
+    return QIcon::fromTheme(QString::fromLatin1(kDesktopName));
 }
 
 } // namespace
@@ -198,7 +202,7 @@ int RunGame(QApplication& app)
     const GameFolder folder = GameFolder::OfExecutable();
     SetApplicationTitle(QStringLiteral("侍ダルケン"));
     // No application display name: Qt would append it to every caption.
-    QGuiApplication::setDesktopFileName(QStringLiteral("samurai-darken"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
     QGuiApplication::setWindowIcon(GameIcon(folder));
     InstallFontSubstitutes();
     // Qt's painting splits every larger fill over its global thread pool,

@@ -1,9 +1,16 @@
 #include "platform/WaveMixer.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <SDL.h>
+#include <atomic>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <unordered_map>
 
 #include "platform/MixerCore.h"
@@ -43,13 +50,6 @@ private:
     SDL_AudioDeviceID device_;
 };
 
-void SDLCALL fillOutput(void* mixer, Uint8* stream, int len)
-{
-    static_cast<MixerCore*>(mixer)->mix(reinterpret_cast<std::int16_t*>(stream),
-                                         static_cast<std::size_t>(len) /
-                                             (kMixChannelsPerFrame * sizeof(std::int16_t)));
-}
-
 // The file's samples in the mixer's output format, converted once here so
 // that mixing is a plain sum.
 std::vector<std::int16_t> convertToOutput(const PcmLayout& layout, const std::uint8_t* data)
@@ -85,11 +85,57 @@ std::vector<std::int16_t> convertToOutput(const PcmLayout& layout, const std::ui
 } // namespace
 
 struct WaveMixer::Impl {
-    // The Activated property; the device may be gone while it holds.
+    // Closed: not activated, or closed on purpose; nothing looks for it.
+    // Open: SDL's audio thread is calling back. Lost: SDL gave the device
+    // up while it was open; it is looked for again once a second.
+    enum class Device { Closed, Open, Lost };
+
+    explicit Impl(std::string soundDriver) : driver(std::move(soundDriver))
+    {
+        // Only a thread with an event loop can look for a device in the
+        // background; the game's always has one.
+        if (!QCoreApplication::instance())
+            return;
+        wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (wakeFd < 0)
+            return;
+        lossNotifier = std::make_unique<QSocketNotifier>(wakeFd, QSocketNotifier::Read);
+        QObject::connect(lossNotifier.get(), &QSocketNotifier::activated, lossNotifier.get(), [this] {
+            std::uint64_t count;
+            const ssize_t ignored = read(wakeFd, &count, sizeof count);
+            (void)ignored;
+            noticeLoss();
+        });
+        probeTimer = std::make_unique<QTimer>();
+        probeTimer->setInterval(kProbeIntervalMs);
+        QObject::connect(probeTimer.get(), &QTimer::timeout, probeTimer.get(), [this] { probe(); });
+    }
+
+    ~Impl()
+    {
+        // The notifier goes before its descriptor.
+        lossNotifier.reset();
+        if (wakeFd >= 0)
+            ::close(wakeFd);
+    }
+
+    static constexpr int kProbeIntervalMs = 1000;
+
+    // The Activated property; the device may be lost while it holds.
     bool activated = false;
-    SDL_AudioDeviceID device = 0;
-    // When a lost device may next be looked for.
-    Uint64 nextReopenTicks = 0;
+    Device state = Device::Closed;
+    // Read by the callback, which runs only while it is set.
+    std::atomic<SDL_AudioDeviceID> device{0};
+    // SDL's driver at start-up. A probe tries it alone: the others may not
+    // be what the player uses (a missing sound server would make SDL fall
+    // back to ALSA, which writes its failures to standard error), and a
+    // machine with ALSA alone keeps it.
+    const std::string driver;
+    // Set by the callback when SDL has given the device up.
+    std::atomic<bool> lost{false};
+    int wakeFd = -1;
+    std::unique_ptr<QSocketNotifier> lossNotifier;
+    std::unique_ptr<QTimer> probeTimer;
     MixerCore core;
     // Queue storage made ready outside the device lock, used when the
     // mixer's own runs out.
@@ -97,54 +143,95 @@ struct WaveMixer::Impl {
     // Every wave loaded and not yet released; only this thread touches it.
     std::unordered_map<const MixWave*, std::unique_ptr<MixWave>> waves;
 
+    static void SDLCALL fillOutput(void* userdata, Uint8* stream, int len)
+    {
+        Impl& impl = *static_cast<Impl*>(userdata);
+        impl.core.mix(reinterpret_cast<std::int16_t*>(stream),
+                      static_cast<std::size_t>(len) / (kMixChannelsPerFrame * sizeof(std::int16_t)));
+        // SDL goes on calling back, for no one, once it has given a device
+        // up (a close on purpose pauses it first, so never gets here), and
+        // the status is a plain flag: this is the earliest and cheapest
+        // place to see a loss. One wake-up per loss, without allocating.
+        if (SDL_GetAudioDeviceStatus(impl.device) == SDL_AUDIO_STOPPED && !impl.lost.exchange(true) &&
+            impl.wakeFd >= 0) {
+            const std::uint64_t one = 1;
+            const ssize_t ignored = write(impl.wakeFd, &one, sizeof one);
+            (void)ignored;
+        }
+    }
+
     bool open()
     {
+        // A probe that found no driver left SDL's audio stopped.
+        if (!SDL_GetCurrentAudioDriver() && SDL_AudioInit(driver.c_str()) != 0)
+            return false;
         SDL_AudioSpec want{};
         want.freq = kMixRate;
         want.format = AUDIO_S16SYS;
         want.channels = kMixChannelsPerFrame;
         want.samples = kDeviceBufferFrames;
         want.callback = fillOutput;
-        want.userdata = &core;
+        want.userdata = this;
         // No changes allowed: SDL converts for the hardware, the callback
         // always gets exactly our format.
-        device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        if (device)
-            SDL_PauseAudioDevice(device, 0);
-        return device != 0;
+        const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (!opened)
+            return false;
+        lost = false;
+        device = opened;
+        state = Device::Open;
+        SDL_PauseAudioDevice(opened, 0);
+        return true;
     }
 
-    void close()
+    void close(Device next)
     {
         if (device)
             SDL_CloseAudioDevice(device);
         device = 0;
+        state = next;
+        if (probeTimer && next != Device::Lost)
+            probeTimer->stop();
     }
 
-    // A sound server that went away, or an unplugged device, stops the
-    // device for good. The next sound after that looks for one again, at
-    // most once a second while none is there, so the game goes on silently
-    // until the sound comes back.
-    void reopenIfLost()
+    // What was queued for a lost device is not played late, when one is
+    // found again.
+    void dropQueues()
     {
-        if (!activated || (device && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED))
-            return;
-        const Uint64 now = SDL_GetTicks64();
-        if (now < nextReopenTicks)
-            return;
-        nextReopenTicks = now + 1000;
-        close();
-        // What waited for the lost device is not played late.
         const std::uint8_t channels = core.openChannels();
         core.setOpenChannels(0);
         core.setOpenChannels(channels);
-        if (open())
+    }
+
+    // On the mixer's thread, as soon as the callback has told; also before
+    // the queues are used, should its word still be on the way.
+    void noticeLoss()
+    {
+        if (state != Device::Open || !lost)
             return;
-        // A server that restarted is only found by starting SDL's audio
-        // anew; the subsystem stays counted once either way.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            open();
+        // SDL's thread would go on waking for a device that is gone.
+        close(Device::Lost);
+        dropQueues();
+        if (probeTimer)
+            probeTimer->start();
+    }
+
+    // A sound server that went away, or an unplugged device, stops the
+    // device for good, and a server that restarted is only found by
+    // starting SDL's audio anew. So the sound is back within a second of
+    // the server, before the next cut.
+    void probe()
+    {
+        if (state != Device::Lost) {
+            probeTimer->stop();
+            return;
+        }
+        SDL_AudioQuit();
+        // Sounds played meanwhile waited for no one; dropped before the
+        // callback can start on them.
+        dropQueues();
+        if (open())
+            probeTimer->stop();
     }
 
     MixWave& known(WaveHandle wave)
@@ -156,20 +243,27 @@ struct WaveMixer::Impl {
     }
 };
 
-WaveMixer::WaveMixer() : WaveMixer({}, {}) {}
+WaveMixer::WaveMixer() : WaveMixer(StreamLabels{}) {}
 
-WaveMixer::WaveMixer(const std::string& appName, const std::string& streamName)
+WaveMixer::WaveMixer(const StreamLabels& labels)
 {
     // Read when the device is opened; unnamed, a volume control would list
     // an anonymous "Audio Stream".
-    if (!appName.empty()) {
-        SDL_SetHint(SDL_HINT_APP_NAME, appName.c_str());
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, appName.c_str());
+    if (!labels.appName.empty()) {
+        SDL_SetHint(SDL_HINT_APP_NAME, labels.appName.c_str());
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, labels.appName.c_str());
     }
-    if (!streamName.empty()) {
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName.c_str());
+    if (!labels.streamName.empty()) {
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, labels.streamName.c_str());
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+        // SDL's PulseAudio driver, which it also uses for PipeWire's
+        // PulseAudio server, passes neither the role nor an icon on;
+        // libpulse takes its client's properties from the environment
+        // when SDL's audio starts. A player's own choice stays.
+        setenv("PULSE_PROP_media.role", "game", 0);
     }
+    if (!labels.iconName.empty())
+        setenv("PULSE_PROP_application.icon_name", labels.iconName.c_str(), 0);
     // A Qt program never reads SDL's events, so SDL must not take over
     // SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -180,7 +274,7 @@ WaveMixer::WaveMixer(const std::string& appName, const std::string& streamName)
         throw WaveMixError("No wave output devices available");
     }
     try {
-        impl_ = std::make_unique<Impl>();
+        impl_ = std::make_unique<Impl>(SDL_GetCurrentAudioDriver());
     } catch (...) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw;
@@ -190,7 +284,7 @@ WaveMixer::WaveMixer(const std::string& appName, const std::string& streamName)
 WaveMixer::~WaveMixer()
 {
     // The callback must be gone before the queues and waves it reads.
-    impl_->close();
+    impl_->close(Impl::Device::Closed);
     impl_->core.setOpenChannels(0);
     impl_.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -201,7 +295,7 @@ void WaveMixer::SetActivated(bool on)
     if (on == Activated())
         return;
     if (!on) {
-        impl_->close();
+        impl_->close(Impl::Device::Closed);
         impl_->activated = false;
         return;
     }
@@ -216,14 +310,10 @@ bool WaveMixer::Activated() const
     return impl_->activated;
 }
 
-void WaveMixer::ReopenIfLost()
-{
-    impl_->reopenIfLost();
-}
-
 bool WaveMixer::OutputRunning() const
 {
-    return impl_->device && SDL_GetAudioDeviceStatus(impl_->device) == SDL_AUDIO_PLAYING;
+    return impl_->state == Impl::Device::Open &&
+           SDL_GetAudioDeviceStatus(impl_->device) == SDL_AUDIO_PLAYING;
 }
 
 void WaveMixer::SetChannels(std::uint8_t mask)
@@ -268,7 +358,7 @@ void WaveMixer::PlayWave(int channel, WaveHandle wave, void* /*notifyWindow*/, s
 
     if (!impl_->spareNodes)
         impl_->spareNodes = std::make_unique<PlayNodeBlock>();
-    impl_->reopenIfLost();
+    impl_->noticeLoss();
     DeviceLock lock(impl_->device);
     if (!impl_->core.hasSpareNode())
         impl_->core.addNodes(std::move(impl_->spareNodes));

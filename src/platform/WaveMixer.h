@@ -20,15 +20,23 @@ public:
 struct MixWave;
 using WaveHandle = MixWave*;
 
+// How a desktop's volume control shows the output stream.
+struct StreamLabels {
+    std::string appName;    // the program, as its menu entry names it
+    std::string streamName; // what the stream carries
+    std::string iconName;   // the program's icon in the desktop's icon theme
+};
+
+// The process's one mixer: after a lost device it starts SDL's audio anew,
+// which would close any other mixer's device too.
 class WaveMixer {
 public:
     // Sets the mixer up. Throws WaveMixError "No wave output devices
     // available" when the system has no output device.
     WaveMixer();
-    // The same, with the output stream named as a desktop's volume control
-    // shows it: the program's name and what the stream is (its role is
-    // "game").
-    WaveMixer(const std::string& appName, const std::string& streamName);
+    // The same, with the output stream labelled for the desktop; its role
+    // is "game".
+    explicit WaveMixer(const StreamLabels& labels);
     // Closes all channels (their queues are dropped) and the device.
     ~WaveMixer();
     WaveMixer(const WaveMixer&) = delete;
@@ -37,17 +45,15 @@ public:
     // True opens the system's default output device (44,100 Hz, 16-bit
     // stereo) and starts the output; throws WaveMixError "Failed to open
     // waveform output device #0", 0 being the default device's number.
-    // False closes the device; queues stay and wait.
+    // False closes the device on purpose; queues stay and wait.
     void SetActivated(bool on);
     bool Activated() const;
     // Whether the device is taking sound now. A device lost while activated
-    // (the sound server gone, the device unplugged) is looked for again at
-    // the next PlayWave; until one is found the mixer plays to no one.
+    // (the sound server gone, the device unplugged) is looked for again
+    // once a second through the Qt event loop of the thread that made the
+    // mixer, with the sound driver that lost it; what was queued for it is
+    // dropped. Without an event loop a lost device stays lost.
     bool OutputRunning() const;
-    // Looks for a device again if the one in use was lost (PlayWave does it
-    // too): what was queued for the lost one is dropped, so that a caller
-    // who weighs the queue before playing finds it empty.
-    void ReopenIfLost();
 
     // Bit i set: channel i (0..7) is open.
     void SetChannels(std::uint8_t mask);

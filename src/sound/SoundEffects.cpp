@@ -33,10 +33,6 @@ void SoundEffects::PlayEffect(const std::string& fileName) noexcept
 {
     try {
         releaseFinished();
-        // A queue that waits for a lost device never drains: without this
-        // every cut would stay silent once a second of sound had piled up,
-        // and none would reach the mixer to find the device again.
-        mixer_.ReopenIfLost();
         // Decided before loading: a sound that is not heard is not read.
         if (mayStayUnheard(fileName) && mixer_.FramesQueued(kEffectChannel) > kCutSoundMaxWaitFrames)
             return;

@@ -177,28 +177,59 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
 
 // SDL's disk driver gives a device up when a write fails, as a sound server
 // that goes away does: writing to /dev/full loses it, a file brings it back.
-TEST(WaveMixDevice, aLostDeviceIsFoundAgainAtTheNextSoundWhichIsHeard)
+TEST(WaveMixDevice, aLostDeviceIsFoundAgainWithoutWaitingForASoundOnTheDriverThatLostIt)
 {
     DiskOutput disk(1);
-    const auto wavePath = disk.folder() / "cut.wav";
-    writeFile(wavePath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 700; }));
+    const auto loopPath = disk.folder() / "loop.wav", cutPath = disk.folder() / "cut.wav";
+    writeFile(loopPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 500; }));
+    writeFile(cutPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 700; }));
     {
         ScopedEnv lost("SDL_DISKAUDIOFILE", "/dev/full");
         WaveMixer mixer;
         mixer.SetActivated(true);
         mixer.SetChannels(1);
-        const WaveHandle w = mixer.LoadWaveFile(wavePath.string());
-        mixer.PlayWave(0, w, nullptr, 0, 0);
+        const WaveHandle loop = mixer.LoadWaveFile(loopPath.string());
+        const WaveHandle cut = mixer.LoadWaveFile(cutPath.string());
+        mixer.PlayWave(0, loop, nullptr, 0, MixerCore::kLoopForever);
         ASSERT_TRUE(waitUntil([&] { return !mixer.OutputRunning(); })) << "the device never went";
         EXPECT_TRUE(mixer.Activated()) << "still activated, playing to no one";
 
+        // A probe that let SDL choose would not come back to the disk, which
+        // SDL never picks by itself.
+        ScopedEnv anyDriver("SDL_AUDIODRIVER", "");
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
-        mixer.PlayWave(0, w, nullptr, 0, 0);
-        EXPECT_TRUE(mixer.OutputRunning());
-        ASSERT_TRUE(waitUntil([&] { return !mixer.IsWaveInUse(w); }));
+        ASSERT_TRUE(waitUntil([&] { return mixer.OutputRunning(); })) << "not found again without a sound";
+        EXPECT_FALSE(mixer.IsWaveInUse(loop)) << "what waited for the lost device was dropped";
+        mixer.PlayWave(0, cut, nullptr, 0, 0);
+        ASSERT_TRUE(waitUntil([&] { return !mixer.IsWaveInUse(cut); }));
+
+        // Closed on purpose, the device is not looked for: a probe would
+        // open it again and write the file anew.
+        mixer.SetActivated(false);
+        processEventsFor(std::chrono::milliseconds(1200));
+        EXPECT_FALSE(mixer.OutputRunning());
     }
     const auto out = disk.samples();
-    const auto first = std::find(out.begin(), out.end(), std::int16_t{700});
-    ASSERT_NE(first, out.end()) << "the sound after the loss was not heard";
-    EXPECT_EQ(std::count(first, out.end(), std::int16_t{700}), 300 * 2) << "heard once and whole";
+    EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{500}), 0) << "the dropped loop was heard";
+    EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{700}), 300 * 2) << "the cut heard once and whole";
+}
+
+TEST(WaveMixDevice, aDeviceThatKeepsFailingIsLookedForAtMostOnceASecond)
+{
+    // Each open of the disk driver says so on standard error; /dev/full
+    // opens, then fails at the first write.
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), lost("SDL_DISKAUDIOFILE", "/dev/full");
+    testing::internal::CaptureStderr();
+    {
+        WaveMixer mixer;
+        mixer.SetActivated(true);
+        processEventsFor(std::chrono::milliseconds(2500));
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::size_t opens = 0;
+    for (std::size_t at = 0; (at = err.find("You are using the SDL disk", at)) != std::string::npos; ++at)
+        ++opens;
+    // Opened at 0 s, and looked for again about 1 and 2 s later.
+    EXPECT_GE(opens, 2u) << err;
+    EXPECT_LE(opens, 3u) << err;
 }

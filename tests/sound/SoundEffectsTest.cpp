@@ -264,7 +264,7 @@ TEST(SoundEffects, cutsAfterALostDeviceComesBackAreHeardAgain)
             game.sound->PlayEffect(kCutSound); // more than a second of sound
         ASSERT_FALSE(game.mixer->OutputRunning());
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1100)); // past the retry pause
+        ASSERT_TRUE(waitUntil([&] { return game.mixer->OutputRunning(); }));
         game.sound->PlayEffect(kCutSound);
         ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(game.sound->lastWave()); }));
         game.sound->ReleaseSound();

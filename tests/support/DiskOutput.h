@@ -3,6 +3,7 @@
 // SDL's disk driver as the output device: the exact stream the mixer hands
 // over lands in a file that the test reads back once the mixer is gone.
 
+#include <QCoreApplication>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -42,13 +43,21 @@ private:
 };
 
 // Polls until `done` holds or ten seconds pass; returns whether it held.
+// Events are handled meanwhile, so that the mixer can look for a lost device.
 inline bool waitUntil(const std::function<bool()>& done)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
+        QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+inline void processEventsFor(std::chrono::milliseconds span)
+{
+    const auto end = std::chrono::steady_clock::now() + span;
+    waitUntil([&] { return std::chrono::steady_clock::now() >= end; });
 }
