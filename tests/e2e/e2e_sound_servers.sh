@@ -1,0 +1,201 @@
+#!/bin/bash
+# The built game's sound under real sound servers, each the test's own,
+# with a null sink: PulseAudio, and PipeWire with its PulseAudio server.
+# The stream shows as a desktop's volume control names it; the server,
+# restarted during training, gets the stream back without a cut and
+# without a word on standard error, and the first cut after it is heard
+# as soon as a cut in the freshly started game. Run under
+# scripts/with-xserver (PipeWire's session manager needs its D-Bus).
+#   e2e_sound_servers.sh GAME_DIR SOURCE_DIR SOUND_ONSET
+set -uo pipefail
+
+GAME_DIR=${1:?game folder}
+SOURCE_DIR=${2:?source folder}
+ONSET=${3:?sound_onset helper}
+. "$(dirname "$0")/lib.sh"
+
+# Everything the servers and their clients keep goes below the work folder.
+export XDG_RUNTIME_DIR=$work/run HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d"
+unset PULSE_SERVER SDL_AUDIODRIVER
+# PipeWire's sink of the same name as PulseAudio's ("null" quoted: bare,
+# it is JSON's null).
+cat >"$XDG_CONFIG_HOME/pipewire/pipewire.conf.d/null-sink.conf" <<'EOF'
+context.objects = [
+    { factory = adapter
+      args = { factory.name = support.null-audio-sink  node.name = "null"
+               media.class = Audio/Sink  audio.position = [ FL FR ] } }
+]
+EOF
+
+server=""
+server_pids=()
+recorder_pids=()
+stop_recording() {
+    [ "${#recorder_pids[@]}" -gt 0 ] && kill "${recorder_pids[@]}" 2>/dev/null
+    wait "${recorder_pids[@]}" 2>/dev/null
+    recorder_pids=()
+}
+stop_server() {
+    stop_recording
+    [ "${#server_pids[@]}" -gt 0 ] && kill "${server_pids[@]}" 2>/dev/null
+    wait "${server_pids[@]}" 2>/dev/null
+    server_pids=()
+}
+trap 'stop_server; finish; exit $?' EXIT
+
+start_server() { # the server's processes, started in the background
+    case $server in
+    PulseAudio)
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+            -L "module-null-sink sink_name=null" -L "module-native-protocol-unix auth-anonymous=1" \
+            >>"$work/server.log" 2>&1 &
+        server_pids=($!) ;;
+    PipeWire)
+        pipewire >>"$work/server.log" 2>&1 &
+        server_pids=($!)
+        wireplumber >>"$work/server.log" 2>&1 &
+        server_pids+=($!)
+        pipewire-pulse >>"$work/server.log" 2>&1 &
+        server_pids+=($!) ;;
+    esac
+    for _ in $(seq 100); do
+        pactl set-default-sink null 2>/dev/null && pactl info 2>/dev/null | grep -qx 'Default Sink: null' &&
+            return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+stream() { pactl list sink-inputs 2>/dev/null; }
+wait_stream() {
+    for _ in $(seq 100); do
+        [ -n "$(stream)" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# PulseAudio's null sink, idle, renders two seconds ahead, and a stream
+# that starts then is that late until they have passed: a cut is timed
+# once the sink plays within 50 ms.
+settled() {
+    for _ in $(seq 100); do
+        local usec
+        usec=$(pactl list sinks 2>/dev/null | awk '/^\tName: null$/ { found = 1 }
+            found && /^\tLatency:/ { print $2; exit }')
+        [ -n "$usec" ] && [ "$usec" -lt 50000 ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# What the null sink plays, as onset times, into $work/onsets.
+record() {
+    rm -f "$work/pcm" "$work/onsets"
+    mkfifo "$work/pcm"
+    "$ONSET" <"$work/pcm" >"$work/onsets" &
+    recorder_pids=($!)
+    parec -d null.monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=10 \
+        >"$work/pcm" 2>/dev/null &
+    recorder_pids+=($!)
+    sleep 0.3
+}
+
+# A cut from the upper-left zone to the lower-right one; prints how many
+# milliseconds after the pointer reached the end zone its sound came, or
+# nothing when none came within a second and a half.
+timed_cut() {
+    xdotool mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15 \
+            mousemove --sync $((wx + 90)) $((wy + 60)) sleep 0.03
+    local t0
+    t0=$(date +%s%3N)
+    xdotool mousemove --sync $((wx + 160)) $((wy + 204)) sleep 0.25 \
+            mousemove --sync $((wx + 296)) $((wy + 136))
+    for _ in $(seq 30); do
+        local onset
+        onset=$(awk -v t0="$t0" '$1 >= t0 { print $1 - t0; exit }' "$work/onsets" 2>/dev/null)
+        [ -n "$onset" ] && { echo "$onset"; return; }
+        sleep 0.05
+    done
+}
+
+labelled() { # the stream's properties as the volume control shows them
+    local s
+    s=$(stream)
+    grep -qF 'application.name = "侍ダルケン"' <<<"$s" && grep -qF 'media.name = "効果音"' <<<"$s" &&
+        grep -qF 'media.role = "game"' <<<"$s" && grep -qF 'application.icon_name = "samurai-darken"' <<<"$s"
+}
+
+play_with() { # PulseAudio | PipeWire
+    server=$1
+    : >"$work/server.log"
+    if ! start_server; then
+        check "$server starts with a null sink" false
+        cat "$work/server.log"
+        stop_server
+        return
+    fi
+    fresh_game
+    start_game "$work/game"
+    title=$(wait_window "$TITLE" "$game_pid")
+    check "$server: the game starts" test -n "$title"
+    check "$server: its stream is there from the start" wait_stream
+    check "$server: named, with role game and the game's icon" labelled
+    read -r tx ty < <(origin "$title")
+    xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1
+    training=$(wait_window "修行" "$game_pid")
+    read -r wx wy < <(origin "$training")
+
+    settled
+    record
+    local fresh
+    fresh=$(timed_cut)
+    check "$server: a cut in the fresh game is heard (after ${fresh:-no} ms)" test -n "$fresh"
+
+    local said
+    said=$(wc -c <"$work/out.log")
+    stop_server
+    # Long enough for the game to look for the server while it is away.
+    sleep 1.5
+    start_server
+    check "$server restarted: the stream comes back without a cut" wait_stream
+    check "$server restarted: still named, with its role and icon" labelled
+    check "nothing on standard error while $server was away" test "$(wc -c <"$work/out.log")" = "$said"
+
+    settled
+    record
+    local back
+    back=$(timed_cut)
+    check "$server restarted: the first cut is heard (after ${back:-no} ms)" test -n "$back"
+    # The lost device was opened again before the cut; a cut that had to
+    # look for it first came 200 ms to a second late.
+    check "$server restarted: as soon as in the fresh game (${back:-no} ms against ${fresh:-no})" \
+        test -n "$back" -a -n "$fresh" -a "${back:-0}" -le $((${fresh:-0} + 50))
+
+    kill "$game_pid"
+    check "$server: the game ends" wait_exit
+    stop_server
+}
+
+if ! command -v pactl >/dev/null || ! command -v parec >/dev/null; then
+    echo "SKIPPED: the sound server tests (pactl and parec are not installed; scripts/install-deps installs pulseaudio-utils)"
+    exit 0
+fi
+for s in PulseAudio PipeWire; do
+    case $s in
+    PulseAudio) needs="pulseaudio" ;;
+    PipeWire) needs="pipewire wireplumber pipewire-pulse" ;;
+    esac
+    missing=$(for p in $needs; do command -v "$p" >/dev/null || echo "$p"; done)
+    if [ -n "$missing" ]; then
+        echo "SKIPPED: the game under $s ($(echo $missing) not installed; scripts/install-deps installs them)"
+        continue
+    fi
+    if [ "$s" = PipeWire ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+        echo "SKIPPED: the game under PipeWire (its session manager needs a D-Bus session bus)"
+        continue
+    fi
+    play_with "$s"
+done
