@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -165,6 +166,16 @@ int main(int argc, char* argv[])
     // Build steps run without a display; text in an SVG still needs fonts.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Nor do they have a session: Qt's start-up looks into the runtime
+    // folder (for a Wayland display, whatever the platform) and complains
+    // on every run where there is none. An empty one of our own serves;
+    // static, so that a failure's exit() removes it too.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        static QTemporaryDir runtime;
+        if (runtime.isValid()) {
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        }
     }
     QGuiApplication app(argc, argv);
 

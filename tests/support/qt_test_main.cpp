@@ -1,6 +1,7 @@
 // main() for tests that need widgets: a QApplication on the offscreen
 // platform (unless the caller chose one) and SDL's silent audio driver.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -12,6 +13,11 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The build lists the tests by running them, where there is no session:
+    // Qt's start-up would complain of the missing runtime folder each time.
+    QTemporaryDir runtime;
+    if (runtime.isValid())
+        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     PrepareEnvironment(argc, argv, std::cerr);
     ::testing::InitGoogleTest(&argc, argv);
