@@ -50,6 +50,17 @@ foreach(pair "samurai-darken.6;share/man/man6" "changelog;share/doc/samurai-dark
 endforeach()
 add_custom_target(darken_package_docs ALL DEPENDS ${compressed})
 
+# The same commit gives the same package, byte for byte, wherever and
+# whenever it is built: CPack stamps every file and archive member with
+# SOURCE_DATE_EPOCH, which is the release date unless the builder set it
+# (as dpkg-buildpackage takes it from the changelog's date, this package's
+# release date too).
+execute_process(COMMAND date -u -d ${DARKEN_RELEASE_DATE} +%s
+  OUTPUT_VARIABLE release_epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE ${out}/SourceDate.cmake
+  "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} ${release_epoch})\nendif()\n")
+set(CPACK_PROJECT_CONFIG_FILE ${out}/SourceDate.cmake)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME samurai-darken)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -68,6 +79,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries from dpkg-shlibdeps; the fonts the Japanese texts are drawn in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
+# Qt's Wayland platform, for a player whose QT_QPA_PLATFORM asks for it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# dpkg's own default.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})

@@ -1,8 +1,9 @@
 #!/bin/bash
 # make deb: the package holds every file of Debian's layout for the game,
-# its desktop entry and AppStream metadata are valid, and lintian finds no
-# error. Nothing is installed on the machine: the package is only listed
-# and unpacked into a temporary root.
+# its desktop entry and AppStream metadata are valid, lintian finds no
+# error, and a clone of the same commit builds the same bytes. Nothing is
+# installed on the machine: the package is only listed and unpacked into a
+# temporary root.
 set -uo pipefail
 
 BUILD=${1:?build folder}
@@ -39,6 +40,9 @@ check "and nothing outside /usr" test -z "$(grep -v '^/usr/' <<<"$listing")"
 metainfo=$(grep '^/usr/share/metainfo/.*\.metainfo\.xml$' <<<"$listing")
 check "one AppStream metainfo file" test "$(wc -w <<<"$metainfo")" = 1
 
+check "its data archive is xz, as dpkg makes them" grep -qx 'data.tar.xz' <(ar t "$deb")
+check "it recommends Qt's Wayland platform" grep -qw 'qt6-wayland' <<<"$(dpkg-deb -f "$deb" Recommends)"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 check "dependencies computed from the executable" grep -q 'libqt6widgets6.*libsdl2-2.0-0' <<<"$depends"
 check "and the Japanese fonts" grep -q 'fonts-ipafont-gothic.*fonts-ipafont-mincho' <<<"$depends"
@@ -62,6 +66,23 @@ if command -v lintian >/dev/null; then
     check "lintian finds no error" lintian --fail-on error "$deb"
 else
     echo "SKIPPED: lintian finds no error (lintian is not installed; scripts/install-deps installs it)"
+fi
+
+# --- Reproducible -------------------------------------------------------------
+# The same commit in a clone of its own, in another folder and at another
+# time, gives the same package; only a work tree without changes to
+# tracked files is such a commit.
+if commit=$(git -C "$SOURCE_DIR" rev-parse --verify -q HEAD) &&
+    [ -z "$(git -C "$SOURCE_DIR" status --porcelain --untracked-files=no)" ]; then
+    clone="$work/clone"
+    git clone -q --no-checkout "$SOURCE_DIR" "$clone" && git -C "$clone" checkout -q --detach "$commit"
+    built=$(bash "$clone/scripts/build-deb" "$clone/out" 2>&1)
+    check "a clone of the same commit builds its package quietly" \
+        test "$built" = "built $clone/out/samurai-darken_${VERSION}_amd64.deb"
+    check "the same, byte for byte" cmp "$deb" "$clone/out/samurai-darken_${VERSION}_amd64.deb"
+    rm -rf "$clone"
+else
+    echo "SKIPPED: a clone builds the same package (the work tree has changes that are not committed)"
 fi
 
 # --- The extracted game, played by a player of their own ---------------------
