@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/Picture.h"
 
@@ -141,8 +142,11 @@ TEST_F(PictureControl, aFileThatIsNoBitmapIsRefusedAndTheOldPictureStays)
     }
     writeFile("empty.bmp", "");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+    // Opened as a file, a pipe that no one writes would hold the game up.
+    ASSERT_EQ(mkfifo(path("pipe.bmp").c_str(), 0644), 0);
 
-    for (const char* name : {"missing.bmp", "png.bmp", "truncated.bmp", "text.bmp", "huge.bmp", "empty.bmp", "folder.bmp"}) {
+    for (const char* name : {"missing.bmp", "png.bmp", "truncated.bmp", "text.bmp", "huge.bmp", "empty.bmp",
+                             "folder.bmp", "pipe.bmp"}) {
         EXPECT_THROW(picture->LoadFromFile(path(name)), PictureError) << name;
         EXPECT_EQ(picture->Image().pixelColor(1, 1), kBlue) << name;
     }
