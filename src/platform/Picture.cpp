@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/BitmapHeader.h"
 #include "platform/RegularFile.h"
 
 namespace {
@@ -33,6 +34,8 @@ void Picture::LoadFromFile(const std::string& path)
     // and the like by their content, and headerless DIBs as well.
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M')
         throw PictureError("not a bitmap: " + path);
+    if (!RewriteBitmapHeader(bytes))
+        throw PictureError("24-bit bit fields with other masks than plain RGB: " + path);
     QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&view);
