@@ -1,14 +1,17 @@
 #include "app/Game.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QThreadPool>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/RegularFile.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
@@ -186,12 +189,17 @@ namespace {
 
 // The icon beside the executable, where the build and every install put
 // it; the theme's only without it. A theme lookup walks the icon folders,
-// which costs more at start-up than reading the one file.
+// which costs more at start-up than reading the one file. It is read here,
+// as a game file is, because Qt would open a pipe put in its place when the
+// first window shows, and wait there for ever.
 QIcon GameIcon(const GameFolder& folder)
 {
-    const QString beside = QString::fromStdString(folder.file("samurai-darken.png"));
-    if (QFileInfo::exists(beside))
-        return QIcon(beside);
+    constexpr std::size_t kMaxIconBytes = 1u << 20;
+    std::vector<std::uint8_t> bytes;
+    QPixmap icon;
+    if (ReadRegularFile(folder.file("samurai-darken.png"), kMaxIconBytes, bytes) == 0 &&
+        icon.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), "PNG"))
+        return QIcon(icon);
     return QIcon::fromTheme(QString::fromLatin1(kDesktopName));
 }
 

@@ -1,9 +1,23 @@
 #include "platform/Picture.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstring>
+#include <vector>
+
+#include "platform/BitmapHeader.h"
+#include "platform/RegularFile.h"
+
+namespace {
+
+// Far above any picture of the game, and twice what Qt's reader decodes by
+// default (128 MB of pixels), so that a larger file is refused before it is
+// read into memory.
+constexpr std::size_t kMaxPictureFileBytes = 256u << 20;
+
+} // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent)
 {
@@ -13,14 +27,20 @@ Picture::Picture(QWidget* parent) : QWidget(parent)
 
 void Picture::LoadFromFile(const std::string& path)
 {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError("cannot open picture " + path + ": " + file.errorString().toStdString());
+    std::vector<std::uint8_t> bytes;
+    if (const int err = ReadRegularFile(path, kMaxPictureFileBytes, bytes))
+        throw PictureError("cannot read picture " + path + ": " + std::strerror(err));
     // Only Windows bitmaps: left to itself the reader would take PNG, JPEG
     // and the like by their content, and headerless DIBs as well.
-    if (file.peek(2) != "BM")
+    if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M')
         throw PictureError("not a bitmap: " + path);
-    QImageReader reader(&file, "bmp");
+    if (!RewriteBitmapHeader(bytes))
+        throw PictureError("24-bit bit fields with other masks than plain RGB: " + path);
+    QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&view);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull())

@@ -22,8 +22,10 @@ public:
     explicit Picture(QWidget* parent = nullptr);
 
     // Replaces the picture by the Windows bitmap at path (a file-system path
-    // in the local encoding). Throws PictureError on a missing, unreadable or
-    // non-bitmap file and keeps the old picture then.
+    // in the local encoding), its header rewritten first where Qt's reader
+    // would refuse it (RewriteBitmapHeader). Throws PictureError on a
+    // missing, unreadable or non-bitmap file, or one that is not a regular
+    // file, and keeps the old picture then.
     void LoadFromFile(const std::string& path);
 
     void SetStretch(bool stretch);

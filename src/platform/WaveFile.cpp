@@ -1,27 +1,26 @@
 #include "platform/WaveFile.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#include "platform/LittleEndian.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
 constexpr std::uint16_t kFormatTagPcm = 1;
+constexpr std::uint16_t kFormatTagExtensible = 0xFFFE;
 constexpr std::size_t kRiffHeaderBytes = 12;
 constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::size_t kPcmFormatBytes = 16;
-
-std::uint16_t le16(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
-           std::uint32_t{b[at + 3]} << 24;
-}
+// The extensible form adds its size, the valid bits, the speaker mask and
+// the sub-format, a GUID whose first two bytes are a format tag.
+constexpr std::size_t kExtensibleFormatBytes = 40;
+constexpr std::size_t kSubFormatAt = 24;
+constexpr std::uint8_t kSubFormatGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                                 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
 bool hasTag(std::span<const std::uint8_t> b, std::size_t at, const char (&tag)[5])
 {
@@ -36,25 +35,48 @@ struct Chunk {
     std::size_t size;
 };
 
+[[noreturn]] void notPcm(const std::string& what)
+{
+    throw WaveFormatError("The wave file is not PCM (" + what + ")");
+}
+
+// The format tag that an extensible format chunk stands for.
+std::uint16_t subFormatTag(std::span<const std::uint8_t> b, Chunk fmt)
+{
+    if (fmt.size < kExtensibleFormatBytes)
+        throw WaveFormatError("The extensible format chunk of the wave file is too short");
+    const std::size_t guid = fmt.body + kSubFormatAt;
+    if (!std::equal(std::begin(kSubFormatGuidTail), std::end(kSubFormatGuidTail), b.begin() + guid + 2))
+        notPcm("format tag 65534, unknown sub-format");
+    return ReadLe16(b, guid);
+}
+
 PcmFormat checkFormat(std::span<const std::uint8_t> b, Chunk fmt)
 {
     if (fmt.size < kPcmFormatBytes)
         throw WaveFormatError("The format chunk of the wave file is too short");
-    const std::uint16_t tag = le16(b, fmt.body);
-    if (tag != kFormatTagPcm)
-        throw WaveFormatError("The wave file is not PCM (format tag " + std::to_string(tag) + ")");
+    const std::uint16_t tag = ReadLe16(b, fmt.body);
+    if (tag == kFormatTagExtensible) {
+        // The samples of extensible PCM lie as those of plain PCM do; its
+        // valid bits and speaker mask change nothing we play: unused low
+        // bits are zero, and the converter chooses the down-mix.
+        if (const std::uint16_t sub = subFormatTag(b, fmt); sub != kFormatTagPcm)
+            notPcm("format tag 65534, sub-format " + std::to_string(sub));
+    } else if (tag != kFormatTagPcm) {
+        notPcm("format tag " + std::to_string(tag));
+    }
     // Byte rate and block align are derived values; the layout of the samples
     // follows from the channel count and width alone, so they are not trusted.
     PcmFormat f;
-    f.channels = le16(b, fmt.body + 2);
-    f.sampleRate = le32(b, fmt.body + 4);
-    f.bitsPerSample = le16(b, fmt.body + 14);
-    if (f.bitsPerSample != 8 && f.bitsPerSample != 16)
+    f.channels = ReadLe16(b, fmt.body + 2);
+    f.sampleRate = ReadLe32(b, fmt.body + 4);
+    f.bitsPerSample = ReadLe16(b, fmt.body + 14);
+    if (f.bitsPerSample != 8 && f.bitsPerSample != 16 && f.bitsPerSample != 24 && f.bitsPerSample != 32)
         throw WaveFormatError("The wave file has " + std::to_string(f.bitsPerSample) +
-                              " bits per sample; only 8 and 16 are supported");
-    if (f.channels != 1 && f.channels != 2)
-        throw WaveFormatError("The wave file has " + std::to_string(f.channels) +
-                              " channels; only mono and stereo are supported");
+                              " bits per sample; only 8, 16, 24 and 32 are supported");
+    if (f.channels < 1 || f.channels > kMaxWaveChannels)
+        throw WaveFormatError("The wave file has " + std::to_string(f.channels) + " channels; only 1 to " +
+                              std::to_string(kMaxWaveChannels) + " are supported");
     if (f.sampleRate < kMinSampleRate || f.sampleRate > kMaxSampleRate)
         throw WaveFormatError("The sample rate of the wave file (" + std::to_string(f.sampleRate) +
                               " Hz) is outside " + std::to_string(kMinSampleRate) + " to " +
@@ -68,33 +90,46 @@ PcmLayout ParseWave(std::span<const std::uint8_t> b)
 {
     // The RIFF size counts the form type, so it is at least 4.
     if (b.size() < kRiffHeaderBytes || !hasTag(b, 0, "RIFF") || !hasTag(b, 8, "WAVE") ||
-        le32(b, 4) < 4)
+        ReadLe32(b, 4) < 4)
         throw WaveFormatError("The file is not a RIFF WAVE file");
-    const std::uint64_t riffEnd = std::uint64_t{8} + le32(b, 4);
-    if (riffEnd > b.size())
-        throw WaveFormatError("The RIFF size of the wave file points past its end");
-    // Bytes after the RIFF form are not part of the wave and are ignored.
-    const auto end = static_cast<std::size_t>(riffEnd);
+    // Bytes after the RIFF form are not part of the wave and are ignored; a
+    // RIFF size past the end of the file means the file's end, as a copy
+    // cut short or a writer that counted wrongly leaves it.
+    const auto end = static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{8} + ReadLe32(b, 4), b.size()));
 
     std::optional<Chunk> fmt, data;
     std::size_t pos = kRiffHeaderBytes;
     while (pos < end) {
-        if (end - pos < kChunkHeaderBytes)
+        // Once both are whole, nothing after them is needed: a damaged chunk
+        // there (often metadata written last) does not cost the sound.
+        const bool haveBoth = fmt && data;
+        if (end - pos < kChunkHeaderBytes) {
+            if (haveBoth)
+                break;
             throw WaveFormatError("A chunk header of the wave file is cut short");
-        const Chunk chunk{pos + kChunkHeaderBytes, le32(b, pos + 4)};
-        if (chunk.size > end - chunk.body)
+        }
+        const Chunk chunk{pos + kChunkHeaderBytes, ReadLe32(b, pos + 4)};
+        const bool isData = !data && hasTag(b, pos, "data");
+        if (chunk.size > end - chunk.body) {
+            // Samples cut off at the end of the file still play as far as
+            // they go.
+            if (isData) {
+                data = Chunk{chunk.body, end - chunk.body};
+                break;
+            }
+            if (haveBoth)
+                break;
             throw WaveFormatError("A chunk of the wave file points past its end");
+        }
         std::size_t next = chunk.body + chunk.size;
         // An odd-sized chunk is followed by one padding byte; without it every
-        // later chunk header would be read one byte off.
-        if (chunk.size % 2 != 0) {
-            if (next >= end)
-                throw WaveFormatError("An odd-sized chunk of the wave file lacks its padding byte");
+        // later chunk header would be read one byte off. One that ends the
+        // form without it is whole: nothing follows to be misread.
+        if (chunk.size % 2 != 0 && next < end)
             ++next;
-        }
         if (!fmt && hasTag(b, pos, "fmt "))
             fmt = chunk;
-        else if (!data && hasTag(b, pos, "data"))
+        else if (isData)
             data = chunk;
         pos = next;
     }
@@ -107,11 +142,13 @@ PcmLayout ParseWave(std::span<const std::uint8_t> b)
         throw WaveFormatError("The wave file has no data chunk");
     if (data->size == 0)
         throw WaveFormatError("The data chunk of the wave file is empty");
-    if (data->size % layout.format.frameBytes() != 0)
-        throw WaveFormatError("The data chunk of the wave file does not hold whole sample frames");
+    // A partial frame at the end is dropped, as a cut-off copy leaves one.
+    const std::size_t frames = data->size / layout.format.frameBytes();
+    if (frames == 0)
+        throw WaveFormatError("The data chunk of the wave file holds less than one sample frame");
     layout.dataOffset = data->body;
-    layout.dataBytes = data->size;
-    if (layout.frames() / layout.format.sampleRate >= kMaxWaveSeconds)
+    layout.dataBytes = frames * layout.format.frameBytes();
+    if (frames / layout.format.sampleRate >= kMaxWaveSeconds)
         throw WaveFormatError("The wave file is longer than " + std::to_string(kMaxWaveSeconds) +
                               " seconds");
     return layout;
@@ -119,29 +156,11 @@ PcmLayout ParseWave(std::span<const std::uint8_t> b)
 
 std::vector<std::uint8_t> ReadWaveFile(const std::string& path)
 {
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw WaveFormatError("Cannot open the wave file " + path);
-
-    // Read in pieces rather than trusting a size from seeking, which a
-    // directory or a pipe would not give.
     std::vector<std::uint8_t> bytes;
-    std::error_code ignored;
-    if (const auto size = std::filesystem::file_size(path, ignored); size <= kMaxWaveFileBytes)
-        bytes.reserve(static_cast<std::size_t>(size));
-    std::uint8_t piece[16384];
-    for (;;) {
-        const std::size_t n = std::fread(piece, 1, sizeof piece, file.get());
-        if (bytes.size() + n > kMaxWaveFileBytes)
+    if (const int err = ReadRegularFile(path, kMaxWaveFileBytes, bytes)) {
+        if (err == EFBIG)
             throw WaveFormatError("The wave file " + path + " is too large");
-        bytes.insert(bytes.end(), piece, piece + n);
-        if (n < sizeof piece)
-            break;
+        throw WaveFormatError("Cannot read the wave file " + path + ": " + std::strerror(err));
     }
-    if (std::ferror(file.get()))
-        throw WaveFormatError("Cannot read the wave file " + path);
     return bytes;
 }

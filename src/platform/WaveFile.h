@@ -1,8 +1,8 @@
 #pragma once
 
-// Reading of RIFF WAVE files holding plain PCM. The checks are ours rather
+// Reading of RIFF WAVE files holding integer PCM. The checks are ours rather
 // than the audio library's, because that library also decodes compressed
-// formats the mixer must refuse.
+// and floating-point formats the mixer must refuse.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +18,9 @@ public:
 };
 
 struct PcmFormat {
-    std::uint16_t channels = 0;      // 1 or 2
+    std::uint16_t channels = 0;      // 1 to 8, interleaved
     std::uint32_t sampleRate = 0;    // frames per second
-    std::uint16_t bitsPerSample = 0; // 8 (unsigned) or 16 (signed, little-endian)
+    std::uint16_t bitsPerSample = 0; // 8 (unsigned), or 16, 24 or 32 (signed), little-endian
 
     std::size_t frameBytes() const { return std::size_t{channels} * (bitsPerSample / 8); }
 };
@@ -40,12 +40,16 @@ inline constexpr std::size_t kMaxWaveFileBytes = 128u << 20;
 inline constexpr std::uint32_t kMinSampleRate = 1000;
 inline constexpr std::uint32_t kMaxSampleRate = 384000;
 inline constexpr std::uint32_t kMaxWaveSeconds = 600;
+// What the output converter mixes down to stereo.
+inline constexpr std::uint16_t kMaxWaveChannels = 8;
 
-// Checks a whole file's bytes and finds its PCM data. Never reads outside
-// `bytes`; throws WaveFormatError for anything but 8/16-bit mono or stereo PCM
-// with a non-empty data chunk.
+// Checks a whole file's bytes and finds its PCM data, as tolerant of damage
+// at the end of a file as common players are (docs/design.md, "Wave files").
+// Never reads outside `bytes`; throws WaveFormatError for anything but 8-,
+// 16-, 24- or 32-bit integer PCM of 1 to 8 channels holding at least one
+// whole frame.
 PcmLayout ParseWave(std::span<const std::uint8_t> bytes);
 
-// The whole file, or WaveFormatError when it cannot be opened or read or is
-// larger than kMaxWaveFileBytes.
+// The whole file, or WaveFormatError when it cannot be opened or read, is
+// not a regular file, or is larger than kMaxWaveFileBytes.
 std::vector<std::uint8_t> ReadWaveFile(const std::string& path);

@@ -59,8 +59,9 @@ public:
     void SetChannels(std::uint8_t mask);
     std::uint8_t Channels() const;
 
-    // Reads, checks and converts a PCM wave file (8 or 16 bits, mono or
-    // stereo, 1,000 to 384,000 Hz); throws WaveMixError for anything else.
+    // Reads, checks and converts an integer PCM wave file (8, 16, 24 or 32
+    // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see ParseWave); throws
+    // WaveMixError for anything else.
     WaveHandle LoadWaveFile(const std::string& path);
     // flags 0: append to the channel's queue. loops: plays loops + 1 times,
     // 65535 endlessly. notifyWindow is accepted and unused (no messages).

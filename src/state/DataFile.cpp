@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
+#include "platform/RegularFile.h"
 #include "state/FileError.h"
 
 namespace {
@@ -50,9 +53,11 @@ bool syncFailed(int fd)
 // The mode of the file being replaced, or nothing when there is none yet.
 // Opening it for writing (without truncating) is the one check that sees
 // every reason it may not be written: mode bits, ACLs, read-only mounts.
+// Anything but a regular file (a pipe, a device) is refused rather than
+// replaced: the player put it there.
 bool existingMode(const std::string& path, mode_t& mode)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path, O_WRONLY);
     if (fd < 0) {
         if (errno == ENOENT)
             return false;
@@ -98,30 +103,11 @@ bool writeAll(int fd, std::string_view bytes)
 
 std::string ReadDataFile(const std::string& path)
 {
-    // O_NONBLOCK keeps a stray pipe in place of the file from stalling start-up.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw FileErrorFor(errno, path);
-    std::string bytes;
-    struct stat st{};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        bytes.reserve(static_cast<size_t>(st.st_size));
-    char buf[64 * 1024];
-    for (;;) {
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int err = errno;
-            close(fd);
-            throw FileErrorFor(err, path);
-        }
-        if (n == 0)
-            break;
-        bytes.append(buf, static_cast<size_t>(n));
-    }
-    close(fd);
-    return bytes;
+    // No limit of our own: a save file is read whole whatever its size.
+    std::vector<std::uint8_t> bytes;
+    if (const int err = ReadRegularFile(path, SIZE_MAX, bytes))
+        throw FileErrorFor(err, path);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void ReplaceDataFile(const std::string& requestedPath, std::string_view bytes)

@@ -10,10 +10,6 @@ GAME_DIR=${1:?game folder}
 SOURCE_DIR=${2:?source folder}
 . "$(dirname "$0")/lib.sh"
 
-# Qt warns on standard error without a runtime folder of the user's own.
-mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run
-
 game_windows() { xdotool search --name '^(侍ダルケン|修行|確認)' 2>/dev/null; }
 
 train_three_cuts() { # start to the training screen, three cuts, left open

@@ -1,12 +1,16 @@
-# Helpers of the end-to-end tests: checks that count, and ways to find,
-# read and answer the game's windows through the X server. Sourced after
-# GAME_DIR and SOURCE_DIR are set; DARKEN_FRESH_DAT_DIR is the build's
-# folder of fresh save files.
+# Helpers of the end-to-end tests: a private runtime folder, checks that
+# count, and ways to find, read and answer the game's windows through the X
+# server. Sourced after GAME_DIR and SOURCE_DIR are set;
+# DARKEN_FRESH_DAT_DIR is the build's folder of fresh save files.
 
 passed=0
 failed=0
 work=$(mktemp -d)
 game_pid=""
+
+# Qt warns on standard error without a runtime folder of the user's own.
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run
 
 finish() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null

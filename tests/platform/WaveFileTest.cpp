@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "WaveBytes.h"
 #include "platform/WaveFile.h"
 
@@ -39,6 +41,7 @@ TEST(WaveFile, findsFormatAndDataOfPcmFiles)
         {"18-byte fmt", riff({fmt18, chunk("data", ramp(mono16, 1))}), {1, 44100, 16}, 46, 2},
         {"odd 8-bit data chunk, padded", riff({fmtChunk(Format{1, 1, 8000, 8}), chunk("data", Bytes(3, 128))}),
          {1, 8000, 8}, 44, 3},
+        {"a partial last frame, left out", riff({fmtChunk(mono16), chunk("data", Bytes(7))}), {1, 44100, 16}, 44, 6},
         {"bytes after the RIFF form", [&] {
              Bytes b = riff({fmtChunk(mono16), chunk("data", ramp(mono16, 1))});
              b.insert(b.end(), {'j', 'u', 'n', 'k', 0xFF});
@@ -76,32 +79,39 @@ TEST(WaveFile, refusesEveryBrokenOrNonPcmForm)
         {[&] { Bytes b = good; b[3] = 'X'; return b; }(), "not a RIFF WAVE file"},
         {[&] { Bytes b = good; b[8] = 'A'; return b; }(), "not a RIFF WAVE file"},
         {riff({}, 2), "not a RIFF WAVE file"},
-        {cut(good, 1), "RIFF size of the wave file points past its end"},
-        {riff({fmtChunk(pcm), data, Bytes{'L', 'I', 'S', 'T'}}), "chunk header of the wave file is cut short"},
+        // Damage before both fmt and data are whole loses what follows.
+        {riff({fmtChunk(pcm), Bytes{'L', 'I', 'S', 'T'}}), "chunk header of the wave file is cut short"},
+        {riff({fmtChunk(pcm), Bytes{'L', 'I', 'S', 'T', 0xFF, 0, 0, 0}, data}), "chunk of the wave file points past its end"},
         {[&] {
-             // The data chunk claims more bytes than the file holds.
-             Bytes b = good;
-             b[40] = 0xFF;
+             // The format chunk claims more bytes than the file holds.
+             Bytes b = riff({data, fmtChunk(pcm)});
+             b[b.size() - 20] = 0xFF;
              return b;
          }(), "chunk of the wave file points past its end"},
-        {riff({fmtChunk(pcm), data, chunk("LIST", Bytes(3, 'x'), false)}), "lacks its padding byte"},
         {riff({data}), "no format chunk"},
         {riff({chunk("fmt ", cut(fmtBody(pcm), 2)), data}),
          "format chunk of the wave file is too short"},
         {withFormat({3, 1, 44100, 32}), "not PCM (format tag 3)"},
         {withFormat({2, 1, 44100, 4}), "not PCM (format tag 2)"},
-        {withFormat({0xFFFE, 1, 44100, 16}), "not PCM (format tag 65534)"},
-        {withFormat({1, 1, 44100, 24}), "24 bits per sample"},
+        {withFormat({kExtensible, 1, 44100, 32, 3}), "not PCM (format tag 65534, sub-format 3)"},
+        {[&] {
+             Bytes b = withFormat({kExtensible, 1, 44100, 16});
+             b[20 + 24 + 15] = 0; // the last byte of the GUID, which starts 24 bytes into the body at 20
+             return b;
+         }(), "not PCM (format tag 65534, unknown sub-format)"},
+        {riff({chunk("fmt ", cut(fmtBody({kExtensible, 1, 44100, 16}), 1)), data}),
+         "extensible format chunk of the wave file is too short"},
+        {withFormat({1, 1, 44100, 12}), "12 bits per sample"},
         {withFormat({1, 1, 44100, 0}), "0 bits per sample"},
         {withFormat({1, 0, 44100, 16}), "0 channels"},
-        {withFormat({1, 6, 44100, 16}), "6 channels"},
+        {withFormat({1, 9, 44100, 16}), "9 channels"},
         {withFormat({1, 1, 0, 16}), "sample rate of the wave file (0 Hz)"},
         {withFormat({1, 1, 999, 16}), "(999 Hz)"},
         {withFormat({1, 1, 384001, 16}), "(384001 Hz)"},
         {riff({fmtChunk(pcm)}), "no data chunk"},
         {riff({fmtChunk(pcm), chunk("data", {})}), "data chunk of the wave file is empty"},
-        {riff({fmtChunk(pcm), chunk("data", Bytes(3))}), "does not hold whole sample frames"},
-        {riff({fmtChunk({1, 2, 44100, 16}), chunk("data", Bytes(6))}), "does not hold whole sample frames"},
+        {riff({fmtChunk(pcm), chunk("data", Bytes(1))}), "holds less than one sample frame"},
+        {riff({fmtChunk({1, 6, 44100, 24}), chunk("data", Bytes(17))}), "holds less than one sample frame"},
         {riff({fmtChunk({1, 1, 1000, 8}), chunk("data", Bytes(600 * 1000, 128))}), "longer than 600 seconds"},
     };
     for (const Case& c : cases) {
@@ -122,7 +132,9 @@ TEST(WaveFile, readsWholeFilesAndReportsThoseItCannotRead)
     writeFile(dir.path() / "a.wav", bytes);
     EXPECT_EQ(ReadWaveFile((dir.path() / "a.wav").string()), bytes);
 
-    for (const auto& path : {dir.path() / "missing.wav", dir.path()}) {
+    // A pipe would hold up the game for as long as no one writes it.
+    ASSERT_EQ(mkfifo((dir.path() / "pipe.wav").c_str(), 0644), 0);
+    for (const auto& path : {dir.path() / "missing.wav", dir.path(), dir.path() / "pipe.wav"}) {
         try {
             ReadWaveFile(path.string());
             ADD_FAILURE() << path << " was read";

@@ -73,6 +73,111 @@ TEST_F(WaveMixLoad, convertsEveryPcmFormToStereo44100WithExactLengths)
             }
 }
 
+// Every shape of integer PCM that players' files come in, and the damage at
+// the end of a file that common players read past: each accepted row plays
+// as the frames it holds, the others are refused.
+TEST_F(WaveMixLoad, everyIntegerPcmShapeConvertsToTheFramesItHolds)
+{
+    // Levels that 8 bits hold exactly; wider samples carry low bits that the
+    // conversion to 16 bits must drop, not misplace.
+    const int kLeft = 32 * 256, kRight = -48 * 256;
+    const auto scaled = [](std::uint16_t bits, int level) -> std::int64_t {
+        switch (bits) {
+        case 8:
+            return 128 + level / 256;
+        case 16:
+            return level;
+        case 24:
+            return std::int64_t{level} * 256 + 0x5A;
+        default:
+            return std::int64_t{level} * 65536 + 0x1234;
+        }
+    };
+    // Stereo carries two levels, so that a swap shows; with more channels
+    // every one carries the same level, which SDL's down-mix keeps.
+    const auto frames = [&](const Format& f, std::size_t n) {
+        return samples(f, n, [&](std::size_t, int c) { return scaled(f.bits, f.channels == 2 && c == 1 ? kRight : kLeft); });
+    };
+    const auto wave = [&](const Format& f, std::size_t n) { return riff({fmtChunk(f), chunk("data", frames(f, n))}); };
+    const auto withRiffSize = [](Bytes b, std::uint32_t size) {
+        for (int i = 0; i < 4; ++i)
+            b[4 + i] = static_cast<std::uint8_t>(size >> (8 * i));
+        return b;
+    };
+    const auto append = [](Bytes b, const Bytes& more) {
+        b.insert(b.end(), more.begin(), more.end());
+        return b;
+    };
+
+    const Format mono8{1, 1, 44100, 8}, stereo16{1, 2, 44100, 16}, stereo24{1, 2, 44100, 24};
+    const Format stereo32{1, 2, 44100, 32}, three16{1, 3, 44100, 16};
+    const Format extensible24{kExtensible, 2, 44100, 24}, extensibleSix24{kExtensible, 6, 44100, 24};
+    const Bytes fmt16 = fmtChunk(stereo16), data16 = chunk("data", frames(stereo16, 4));
+    const Bytes unpaddedList = chunk("LIST", Bytes(3, 'x'), false);
+    struct Case {
+        const char* what;
+        Bytes file;
+        std::size_t frames; // 0: refused
+        bool stereo = false;
+    };
+    const Case cases[] = {
+        {"8-bit unsigned mono", wave(mono8, 5), 5},
+        {"16-bit stereo", wave(stereo16, 4), 4, true},
+        {"24-bit stereo", wave(stereo24, 4), 4, true},
+        {"32-bit stereo", wave(stereo32, 4), 4, true},
+        {"extensible PCM, 24-bit stereo", wave(extensible24, 4), 4, true},
+        {"3 channels", wave(three16, 4), 4},
+        {"6 channels, extensible PCM, 24-bit", wave(extensibleSix24, 4), 4},
+
+        {"a RIFF size past the end of the file", withRiffSize(riff({fmt16, data16}), 1000), 4, true},
+        {"an odd last chunk without its padding byte",
+         [&] {
+             // The RIFF size counts the byte that is missing.
+             Bytes b = riff({fmtChunk(mono8), chunk("data", frames(mono8, 5), false)});
+             return withRiffSize(b, static_cast<std::uint32_t>(b.size() - 8 + 1));
+         }(), 5},
+        {"an odd last chunk without its padding byte, the RIFF size exact", riff({fmt16, data16, unpaddedList}), 4, true},
+        {"an odd last chunk with its padding byte outside the RIFF size",
+         append(riff({fmt16, data16, unpaddedList}), {0}), 4, true},
+        {"a broken chunk after fmt and data",
+         riff({fmt16, data16, Bytes{'L', 'I', 'S', 'T', 0xFF, 0xFF, 0, 0, 'x', 'y'}}), 4, true},
+        {"a chunk header cut short after fmt and data", riff({fmt16, data16, Bytes{'L', 'I', 'S'}}), 4, true},
+        {"a data chunk running past the end of the file",
+         [&] {
+             Bytes b = wave(stereo16, 10);
+             b.resize(b.size() - 3 * stereo16.channels * 2);
+             return b;
+         }(), 7, true},
+        {"a data chunk ending in a partial frame",
+         riff({fmt16, chunk("data", append(frames(stereo16, 4), {1, 2, 3}))}), 4, true},
+
+        {"32-bit float", riff({fmtChunk({3, 2, 44100, 32}), chunk("data", Bytes(32))}), 0},
+        {"extensible float", riff({fmtChunk({kExtensible, 2, 44100, 32, 3}), chunk("data", Bytes(32))}), 0},
+        {"compressed (IMA ADPCM)", riff({fmtChunk({0x11, 1, 44100, 4}), chunk("data", Bytes(32))}), 0},
+        {"no data chunk", riff({fmt16}), 0},
+        {"an empty data chunk", riff({fmt16, chunk("data", {})}), 0},
+        {"less than one whole frame", riff({fmtChunk(stereo24), chunk("data", Bytes(5))}), 0},
+    };
+    // The conversion runs through floating point and scales by 32767/32768:
+    // a level may come out one step lower.
+    const int kTolerance = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.frames == 0) {
+            EXPECT_THROW(load(c.file), WaveMixError);
+            continue;
+        }
+        const WaveHandle w = load(c.file);
+        ASSERT_EQ(w->frames(), c.frames);
+        const int right = c.stereo ? kRight : kLeft;
+        for (std::size_t i = 0; i < w->frames(); ++i) {
+            EXPECT_LT(std::abs(w->samples[2 * i] - kLeft), kTolerance) << "frame " << i;
+            EXPECT_LT(std::abs(w->samples[2 * i + 1] - right), kTolerance) << "frame " << i;
+        }
+        mixer.ReleaseWave(w);
+    }
+}
+
 TEST_F(WaveMixLoad, refusesFilesItCannotPlayWithItsOwnText)
 {
     const Format pcm{};
@@ -91,9 +196,10 @@ TEST_F(WaveMixLoad, refusesFilesItCannotPlayWithItsOwnText)
         EXPECT_EQ(errorOf([&] { load(c.file); }), c.message);
 
     const std::string missing = (dir.path() / "missing.wav").string();
-    EXPECT_EQ(errorOf([&] { mixer.LoadWaveFile(missing); }), "Cannot open the wave file " + missing);
+    EXPECT_EQ(errorOf([&] { mixer.LoadWaveFile(missing); }),
+              "Cannot read the wave file " + missing + ": No such file or directory");
     EXPECT_EQ(errorOf([&] { mixer.LoadWaveFile(dir.path().string()); }),
-              "Cannot read the wave file " + dir.path().string());
+              "Cannot read the wave file " + dir.path().string() + ": Is a directory");
 }
 
 TEST_F(WaveMixLoad, refusesHandlesItDoesNotHoldAndChannelsThatAreNotOpen)

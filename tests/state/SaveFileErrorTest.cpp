@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "TestFolder.h"
@@ -25,21 +26,28 @@ TEST(SaveFileErrors, LoadFailuresOfTheFileSystemHaveTheirTexts)
     std::filesystem::create_directory(root / "dat/my.dat.d");
     WriteBytes(root / "plain", "");
     WriteBytes(root / "dat/name.dat", "");
+    WriteBytes(root / "dat/good.dat", "");
+    // A pipe that no one writes: reading it would wait for ever.
+    ASSERT_EQ(mkfifo((root / "dat/pipe.dat").c_str(), 0644), 0);
 
     struct Case {
         const char* name;
         std::string myDat;
         std::string text;
+        std::string nameDat = "";
     } cases[] = {
         {"file missing in an existing folder", root / "dat/my.dat", "ﾌｧｲﾙが見つかりません"},
         {"folder missing", root / "nodat/my.dat", "不正なﾌｧｲﾙ名です"},
         {"folder missing two levels up", root / "a/b/my.dat", "不正なﾌｧｲﾙ名です"},
         {"a file where the folder should be", root / "plain/my.dat", "不正なﾌｧｲﾙ名です"},
         {"a folder where the file should be", root / "dat/my.dat.d", "I/O ｴﾗｰ (" + std::to_string(EISDIR) + ")"},
+        {"a pipe in place of my.dat", root / "dat/pipe.dat", "I/O ｴﾗｰ (" + std::to_string(ENXIO) + ")"},
+        {"a pipe in place of name.dat", root / "dat/good.dat", "I/O ｴﾗｰ (" + std::to_string(ENXIO) + ")",
+         root / "dat/pipe.dat"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LoadError(c.myDat, root / "dat/name.dat"), c.text);
+        EXPECT_EQ(LoadError(c.myDat, c.nameDat.empty() ? root / "dat/name.dat" : c.nameDat), c.text);
     }
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "TestFolder.h"
@@ -203,6 +205,35 @@ TEST(SaveFileSave, ReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
     umask(old);
     ASSERT_EQ(stat(fresh.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// The player put it there: a save fails as it would for a pipe that no one
+// reads, and leaves it as it is.
+TEST(SaveFileSave, APipeOrDeviceInPlaceOfMyDatIsNeitherWrittenNorReplaced)
+{
+    SaveFolder f;
+    const std::string pipe = f.dat + "/pipe.dat", device = f.dat + "/device.dat";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    // A reader waiting on the pipe: an open for writing would succeed.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::vector<std::string> specials{pipe};
+    // Only root may make a device node; the null device is harmless to write.
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        specials.push_back(device);
+
+    const std::string before = ListFolder(f.dat);
+    for (const std::string& path : specials) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ErrorOf([&] { SaveProgressTo(path, StartupState()); }), "I/O ｴﾗｰ (" + std::to_string(ENXIO) + ")");
+        struct stat st{};
+        ASSERT_EQ(lstat(path.c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode));
+    }
+    EXPECT_EQ(ListFolder(f.dat), before);
+    char buf[8];
+    EXPECT_EQ(read(reader, buf, sizeof buf), 0) << "something was written into the pipe";
+    close(reader);
 }
 
 TEST(SaveFileSave, ALinkedSaveFileIsWrittenWhereItPoints)

@@ -50,11 +50,15 @@ inline Bytes chunk(const char* id, const Bytes& body, bool pad = true)
     return b;
 }
 
+inline constexpr std::uint16_t kExtensible = 0xFFFE;
+
 struct Format {
     std::uint16_t tag = 1;
     std::uint16_t channels = 1;
     std::uint32_t rate = 44100;
     std::uint16_t bits = 16;
+    // With tag kExtensible: the format tag inside the sub-format's GUID.
+    std::uint16_t subFormat = 1;
 };
 
 inline Bytes fmtBody(const Format& f)
@@ -66,6 +70,14 @@ inline Bytes fmtBody(const Format& f)
     put32(b, f.rate * f.channels * (f.bits / 8)); // byte rate
     put16(b, f.channels * (f.bits / 8));          // block align
     put16(b, f.bits);
+    if (f.tag == kExtensible) {
+        put16(b, 22);                              // size of the extension
+        put16(b, f.bits);                          // valid bits
+        put32(b, (1u << f.channels) - 1);          // the first speakers
+        put16(b, f.subFormat);                     // the GUID ...-0000-0010-8000-00AA00389B71
+        for (std::uint8_t v : {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71})
+            b.push_back(v);
+    }
     return b;
 }
 
@@ -90,18 +102,16 @@ inline Bytes riff(std::initializer_list<Bytes> chunks, std::optional<std::uint32
 }
 
 // Sample data of `frames` frames; sample(frame, channel) gives each value
-// (0..255 for 8 bits, signed for 16).
+// (0..255 for 8 bits, signed for 16, 24 and 32), little-endian.
 inline Bytes samples(const Format& f, std::size_t frames,
-                     const std::function<int(std::size_t, int)>& sample)
+                     const std::function<std::int64_t(std::size_t, int)>& sample)
 {
     Bytes b;
     for (std::size_t i = 0; i < frames; ++i)
         for (int c = 0; c < f.channels; ++c) {
-            const int v = sample(i, c);
-            if (f.bits == 8)
-                b.push_back(static_cast<std::uint8_t>(v));
-            else
-                put16(b, static_cast<std::uint16_t>(v));
+            const auto v = static_cast<std::uint32_t>(sample(i, c));
+            for (int byte = 0; byte < f.bits / 8; ++byte)
+                b.push_back(static_cast<std::uint8_t>(v >> (8 * byte)));
         }
     return b;
 }

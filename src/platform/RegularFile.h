@@ -1,0 +1,23 @@
+#pragma once
+
+// Reading a game file that a player may have replaced by anything at all:
+// a named pipe, a device, a socket or a folder in place of a picture, a
+// wave or a save file must neither stall the game nor be read.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Opens the regular file at `path` (following links) with `access`
+// (O_RDONLY or O_WRONLY; never creating or truncating), so that the open
+// itself cannot wait. Something else is refused before it is opened and
+// checked again once it is, in case it was swapped in between. Returns the
+// descriptor, or -1 with errno set: EISDIR for a folder, ENXIO for a pipe,
+// a device or a socket, otherwise the error of the stat or the open.
+int OpenRegularFile(const std::string& path, int access);
+
+// Fills `bytes` with the whole regular file at `path`. Returns 0, or the
+// error number of what failed: the open's or a read's, or EFBIG for a file
+// of more than `maxBytes`. `bytes` is left empty on failure.
+int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
