@@ -118,6 +118,7 @@ Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
 
 Game::~Game()
 {
+    terminationSignals_->endProcessWith(0);
     sessionEndWatch_.reset();
     terminationSignals_.reset();
     training_.reset();
@@ -139,8 +140,10 @@ bool Game::closeTitle()
         // not hold the player, who may then end without saving.
         if (++failedClosesInARow_ < 2)
             return false;
-        return AskYesNo(QString::fromUtf8(kEndWithoutSaving));
+        closed_ = AskYesNo(QString::fromUtf8(kEndWithoutSaving));
+        return closed_;
     }
+    closed_ = true;
     return true;
 }
 
@@ -152,7 +155,7 @@ void Game::endWithoutClose()
     // Saves run on this thread and never run an event loop, so a request
     // that came during a close's save is only seen here once that save has
     // finished: the two never overlap.
-    exitProcess_(saveWithoutBox() ? 0 : 1);
+    exitProcess_(closed_ || saveWithoutBox() ? 0 : 1);
 }
 
 void Game::commitForSession()

@@ -33,7 +33,8 @@ public:
     Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess = ExitAtOnce);
     explicit Game(GameFolder folder, ProcessExit exitProcess = ExitAtOnce);
     // The training screen goes first; the last sound is released while the
-    // mixer still exists.
+    // mixer still exists. The game is over by then, so a termination
+    // signal from here on ends the process at once with status 0.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -70,6 +71,9 @@ private:
     // Closes whose save failed since the last save that succeeded.
     int failedClosesInARow_ = 0;
     bool ending_ = false;
+    // The close completed: its save is on disk, or the player chose to end
+    // without one. An ending that comes after it has nothing to save.
+    bool closed_ = false;
     Progress progress_;
     NameList names_;
     std::unique_ptr<TitleScreen> title_;
