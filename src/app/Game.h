@@ -84,5 +84,13 @@ private:
     std::unique_ptr<QObject> sessionEndWatch_;
 };
 
-// The game from start-up to its end; returns the exit status.
+// The window the player has to answer comes forward: a box, or the
+// training screen, shown modally over the title screen, or else the title
+// screen. Where the display refuses (focus-stealing prevention), it may
+// only be marked as wanting attention.
+void BringGameForward();
+
+// The game from start-up to its end; returns the exit status. Another game
+// already running for the same save is brought forward instead, with one
+// line on standard error and status 0.
 int RunGame(QApplication& app);

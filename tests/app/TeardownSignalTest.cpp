@@ -1,5 +1,5 @@
 // A termination signal after the close's save, while the game ends, ends
-// it cleanly: status 0 and the save whole. The signal is
+// it cleanly: status 0, the save whole, the guard given up. The signal is
 // raised by the game itself at each moment (tests/app/teardown_game.cpp),
 // so that nothing depends on when a signal from outside would land.
 #include <csignal>
@@ -82,6 +82,7 @@ TEST(TeardownSignal, aSignalAfterTheClosesSaveEndsWithStatusZeroAndAWholeSave)
             EXPECT_EQ(describe(status), "exit 0") << at;
             EXPECT_EQ(game.read("dat/my.dat"), TempGame::saveWith({{4, "27"}})) << at;
             EXPECT_EQ(ListFolder(game.path("dat")), "my.dat name.dat") << at;
+            EXPECT_EQ(ListFolder(run / "samurai-darken"), "") << at << ": the guard is given up";
         }
     }
 }

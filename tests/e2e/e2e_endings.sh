@@ -10,22 +10,7 @@ GAME_DIR=${1:?game folder}
 SOURCE_DIR=${2:?source folder}
 . "$(dirname "$0")/lib.sh"
 
-# Qt warns on standard error without a runtime folder of the user's own.
-mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run
-
 game_windows() { xdotool search --name '^(侍ダルケン|修行|確認)' 2>/dev/null; }
-
-train_three_cuts() { # start to the training screen, three cuts, left open
-    title=$(wait_window "$TITLE" "$game_pid")
-    read -r tx ty < <(origin "$title")
-    xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1 # "修行する"
-    training=$(wait_window "修行" "$game_pid")
-    read -r wx wy < <(origin "$training")
-    cut 90 60 160 204
-    cut 160 60 90 204
-    cut 90 60 160 204
-}
 
 # The state the game is brought to before the signal, from training.
 training_open() { :; }
