@@ -65,6 +65,8 @@ start_game "$work/game" SDL_AUDIODRIVER=dummy
 title=$(wait_window "$TITLE" "$game_pid")
 check "the first game starts" test -n "$title"
 check_second_start "title screen" "$title"
+xdotool windowminimize --sync "$title"
+check_second_start "title screen minimized" "$title"
 
 train_three_cuts
 check_second_start "training screen" "$training"
@@ -101,6 +103,18 @@ check "the game ends" wait_exit
 check "cleanly" test "$(cat "$work/status")" = 0
 check "my.dat holds the first game's 3 cuts (got '$(saved_count)')" test "$(saved_count)" = 3
 check "the guard is given up" test -z "$(ls -A "$XDG_RUNTIME_DIR/samurai-darken")"
+
+# --- A game still starting, its load error box open ----------------------------
+cp "$work/game/dat/my.dat" "$work/kept.dat"
+rm "$work/game/dat/my.dat"
+start_game "$work/game" SDL_AUDIODRIVER=dummy
+box=$(wait_window "侍ダルケン" "$game_pid")
+check "a missing save shows its error box" test -n "$box"
+check_second_start "the load error box" "$box"
+answer "$box"
+close_title "$(wait_window "$TITLE" "$game_pid")"
+check "that game ends" wait_exit
+mv "$work/kept.dat" "$work/game/dat/my.dat"
 
 # --- A guard left by a killed game --------------------------------------------
 start_game "$work/game" SDL_AUDIODRIVER=dummy
