@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QThreadPool>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/RegularFile.h"
+#include "platform/SaveGuard.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
@@ -24,6 +26,9 @@ namespace {
 // What the desktop knows the game by: its desktop entry and its icon in the
 // icon theme.
 const char* const kDesktopName = "samurai-darken";
+
+// Told by a start that found the game already running for its save.
+const char* const kAlreadyRunning = "samurai-darken: 侍ダルケンはもう起動しています\n";
 
 // Asked at a close whose save failed again.
 const char* const kEndWithoutSaving =
@@ -125,6 +130,7 @@ Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
 
 Game::~Game()
 {
+    terminationSignals_->endProcessWith(0);
     sessionEndWatch_.reset();
     terminationSignals_.reset();
     training_.reset();
@@ -146,8 +152,10 @@ bool Game::closeTitle()
         // not hold the player, who may then end without saving.
         if (++failedClosesInARow_ < 2)
             return false;
-        return AskYesNo(QString::fromUtf8(kEndWithoutSaving));
+        closed_ = AskYesNo(QString::fromUtf8(kEndWithoutSaving));
+        return closed_;
     }
+    closed_ = true;
     return true;
 }
 
@@ -159,7 +167,7 @@ void Game::endWithoutClose()
     // Saves run on this thread and never run an event loop, so a request
     // that came during a close's save is only seen here once that save has
     // finished: the two never overlap.
-    exitProcess_(saveWithoutBox() ? 0 : 1);
+    exitProcess_(closed_ || saveWithoutBox() ? 0 : 1);
 }
 
 void Game::commitForSession()
@@ -205,9 +213,44 @@ QIcon GameIcon(const GameFolder& folder)
 
 } // namespace
 
+void BringGameForward()
+{
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto shown = std::find_if(windows.begin(), windows.end(),
+                                        [](const QWidget* w) { return w->isVisible(); });
+        if (shown == windows.end())
+            return;
+        window = *shown;
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+}
+
 int RunGame(QApplication& app)
 {
     const GameFolder folder = GameFolder::OfExecutable();
+#ifdef DARKEN_PER_USER_SAVE
+    // A game installed for every user of the machine keeps each player's
+    // progress in their own data folder; its own folder is read-only.
+    const SaveFiles files =
+        SaveFiles::PerUser(folder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#else
+    const SaveFiles files = SaveFiles::BesideGame(folder);
+#endif
+
+    // Before anything reads or writes the save: a second game for the same
+    // save would write back what it read, over what the first one saved.
+    SaveGuard guard;
+    const auto place = SaveGuardPlace::For(std::getenv("XDG_RUNTIME_DIR"), files.progress);
+    if (guard.take(place) == SaveGuard::Outcome::HeldElsewhere) {
+        std::fputs(kAlreadyRunning, stderr);
+        return 0;
+    }
+    QObject::connect(&guard, &SaveGuard::comeForwardAsked, &guard, &BringGameForward);
+
     SetApplicationTitle(QStringLiteral("侍ダルケン"));
     // No application display name: Qt would append it to every caption.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
@@ -220,18 +263,12 @@ int RunGame(QApplication& app)
     // each helper keeps a stack and a memory arena for the rest of the run.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 
-#ifdef DARKEN_PER_USER_SAVE
-    // A game installed for every user of the machine keeps each player's
-    // progress in their own data folder; its own folder is read-only.
-    const SaveFiles files =
-        SaveFiles::PerUser(folder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-#else
-    const SaveFiles files = SaveFiles::BesideGame(folder);
-#endif
-
     std::unique_ptr<Game> game;
     try {
-        game = std::make_unique<Game>(folder, files);
+        game = std::make_unique<Game>(folder, files, [&guard](int status) {
+            guard.release();
+            Game::ExitAtOnce(status);
+        });
     } catch (const WaveMixError& e) {
         // The report names the error as players and their logs have always
         // seen it.
@@ -240,5 +277,9 @@ int RunGame(QApplication& app)
     }
 
     game->title().show();
-    return app.exec();
+    const int status = app.exec();
+    // The game has saved for the last time; the next start may begin while
+    // this one is taken down.
+    guard.release();
+    return status;
 }

@@ -33,7 +33,8 @@ public:
     Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess = ExitAtOnce);
     explicit Game(GameFolder folder, ProcessExit exitProcess = ExitAtOnce);
     // The training screen goes first; the last sound is released while the
-    // mixer still exists.
+    // mixer still exists. The game is over by then, so a termination
+    // signal from here on ends the process at once with status 0.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -70,6 +71,9 @@ private:
     // Closes whose save failed since the last save that succeeded.
     int failedClosesInARow_ = 0;
     bool ending_ = false;
+    // The close completed: its save is on disk, or the player chose to end
+    // without one. An ending that comes after it has nothing to save.
+    bool closed_ = false;
     Progress progress_;
     NameList names_;
     std::unique_ptr<TitleScreen> title_;
@@ -80,5 +84,13 @@ private:
     std::unique_ptr<QObject> sessionEndWatch_;
 };
 
-// The game from start-up to its end; returns the exit status.
+// The window the player has to answer comes forward: a box, or the
+// training screen, shown modally over the title screen, or else the title
+// screen. Where the display refuses (focus-stealing prevention), it may
+// only be marked as wanting attention.
+void BringGameForward();
+
+// The game from start-up to its end; returns the exit status. Another game
+// already running for the same save is brought forward instead, with one
+// line on standard error and status 0.
 int RunGame(QApplication& app);

@@ -14,17 +14,38 @@ constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 
 // The write end of the one instance's pipe, for the handler.
 volatile sig_atomic_t writeEnd = -1;
+// The status the handler ends the process with, once told; -1 before.
+volatile sig_atomic_t endStatus = -1;
 std::array<struct sigaction, kSignals.size()> previous{};
+sig_atomic_t previousEndStatus = -1;
 std::array<bool, kSignals.size()> installed{};
 
 void onSignal(int number)
 {
+    if (endStatus >= 0)
+        _exit(endStatus);
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
     // A full pipe already holds a request to end; losing this one is fine.
     const ssize_t ignored = write(writeEnd, &byte, 1);
     (void)ignored;
     errno = savedErrno;
+}
+
+void installHandler()
+{
+    struct sigaction action{};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    // A save under way when a signal comes must not see its write or
+    // fsync fail with EINTR.
+    action.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < kSignals.size(); ++i) {
+        sigaction(kSignals[i], nullptr, &previous[i]);
+        installed[i] = previous[i].sa_handler != SIG_IGN;
+        if (installed[i])
+            sigaction(kSignals[i], &action, nullptr);
+    }
 }
 
 } // namespace
@@ -40,36 +61,38 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
         return;
     readEnd_ = fds[0];
     writeEnd = fds[1];
+    // An earlier instance may have left the handler ending the process.
+    previousEndStatus = endStatus;
+    endStatus = -1;
 
     notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
-
-    struct sigaction action{};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    // A save under way when a signal comes must not see its write or
-    // fsync fail with EINTR.
-    action.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < kSignals.size(); ++i) {
-        sigaction(kSignals[i], nullptr, &previous[i]);
-        installed[i] = previous[i].sa_handler != SIG_IGN;
-        if (installed[i])
-            sigaction(kSignals[i], &action, nullptr);
-    }
+    installHandler();
 }
 
 TerminationSignals::~TerminationSignals()
 {
     if (readEnd_ < 0)
         return;
-    for (size_t i = 0; i < kSignals.size(); ++i)
-        if (installed[i])
-            sigaction(kSignals[i], &previous[i], nullptr);
+    if (endStatus < 0) {
+        for (size_t i = 0; i < kSignals.size(); ++i)
+            if (installed[i])
+                sigaction(kSignals[i], &previous[i], nullptr);
+        endStatus = previousEndStatus;
+    }
     const int fd = writeEnd;
     writeEnd = -1;
     close(fd);
     delete notifier_; // before its descriptor goes
     close(readEnd_);
+}
+
+void TerminationSignals::endProcessWith(int status)
+{
+    endStatus = status;
+    // Without a pipe there was no handler yet.
+    if (readEnd_ < 0)
+        installHandler();
 }
 
 void TerminationSignals::readPipe()

@@ -14,12 +14,18 @@ class QSocketNotifier;
 // A signal the process was started with ignored (by nohup, or as a
 // background job of a script) stays ignored: whoever started it asked for
 // that. One instance at a time; it puts the previous handling back when
-// destroyed.
+// destroyed, unless it was told to end the process.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
+
+    // From now on a signal ends the process at once with `status`, also
+    // after this instance is gone, for as long as the process lives: for
+    // the teardown after the last save, which has nothing left to lose and
+    // no event loop to hear `received`.
+    void endProcessWith(int status);
 
 signals:
     void received(int signalNumber);

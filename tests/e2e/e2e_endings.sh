@@ -12,17 +12,6 @@ SOURCE_DIR=${2:?source folder}
 
 game_windows() { xdotool search --name '^(侍ダルケン|修行|確認)' 2>/dev/null; }
 
-train_three_cuts() { # start to the training screen, three cuts, left open
-    title=$(wait_window "$TITLE" "$game_pid")
-    read -r tx ty < <(origin "$title")
-    xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1 # "修行する"
-    training=$(wait_window "修行" "$game_pid")
-    read -r wx wy < <(origin "$training")
-    cut 90 60 160 204
-    cut 160 60 90 204
-    cut 90 60 160 204
-}
-
 # The state the game is brought to before the signal, from training.
 training_open() { :; }
 farewell_showing() {

@@ -8,7 +8,8 @@ failed=0
 work=$(mktemp -d)
 game_pid=""
 
-# Qt warns on standard error without a runtime folder of the user's own.
+# Each test has a runtime folder of its own, where the game keeps the guard
+# of its save; Qt also warns without one.
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run
 
@@ -51,6 +52,8 @@ wait_window() { # title (exact), pid -> window id
 }
 
 window_gone() { # window id [tries of 50 ms]
+    # xwininfo without an id waits for a click on a window.
+    [ -n "$1" ] || return 0
     for _ in $(seq "${2:-200}"); do
         xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
         sleep 0.05
@@ -70,9 +73,13 @@ origin() { # window id -> "x y" of its client area, once the window has settled
 }
 
 answer() { # window id of a message box: press its default button
+    [ -n "$1" ] || return 1
     for _ in 1 2 3 4 5; do
         xdotool windowactivate --sync "$1" 2>/dev/null
         xdotool key --window "$1" Return 2>/dev/null
+        # A box gone before the key's release leaves it held down, and its
+        # repeats would answer the next box at once.
+        xdotool keyup Return 2>/dev/null
         window_gone "$1" 20 && return 0
     done
     return 1
@@ -114,4 +121,21 @@ cut() { # from-zone centre, to-zone centre (client coordinates of training at wx
             mousemove --sync $((wx + S * $1)) $((wy + S * $2)) sleep 0.03 \
             mousemove --sync $((wx + S * $3)) $((wy + S * $4)) sleep 0.25 \
             mousemove --sync $((wx + S * 296)) $((wy + S * 136)) sleep 0.15
+}
+
+train_three_cuts() { # from the title screen to training, three cuts, left open
+    title=$(wait_window "$TITLE" "$game_pid")
+    read -r tx ty < <(origin "$title")
+    xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1 # "修行する"
+    training=$(wait_window "修行" "$game_pid")
+    read -r wx wy < <(origin "$training")
+    cut 90 60 160 204
+    cut 160 60 90 204
+    cut 90 60 160 204
+}
+
+close_title() { # window id of the title screen: close it, answer the farewell
+    wmctrl -i -c "$1"
+    farewell=$(wait_window "侍ダルケン" "$game_pid")
+    answer "$farewell"
 }

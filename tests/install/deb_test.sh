@@ -105,6 +105,15 @@ check "the packaged game starts" test -n "$title"
 check "with no box at a player's first start" test -z "$(viewable "侍ダルケン" "$game_pid")"
 check "the player's save folder is theirs alone" \
     test "$(stat -c %a "$player/data/samurai-darken" "$player/data/samurai-darken/dat" | sort -u)" = 700
+# The same player starting it again while it runs gets no second game.
+saved_before=$(stat -c '%s %Y' "$save")
+timeout 10 env HOME="$player/home" XDG_DATA_HOME="$player/data" SDL_AUDIODRIVER=dummy \
+    "$root/usr/games/samurai-darken" >"$work/second.out" 2>"$work/second.err"
+second_status=$?
+check "a second start ends with status 0 (got $second_status)" test "$second_status" = 0
+check "with its one line on standard error" \
+    test "$(cat "$work/second.err")" = "samurai-darken: 侍ダルケンはもう起動しています"
+check "and the player's save as it was" test "$(stat -c '%s %Y' "$save")" = "$saved_before"
 read -r tx ty < <(origin "$title")
 xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1
 training=$(wait_window "修行" "$game_pid")

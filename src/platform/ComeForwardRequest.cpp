@@ -1,0 +1,10 @@
+#include "platform/ComeForwardRequest.h"
+
+RequestVerdict JudgeRequest(std::string_view received)
+{
+    if (received.size() > kComeForwardRequest.size() ||
+        kComeForwardRequest.substr(0, received.size()) != received)
+        return RequestVerdict::Refused;
+    return received.size() == kComeForwardRequest.size() ? RequestVerdict::ComeForward
+                                                         : RequestVerdict::Incomplete;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/SaveGuardPlace.h"
+
+class QLockFile;
+
+// One game per save file. A start takes the guard of its save, a lock file,
+// before anything reads or writes the save, and opens the channel beside
+// it, a local socket for the user alone. A later start for the same save
+// finds the guard held and asks the game on the channel to come forward,
+// instead of starting a second game whose last save would undo the first
+// one's.
+//
+// A guard whose process is gone (killed, crashed) is stale and taken over.
+// Where there is no place for a guard there is none, and the game starts
+// as it always did.
+class SaveGuard : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        Taken,         // this start holds the guard; the channel is open where it can be
+        Unguarded,     // no place for a guard, or no lock file to be made there
+        HeldElsewhere, // a live game holds it; it was asked to come forward
+    };
+
+    explicit SaveGuard(QObject* parent = nullptr);
+    // Releases.
+    ~SaveGuard() override;
+
+    // Tries to take the guard at `place`. While a live game holds it, that
+    // game is asked to come forward; one that does not answer yet (it may
+    // be starting) is asked again, and the guard tried again, for
+    // `patience`.
+    Outcome take(const std::optional<SaveGuardPlace>& place,
+                 std::chrono::milliseconds patience = std::chrono::seconds(1));
+    // Closes the channel and gives the guard up for the next start: nothing
+    // may read or write the save after this.
+    void release();
+
+    // Connections open at a time; more are dropped as they come, so that
+    // the game never runs short of file descriptors for its save.
+    static constexpr int kMaxConnections = 8;
+    // How long a connection may take to send the request.
+    static constexpr std::chrono::milliseconds kRequestTime{1000};
+
+signals:
+    // A later start for the same save asked for the game's window.
+    void comeForwardAsked();
+
+private:
+    void openChannel(const std::string& socket);
+    void closeChannel();
+    void acceptConnections();
+
+    std::unique_ptr<QLockFile> lock_;
+    // The listening socket and the connections it took, all children of
+    // `channel_`; the socket's file is this game's to remove while it holds
+    // the guard.
+    std::unique_ptr<QObject> channel_;
+    int listening_ = -1;
+    std::string socketPath_;
+    int connections_ = 0;
+};
+
+// Sends the request to come forward to the game listening at `socket`;
+// true once it went out within `timeout`.
+bool AskToComeForward(const std::string& socket, std::chrono::milliseconds timeout);

@@ -1,0 +1,280 @@
+// The guard of a save between starts in one process, and its channel
+// against whatever a client sends. Clients are plain sockets, so that they
+// can send what no game would.
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QTest>
+#include <cerrno>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "TestFolder.h"
+#include "platform/ComeForwardRequest.h"
+#include "platform/SaveGuard.h"
+
+using namespace std::chrono_literals;
+using Outcome = SaveGuard::Outcome;
+
+namespace {
+
+// A connection, waited for while the system's queue of connections the
+// game has not accepted yet is full.
+int connectTo(const std::string& path)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    path.copy(addr.sun_path, sizeof addr.sun_path - 1);
+    for (int tries = 0; tries < 100; ++tries) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
+            return fd;
+        const bool queueFull = errno == EAGAIN;
+        close(fd);
+        if (!queueFull)
+            break;
+        QTest::qWait(10);
+    }
+    return -1;
+}
+
+bool sendAll(int fd, const std::string& bytes)
+{
+    return send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
+
+// Whether the game closed this connection; only ever reads an end.
+bool closedByGame(int fd)
+{
+    char byte;
+    const ssize_t n = recv(fd, &byte, 1, MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno == ECONNRESET);
+}
+
+bool closedByGameWithin(int fd, std::chrono::milliseconds limit)
+{
+    return QTest::qWaitFor([fd] { return closedByGame(fd); }, static_cast<int>(limit.count()));
+}
+
+int openDescriptors()
+{
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++n;
+    return n;
+}
+
+const std::string kRequest(kComeForwardRequest);
+
+class Guards : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(place);
+        QObject::connect(&game, &SaveGuard::comeForwardAsked, [this] { ++asked; });
+    }
+    void start() { ASSERT_EQ(game.take(place), Outcome::Taken); }
+    static std::chrono::milliseconds timed(const std::function<void()>& step)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        return std::chrono::milliseconds(clock.elapsed());
+    }
+
+    TestFolder run;
+    TestFolder saves;
+    const std::optional<SaveGuardPlace> place =
+        SaveGuardPlace::For(run.path().c_str(), saves / "dat/my.dat");
+    SaveGuard game;
+    int asked = 0;
+};
+
+TEST_F(Guards, aSecondStartFindsTheGuardHeldAndAsksTheGameToComeForward)
+{
+    start();
+    SaveGuard second;
+    Outcome outcome{};
+    EXPECT_LT(timed([&] { outcome = second.take(place); }), 500ms);
+    EXPECT_EQ(outcome, Outcome::HeldElsewhere);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return asked == 1; }, 1000));
+    QTest::qWait(100);
+    EXPECT_EQ(asked, 1) << "once";
+
+    const auto otherSave = SaveGuardPlace::For(run.path().c_str(), saves / "other/dat/my.dat");
+    EXPECT_EQ(second.take(otherSave), Outcome::Taken) << "another save is another game";
+}
+
+TEST_F(Guards, theChannelIsForTheUserAloneAndAReleasedGuardLeavesNothing)
+{
+    const mode_t umaskBefore = umask(0);
+    start();
+    umask(umaskBefore);
+    struct stat st{};
+    ASSERT_EQ(lstat(place->socket.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "not widened by a permissive umask";
+
+    game.release();
+    EXPECT_EQ(ListFolder(place->folder), "");
+    SaveGuard next;
+    EXPECT_EQ(next.take(place), Outcome::Taken);
+}
+
+// The holder may be starting, its channel not open yet, or have none.
+TEST_F(Guards, aStartThatGetsNoAnswerTriesForASecondAndNeverTakesALiveGuard)
+{
+    QLockFile holder(QString::fromStdString(place->lockFile));
+    ASSERT_TRUE(holder.tryLock(0));
+    SaveGuard second;
+    Outcome outcome{};
+    const auto waited = timed([&] { outcome = second.take(place); });
+    EXPECT_EQ(outcome, Outcome::HeldElsewhere);
+    EXPECT_GE(waited, 900ms);
+    EXPECT_LT(waited, 1600ms);
+
+    // A holder that ends meanwhile leaves the guard to the start waiting.
+    std::thread ending([&] {
+        std::this_thread::sleep_for(300ms);
+        holder.unlock();
+    });
+    EXPECT_LT(timed([&] { outcome = second.take(place); }), 800ms);
+    ending.join();
+    EXPECT_EQ(outcome, Outcome::Taken);
+}
+
+TEST_F(Guards, aGuardLeftByAKilledGameIsTakenOverWithItsChannel)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A game that holds the guard and a listening socket when it dies.
+        QLockFile lock(QString::fromStdString(place->lockFile));
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        place->socket.copy(addr.sun_path, sizeof addr.sun_path - 1);
+        if (lock.tryLock(0) && bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+            listen(fd, 5) == 0)
+            raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the killed game was set up";
+    namespace fs = std::filesystem;
+    ASSERT_EQ(ListFolder(place->folder), fs::path(place->lockFile).filename().string() + " " +
+                                             fs::path(place->socket).filename().string())
+        << "it left its guard and its socket";
+
+    Outcome outcome{};
+    EXPECT_LT(timed([&] { outcome = game.take(place); }), 500ms);
+    EXPECT_EQ(outcome, Outcome::Taken);
+    SaveGuard second;
+    EXPECT_EQ(second.take(place), Outcome::HeldElsewhere);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return asked == 1; }, 1000)) << "the channel is the new game's";
+}
+
+TEST_F(Guards, theChannelDropsAnythingButTheRequestWithoutEffect)
+{
+    start();
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool endWriting;
+        bool givenTime; // only a beginning of the request is given time
+    } cases[] = {
+        {"other bytes", "x", false, false},
+        {"the request in other letters", "COME FORWARD\n", false, false},
+        {"the request and more", kRequest + "x", false, false},
+        {"the request twice", kRequest + kRequest, false, false},
+        {"a part of the request, then the end", "come forw", true, false},
+        {"64 KiB of junk", std::string(65536, '\xff'), false, false},
+        {"a part of the request, then nothing", "come", false, true},
+        {"nothing", "", false, true},
+    };
+    for (const auto& c : cases) {
+        const int fd = connectTo(place->socket);
+        ASSERT_GE(fd, 0) << c.name;
+        sendAll(fd, c.bytes);
+        if (c.endWriting)
+            shutdown(fd, SHUT_WR);
+        if (c.givenTime) {
+            EXPECT_FALSE(closedByGameWithin(fd, SaveGuard::kRequestTime - 300ms)) << c.name;
+            EXPECT_TRUE(closedByGameWithin(fd, 800ms)) << c.name << ": but not more";
+        } else {
+            EXPECT_TRUE(closedByGameWithin(fd, 300ms)) << c.name;
+        }
+        close(fd);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(asked, 0);
+
+    const int fd = connectTo(place->socket);
+    ASSERT_TRUE(sendAll(fd, kRequest));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return asked == 1; }, 1000)) << "and still takes the request";
+    EXPECT_TRUE(closedByGameWithin(fd, 500ms));
+    close(fd);
+}
+
+TEST_F(Guards, anEndlessStreamIsCutOffAtOnce)
+{
+    start();
+    const int fd = connectTo(place->socket);
+    ASSERT_GE(fd, 0);
+    std::string chunk;
+    while (chunk.size() < 4096)
+        chunk += kRequest;
+    size_t sent = 0;
+    bool cut = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!cut && clock.elapsed() < 3000) {
+        const ssize_t n = send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        if (n > 0)
+            sent += static_cast<size_t>(n);
+        cut = (n < 0 && (errno == EPIPE || errno == ECONNRESET)) || closedByGame(fd);
+        QTest::qWait(1);
+    }
+    close(fd);
+    EXPECT_TRUE(cut);
+    EXPECT_LT(clock.elapsed(), 500) << "well before a slow request's time is up";
+    EXPECT_LT(sent, 1u << 20) << "the game took in no more than the system buffers";
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(Guards, aHundredConnectionsAtOnceChangeNothing)
+{
+    start();
+    const int before = openDescriptors();
+    std::vector<int> clients;
+    for (int i = 0; i < 100; ++i)
+        clients.push_back(connectTo(place->socket));
+    ASSERT_EQ(std::count(clients.begin(), clients.end(), -1), 0);
+
+    QTest::qWait(200);
+    const auto closed = std::count_if(clients.begin(), clients.end(), closedByGame);
+    EXPECT_GE(closed, 100 - SaveGuard::kMaxConnections) << "no more are kept than the bound";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(clients.begin(), clients.end(), closedByGame); },
+        static_cast<int>((SaveGuard::kRequestTime + 500ms).count())))
+        << "the rest go when their time is up";
+    for (const int fd : clients)
+        close(fd);
+    QTest::qWait(50);
+    EXPECT_EQ(openDescriptors(), before) << "the game keeps nothing of them";
+    EXPECT_EQ(asked, 0);
+
+    SaveGuard second;
+    EXPECT_EQ(second.take(place), Outcome::HeldElsewhere);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return asked == 1; }, 1000)) << "and answers the next start";
+}
+
+} // namespace
