@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "ResidentMemory.h"
-#include "platform/MixerCore.h"
+#include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
 

@@ -18,7 +18,7 @@
 
 #include "ResidentMemory.h"
 #include "WaveBytes.h"
-#include "platform/MixerCore.h"
+#include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
 

@@ -27,7 +27,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/GameFolder.h"
+#include "platform_base/GameFolder.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
 

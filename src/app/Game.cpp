@@ -12,7 +12,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/RegularFile.h"
+#include "platform_base/RegularFile.h"
 #include "platform/SaveGuard.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WaveMixer.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/GameFolder.h"
+#include "platform_base/GameFolder.h"
 #include "state/Progress.h"
 #include "state/SaveFile.h"
 

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <cstdio>
 
-#include "platform/ErrorText.h"
+#include "platform_base/ErrorText.h"
 
 namespace {
 

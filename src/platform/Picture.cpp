@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/BitmapHeader.h"
-#include "platform/RegularFile.h"
+#include "platform_base/BitmapHeader.h"
+#include "platform_base/RegularFile.h"
 
 namespace {
 

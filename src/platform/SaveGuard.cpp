@@ -14,7 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "platform/ComeForwardRequest.h"
+#include "platform_base/ComeForwardRequest.h"
 
 // The channel is a plain local socket watched by a QSocketNotifier rather
 // than Qt's QLocalServer: the network module would bring nine libraries

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/SaveGuardPlace.h"
+#include "platform_base/SaveGuardPlace.h"
 
 class QLockFile;
 

@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <unordered_map>
 
-#include "platform/MixerCore.h"
-#include "platform/WaveFile.h"
+#include "platform_base/MixerCore.h"
+#include "platform_base/WaveFile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <deque>
 #include <string>
 
-#include "platform/GameFolder.h"
-#include "platform/MixerCore.h"
+#include "platform_base/GameFolder.h"
+#include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 
 // The two effects, files in dat/.

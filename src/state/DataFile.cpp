@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/RegularFile.h"
+#include "platform_base/RegularFile.h"
 #include "state/FileError.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/GameFolder.h"
+#include "platform_base/GameFolder.h"
 #include "state/FileError.h"
 #include "state/Progress.h"
 

@@ -3,10 +3,10 @@
 #include <QDialog>
 #include <string_view>
 
-#include "platform/GameFolder.h"
+#include "platform_base/GameFolder.h"
 #include "state/Progress.h"
-#include "training/StageRules.h"
-#include "training/StrokeDetector.h"
+#include "training_rules/StageRules.h"
+#include "training_rules/StrokeDetector.h"
 
 class Picture;
 class QLabel;

@@ -1,2 +1,2 @@
 // Must compile: the training screen builds on the training rules.
-#include "training/StageRules.h"
+#include "training_rules/StageRules.h"

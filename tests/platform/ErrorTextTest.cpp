@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ErrorText.h"
+#include "platform_base/ErrorText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/MixerCore.h"
+#include "platform_base/MixerCore.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "TestFolder.h"
-#include "platform/RegularFile.h"
+#include "platform_base/RegularFile.h"
 
 namespace {
 

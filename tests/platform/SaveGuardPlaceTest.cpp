@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "TestFolder.h"
-#include "platform/ComeForwardRequest.h"
-#include "platform/SaveGuardPlace.h"
+#include "platform_base/ComeForwardRequest.h"
+#include "platform_base/SaveGuardPlace.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "TestFolder.h"
-#include "platform/ComeForwardRequest.h"
+#include "platform_base/ComeForwardRequest.h"
 #include "platform/SaveGuard.h"
 
 using namespace std::chrono_literals;

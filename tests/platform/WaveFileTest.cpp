@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "WaveBytes.h"
-#include "platform/WaveFile.h"
+#include "platform_base/WaveFile.h"
 
 using namespace wavebytes;
 

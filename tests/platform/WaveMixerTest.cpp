@@ -4,7 +4,7 @@
 
 #include "DiskOutput.h"
 #include "WaveBytes.h"
-#include "platform/MixerCore.h"
+#include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 
 using namespace wavebytes;

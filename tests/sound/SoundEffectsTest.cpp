@@ -5,7 +5,7 @@
 
 #include "DiskOutput.h"
 #include "WaveBytes.h"
-#include "platform/MixerCore.h"
+#include "platform_base/MixerCore.h"
 #include "sound/SoundEffects.h"
 
 using namespace wavebytes;

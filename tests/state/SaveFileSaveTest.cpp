@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "TestFolder.h"
-#include "platform/GameFolder.h"
+#include "platform_base/GameFolder.h"
 #include "state/SaveFile.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "TestFolder.h"
-#include "platform/GameFolder.h"
+#include "platform_base/GameFolder.h"
 
 class TempGame {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "training/Milestones.h"
+#include "training_rules/Milestones.h"
 
 namespace {
 

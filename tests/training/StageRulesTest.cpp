@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "training/StageRules.h"
+#include "training_rules/StageRules.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "training/StrokeDetector.h"
+#include "training_rules/StrokeDetector.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "training/StageRules.h"
+#include "training_rules/StageRules.h"
 
 namespace {
 

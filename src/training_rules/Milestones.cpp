@@ -1,4 +1,4 @@
-#include "training/Milestones.h"
+#include "training_rules/Milestones.h"
 
 #include <algorithm>
 

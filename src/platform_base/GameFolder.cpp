@@ -1,4 +1,4 @@
-#include "platform/GameFolder.h"
+#include "platform_base/GameFolder.h"
 
 #include <climits>
 #include <unistd.h>

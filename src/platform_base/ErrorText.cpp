@@ -1,4 +1,4 @@
-#include "platform/ErrorText.h"
+#include "platform_base/ErrorText.h"
 
 std::string ErrorBoxText(const std::string& utf8Message)
 {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "state/Progress.h"
-#include "training/Milestones.h"
+#include "training_rules/Milestones.h"
 
 // What the training screen's stage steps do to the progress, and what the
 // screen is to show afterwards. The screen applies the result.

@@ -1,4 +1,4 @@
-#include "platform/MixerCore.h"
+#include "platform_base/MixerCore.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "platform/SaveGuardPlace.h"
+#include "platform_base/SaveGuardPlace.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "platform/BitmapHeader.h"
+#include "platform_base/BitmapHeader.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 
-#include "platform/LittleEndian.h"
+#include "platform_base/LittleEndian.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "platform/WaveFile.h"
+#include "platform_base/WaveFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
-#include "platform/LittleEndian.h"
-#include "platform/RegularFile.h"
+#include "platform_base/LittleEndian.h"
+#include "platform_base/RegularFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ComeForwardRequest.h"
+#include "platform_base/ComeForwardRequest.h"
 
 RequestVerdict JudgeRequest(std::string_view received)
 {

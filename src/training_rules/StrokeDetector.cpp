@@ -1,4 +1,4 @@
-#include "training/StrokeDetector.h"
+#include "training_rules/StrokeDetector.h"
 
 void StrokeDetector::PointerOverZone(HitZone zone)
 {
