@@ -1,10 +1,10 @@
 # The Debian package (make deb): what only a package carries, and CPack's
 # settings. Uses game_dir and starter of the debian layout.
 
-# The project has no domain or mail address of its own yet; both are
-# placeholders until it has.
+# The project has no domain of its own yet; the id is a placeholder until
+# it has.
 set(DARKEN_APP_ID org.example.SamuraiDarken)
-set(DARKEN_CONTACT "侍ダルケン開発チーム <samurai-darken@example.org>")
+set(DARKEN_CONTACT "${DARKEN_TEAM} <${DARKEN_CONTACT_ADDRESS}>")
 set(DARKEN_PACKAGE_DIR ${CMAKE_BINARY_DIR} CACHE PATH "Where make deb puts the .deb")
 set(out ${CMAKE_CURRENT_BINARY_DIR}/debian)
 

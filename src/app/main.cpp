@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <iostream>
 
-#include "GameVersion.h"
+#include "GameFacts.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/PlatformChoice.h"

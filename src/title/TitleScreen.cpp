@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <tuple>
 
+#include "GameFacts.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -37,20 +38,15 @@ const char* const kStory2 =
     "その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。"
     "以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。";
 
-// Credits of this build of the game: the team that made it and how to
-// reach it.
-const char* const kTeam = "侍ダルケン開発チーム";
-const char* const kMaintainers = "Seed 7c54414a maintainers";
-const char* const kMadeOn = "2026年12月19日";
-const char* const kContact = "maintainers@users.noreply.c-seed-7c54414a.example";
-
 } // namespace
 
 QString TitleScreen::AboutText()
 {
+    // The credits are the build's (GameFacts.h); the frame of them is fixed.
+    const QString madeOn = QStringLiteral("%1年%2月%3日").arg(kReleaseYear).arg(kReleaseMonth).arg(kReleaseDay);
     return QStringLiteral("ＡＢＯＵＴ\n\nつくった人：%1／%2\nつくった日：%3\nｂｙ %1\n\ne-mail:%4")
-        .arg(QString::fromUtf8(kTeam), QString::fromUtf8(kMaintainers),
-             QString::fromUtf8(kMadeOn), QString::fromUtf8(kContact));
+        .arg(QString::fromUtf8(kTeamName), QString::fromUtf8(kMaintainers), madeOn,
+             QString::fromUtf8(kContactAddress));
 }
 
 TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent), progress_(progress)
@@ -60,7 +56,7 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("侍ダルケンの修行 ｂｙ ") + QString::fromUtf8(kTeam));
+    setWindowTitle(QStringLiteral("侍ダルケンの修行 ｂｙ ") + QString::fromUtf8(kTeamName));
     setFixedSize(369, 194);
     setFont(gothic(12, false));
 
