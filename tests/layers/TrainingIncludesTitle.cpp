@@ -1,2 +1,0 @@
-// Must not compile: the training screen may not reach the title screen.
-#include "title/TitleScreen.h"
