@@ -1,4 +1,6 @@
 # Everything a fresh Debian machine needs: `make play` and `make test`.
+# The builds' make says what it builds, not which folder it enters.
+MAKEFLAGS += --no-print-directory
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
@@ -13,7 +15,7 @@ deps:
 	@sh scripts/install-deps
 
 configure: deps
-	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CMAKE) -S . -B $(BUILD)
 
 build: configure
 	@$(CMAKE) --build $(BUILD) -j $(JOBS)
@@ -21,16 +23,15 @@ build: configure
 play: build
 	$(BUILD)/game/samurai-darken
 
-# The package is built first, so that its compiling does not slow the
-# end-to-end tests that run beside its test.
+# The package's build tree is built first, so that its compiling does not
+# slow the end-to-end tests that run beside the package's test.
 test: build deb
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # libFuzzer targets, built with clang into their own folder; each runs for
 # FUZZ_SECONDS on a copy of its seed corpus.
 fuzz: deps
-	@$(CMAKE) -S . -B build-fuzz -DDARKEN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-	    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CMAKE) -S . -B build-fuzz -DDARKEN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 	@$(CMAKE) --build build-fuzz -j $(JOBS)
 	@for f in build-fuzz/fuzz/fuzz_*; do \
 	    n=$$(basename $$f); mkdir -p fuzz/corpus-$$n; \

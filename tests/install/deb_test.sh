@@ -77,8 +77,11 @@ if commit=$(git -C "$SOURCE_DIR" rev-parse --verify -q HEAD) &&
     clone="$work/clone"
     git clone -q --no-checkout "$SOURCE_DIR" "$clone" && git -C "$clone" checkout -q --detach "$commit"
     built=$(bash "$clone/scripts/build-deb" "$clone/out" 2>&1)
-    check "a clone of the same commit builds its package quietly" \
-        test "$built" = "built $clone/out/samurai-darken_${VERSION}_amd64.deb"
+    # Besides the progress of CMake, make and CPack, a word of the build is
+    # a warning that every build of the package would show.
+    said=$(grep -Ev '^(\[ *[0-9]+%\] |-- |CPack|Run CPack |build-deb: )' <<<"$built")
+    [ -n "$said" ] && printf '%s\n' "$said"
+    check "a clone of the same commit builds its package saying nothing but progress" test -z "$said"
     check "the same, byte for byte" cmp "$deb" "$clone/out/samurai-darken_${VERSION}_amd64.deb"
     rm -rf "$clone"
 else
