@@ -60,7 +60,7 @@ public:
     {
         while (consumed_ < frame) {
             const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kDeviceFrames, frame - consumed_));
-            mixer_.PullFrames(buffer_.data(), n);
+            mixer_.pullFrames(buffer_.data(), n);
             consumed_ += n;
         }
     }
@@ -75,9 +75,9 @@ private:
 std::vector<Figures> runPace(double pace, int cuts)
 {
     WaveMixer mixer;
-    mixer.SetChannels(kOpenChannels);
+    mixer.setChannels(kOpenChannels);
     SoundEffects sound(mixer, GameFolder(DARKEN_GAME_DIR));
-    sound.PreloadSound();
+    sound.preloadSound();
     SimulatedDevice device(mixer);
 
     std::vector<Figures> out;
@@ -95,12 +95,12 @@ std::vector<Figures> runPace(double pace, int cuts)
         while (!waiting.empty() && waiting.front() <= now)
             waiting.pop_front();
 
-        const std::uint64_t ahead = mixer.FramesQueued(kEffectChannel);
+        const std::uint64_t ahead = mixer.framesQueued(kEffectChannel);
         const double start = threadSeconds();
-        sound.PlayEffect(kCutSound);
+        sound.playEffect(kCutSound);
         pieceSeconds += threadSeconds() - start;
         // Queued: its sound starts when what was ahead of it has been mixed.
-        if (mixer.FramesQueued(kEffectChannel) > ahead) {
+        if (mixer.framesQueued(kEffectChannel) > ahead) {
             ++f.heard;
             f.longestWaitFrames = std::max(f.longestWaitFrames, ahead);
             if (ahead > 0)
@@ -122,7 +122,7 @@ std::vector<Figures> runPace(double pace, int cuts)
             out.push_back(f);
         }
     }
-    sound.ReleaseSound();
+    sound.releaseSound();
     return out;
 }
 

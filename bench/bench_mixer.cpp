@@ -108,7 +108,7 @@ void BM_LoadWaveFile(benchmark::State& state)
     WaveOnDisk file(static_cast<std::uint32_t>(state.range(0)));
     WaveMixer mixer;
     for (auto _ : state)
-        mixer.ReleaseWave(mixer.LoadWaveFile(file.path));
+        mixer.releaseWave(mixer.loadWaveFile(file.path));
 }
 
 void BM_ReadFile(benchmark::State& state)
@@ -151,7 +151,7 @@ void printRatio(const Recorder& rec, const char* what, const std::string& ours, 
     std::printf("%-44s %6.2fx %s\n", what, a->second / b->second, target);
 }
 
-// Frames from PlayWave on an idle channel until the wave's first sample is
+// Frames from playWave on an idle channel until the wave's first sample is
 // handed to the device, through a device opened as the mixer opens its own
 // (dummy driver, paced in real time), timed on the device's thread.
 struct LatencyProbe {
@@ -243,25 +243,25 @@ void measureMemory()
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     WaveMixer mixer;
-    mixer.SetActivated(true);
-    mixer.SetChannels(kOpenChannels);
+    mixer.setActivated(true);
+    mixer.setChannels(kOpenChannels);
     SoundEffects sound(mixer, GameFolder(game.path().string()));
-    sound.PreloadSound();
+    sound.preloadSound();
 
     std::size_t after1k = 0, mostRetired = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 1; i <= 100000; ++i) {
-        sound.PlayEffect("1.wav");
+        sound.playEffect("1.wav");
         mostRetired = std::max(mostRetired, sound.retiredCount());
         if (i % 8 == 0)
-            while (mixer.IsWaveInUse(sound.lastWave()))
+            while (mixer.isWaveInUse(sound.lastWave()))
                 std::this_thread::yield();
         if (i == 1000)
             after1k = residentBytes();
     }
     const std::size_t after100k = residentBytes();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    sound.ReleaseSound();
+    sound.releaseSound();
     std::printf("%-44s %6.3fx (%.1f MiB vs %.1f MiB; target within 5 %%)\n", "resident set, 100,000 vs 1,000 cuts",
                 static_cast<double>(after100k) / static_cast<double>(after1k), after100k / 1048576.0,
                 after1k / 1048576.0);

@@ -1,6 +1,6 @@
 // The first cut after the sound server restarts, against the first cut of
 // a freshly started game, both on a private PulseAudio with a null sink:
-// the time from PlayEffect to the sound arriving at a recorder of the
+// the time from playEffect to the sound arriving at a recorder of the
 // sink's monitor (parec). The two take the same way to the recorder, so
 // their difference is what the restart costs; the goal is within 10 ms.
 // Also how long after the server's return the lost device was open again.
@@ -166,8 +166,8 @@ private:
 struct Game {
     Game() : sound(mixer, GameFolder(DARKEN_GAME_DIR))
     {
-        mixer.SetActivated(true);
-        mixer.SetChannels(kOpenChannels);
+        mixer.setActivated(true);
+        mixer.setChannels(kOpenChannels);
     }
     WaveMixer mixer;
     SoundEffects sound;
@@ -179,7 +179,7 @@ double timedCut(Game& game, Recorder& recorder)
     spinUntil(Server::settled, std::chrono::seconds(5));
     spin(std::chrono::milliseconds(300)); // the recorder hears silence first
     const auto t0 = Clock::now();
-    game.sound.PlayEffect(kCutSound);
+    game.sound.playEffect(kCutSound);
     std::optional<Clock::time_point> onset;
     spinUntil([&] { return (onset = recorder.onsetAfter(t0)).has_value(); }, std::chrono::seconds(3));
     spin(std::chrono::milliseconds(400)); // the cut sound ends
@@ -235,7 +235,7 @@ int main(int argc, char** argv)
             return 1;
         const auto back = Clock::now();
         recorder.start();
-        if (!spinUntil([&] { return game.mixer.OutputRunning(); }, std::chrono::seconds(5)))
+        if (!spinUntil([&] { return game.mixer.isOutputRunning(); }, std::chrono::seconds(5)))
             return 1;
         foundAgain.push_back(msBetween(back, Clock::now()));
         restarted.push_back(timedCut(game, recorder));

@@ -14,21 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     Progress state;
-    SetStartupDefaults(state);
+    setStartupDefaults(state);
     try {
-        ParseProgress(bytes, state);
+        parseProgress(bytes, state);
     } catch (const FileError&) {
         // A bad number stops the load; what was read so far must still save.
     }
 
-    const std::string written = FormatProgress(state);
+    const std::string written = formatProgress(state);
     Progress again;
-    ParseProgress(written, again);
-    if (!(again == state) || FormatProgress(again) != written)
+    parseProgress(written, again);
+    if (!(again == state) || formatProgress(again) != written)
         std::abort();
 
     NameList names;
-    ParseNameList(bytes, names);
+    parseNameList(bytes, names);
     for (const auto& name : names)
         if (name.find_first_of("\r\x1A") != std::string::npos)
             std::abort();

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        const PcmLayout layout = ParseWave({data, size});
+        const PcmLayout layout = parseWave({data, size});
         const std::size_t frameBytes = layout.format.frameBytes();
         if (layout.dataBytes == 0 || frameBytes == 0 || layout.dataBytes % frameBytes != 0 ||
             layout.dataOffset > size || layout.dataBytes > size - layout.dataOffset)

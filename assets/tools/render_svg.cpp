@@ -30,34 +30,34 @@ namespace {
 
 constexpr QRgb kKey = qRgb(0xff, 0x00, 0xff);
 
-[[noreturn]] void Fail(const std::string& message)
+[[noreturn]] void fail(const std::string& message)
 {
     std::fprintf(stderr, "render_svg: %s\n", message.c_str());
     std::exit(1);
 }
 
-void Usage()
+void usage()
 {
-    Fail("usage: render_svg [--key] [--under BG.svg X Y] IN.svg OUT.bmp WIDTH HEIGHT\n"
+    fail("usage: render_svg [--key] [--under BG.svg X Y] IN.svg OUT.bmp WIDTH HEIGHT\n"
          "       render_svg --png IN.svg OUT.png SIZE");
 }
 
-int ParseNumber(const char* text, long min, const char* what)
+int parseNumber(const char* text, long min, const char* what)
 {
     char* end = nullptr;
     long value = std::strtol(text, &end, 10);
     if (end == text || *end != '\0' || value < min || value > 4096) {
-        Fail(std::string("bad ") + what + ": " + text);
+        fail(std::string("bad ") + what + ": " + text);
     }
     return static_cast<int>(value);
 }
 
 // Draws the whole SVG into the rectangle `target` of `image`.
-void Render(const QString& path, QImage& image, const QRectF& target)
+void render(const QString& path, QImage& image, const QRectF& target)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) {
-        Fail("cannot read SVG " + path.toStdString());
+        fail("cannot read SVG " + path.toStdString());
     }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -65,7 +65,7 @@ void Render(const QString& path, QImage& image, const QRectF& target)
     renderer.render(&painter, target);
 }
 
-void PutLE(std::vector<char>& out, uint32_t value, int bytes)
+void putLe(std::vector<char>& out, uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -74,7 +74,7 @@ void PutLE(std::vector<char>& out, uint32_t value, int bytes)
 
 // BITMAPFILEHEADER + BITMAPINFOHEADER, 24 bits per pixel, BI_RGB, rows
 // bottom-up and padded to four bytes.
-std::vector<char> EncodeBmp(const QImage& image)
+std::vector<char> encodeBmp(const QImage& image)
 {
     const uint32_t w = static_cast<uint32_t>(image.width());
     const uint32_t h = static_cast<uint32_t>(image.height());
@@ -85,20 +85,20 @@ std::vector<char> EncodeBmp(const QImage& image)
     out.reserve(offset + dataBytes);
     out.push_back('B');
     out.push_back('M');
-    PutLE(out, offset + dataBytes, 4);
-    PutLE(out, 0, 4);  // two reserved words
-    PutLE(out, offset, 4);
-    PutLE(out, 40, 4);
-    PutLE(out, w, 4);
-    PutLE(out, h, 4);  // positive height: bottom-up
-    PutLE(out, 1, 2);  // planes
-    PutLE(out, 24, 2);
-    PutLE(out, 0, 4);  // BI_RGB
-    PutLE(out, dataBytes, 4);
-    PutLE(out, 3780, 4);  // 96 dpi
-    PutLE(out, 3780, 4);
-    PutLE(out, 0, 4);
-    PutLE(out, 0, 4);
+    putLe(out, offset + dataBytes, 4);
+    putLe(out, 0, 4);  // two reserved words
+    putLe(out, offset, 4);
+    putLe(out, 40, 4);
+    putLe(out, w, 4);
+    putLe(out, h, 4);  // positive height: bottom-up
+    putLe(out, 1, 2);  // planes
+    putLe(out, 24, 2);
+    putLe(out, 0, 4);  // BI_RGB
+    putLe(out, dataBytes, 4);
+    putLe(out, 3780, 4);  // 96 dpi
+    putLe(out, 3780, 4);
+    putLe(out, 0, 4);
+    putLe(out, 0, 4);
     for (int y = static_cast<int>(h) - 1; y >= 0; --y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (uint32_t x = 0; x < w; ++x) {
@@ -115,7 +115,7 @@ std::vector<char> EncodeBmp(const QImage& image)
 
 // Written beside the target and renamed over it, so that a failed run
 // leaves no half picture that the build would take as up to date.
-void WriteFile(const QString& path, const std::vector<char>& bytes)
+void writeFile(const QString& path, const std::vector<char>& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
@@ -123,20 +123,20 @@ void WriteFile(const QString& path, const std::vector<char>& bytes)
                != static_cast<qint64>(bytes.size())
         || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
-        Fail("cannot write " + path.toStdString());
+        fail("cannot write " + path.toStdString());
     }
     if (!file.commit()) {
-        Fail("cannot write " + path.toStdString());
+        fail("cannot write " + path.toStdString());
     }
 }
 
-bool NearKey(QRgb c)
+bool nearKey(QRgb c)
 {
     return qRed(c) >= 0xc0 && qGreen(c) <= 0x50 && qBlue(c) >= 0xc0;
 }
 
 // Turns the transparent canvas into hard-edged figure pixels on the key.
-void ApplyKey(QImage& image, const QString& source)
+void applyKey(QImage& image, const QString& source)
 {
     image = image.convertToFormat(QImage::Format_ARGB32);  // un-premultiplied
     for (int y = 0; y < image.height(); ++y) {
@@ -147,15 +147,15 @@ void ApplyKey(QImage& image, const QString& source)
                 continue;
             }
             const QRgb opaque = qRgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
-            if (NearKey(opaque)) {
-                Fail(source.toStdString() + ": figure colour too close to the key at "
+            if (nearKey(opaque)) {
+                fail(source.toStdString() + ": figure colour too close to the key at "
                      + std::to_string(x) + "," + std::to_string(y));
             }
             row[x] = opaque;
         }
     }
     if (image.pixel(0, image.height() - 1) != kKey) {
-        Fail(source.toStdString() + ": the lower-left pixel must be transparent");
+        fail(source.toStdString() + ": the lower-left pixel must be transparent");
     }
 }
 
@@ -195,43 +195,43 @@ int main(int argc, char* argv[])
             i += 1;
         } else if (args[i] == "--under" && i + 3 < args.size()) {
             under = QString::fromStdString(args[i + 1]);
-            underX = ParseNumber(args[i + 2].c_str(), 0, "offset");
-            underY = ParseNumber(args[i + 3].c_str(), 0, "offset");
+            underX = parseNumber(args[i + 2].c_str(), 0, "offset");
+            underY = parseNumber(args[i + 3].c_str(), 0, "offset");
             i += 4;
         } else {
-            Usage();
+            usage();
         }
     }
     const size_t rest = args.size() - i;
     if (png ? (rest != 3 || key || !under.isEmpty()) : rest != 4 || (key && !under.isEmpty())) {
-        Usage();
+        usage();
     }
     const QString in = QString::fromStdString(args[i]);
     const QString out = QString::fromStdString(args[i + 1]);
-    const int width = ParseNumber(args[i + 2].c_str(), 1, "size");
-    const int height = png ? width : ParseNumber(args[i + 3].c_str(), 1, "size");
+    const int width = parseNumber(args[i + 2].c_str(), 1, "size");
+    const int height = png ? width : parseNumber(args[i + 3].c_str(), 1, "size");
 
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     if (!under.isEmpty()) {
         QSvgRenderer background(under);
         if (!background.isValid()) {
-            Fail("cannot read SVG " + under.toStdString());
+            fail("cannot read SVG " + under.toStdString());
         }
         const QSize full = background.defaultSize();
-        Render(under, image, QRectF(-underX, -underY, full.width(), full.height()));
+        render(under, image, QRectF(-underX, -underY, full.width(), full.height()));
     }
-    Render(in, image, QRectF(0, 0, width, height));
+    render(in, image, QRectF(0, 0, width, height));
 
     if (png) {
         QSaveFile file(out);
         if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-            Fail("cannot write " + out.toStdString());
+            fail("cannot write " + out.toStdString());
         }
         return 0;
     }
     if (key) {
-        ApplyKey(image, in);
+        applyKey(image, in);
     } else {
         // Whatever the source leaves uncovered shows as ink, never as a
         // random colour of an undefined canvas.
@@ -240,6 +240,6 @@ int main(int argc, char* argv[])
         QPainter(&opaque).drawImage(0, 0, image);
         image = opaque;
     }
-    WriteFile(out, EncodeBmp(image.convertToFormat(QImage::Format_RGB32)));
+    writeFile(out, encodeBmp(image.convertToFormat(QImage::Format_RGB32)));
     return 0;
 }

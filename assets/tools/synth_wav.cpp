@@ -27,7 +27,7 @@ class Noise {
 public:
     explicit Noise(uint32_t seed) : state_(seed) {}
     // Uniform in [-1, 1).
-    double Next()
+    double next()
     {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
@@ -45,7 +45,7 @@ class Biquad {
 public:
     enum class Kind { LowPass, HighPass, BandPass };
 
-    void Set(Kind kind, double freq, double q)
+    void set(Kind kind, double freq, double q)
     {
         const double w0 = 2.0 * kPi * freq / kRate;
         const double alpha = std::sin(w0) / (2.0 * q);
@@ -73,7 +73,7 @@ public:
         a2_ = (1.0 - alpha) / a0;
     }
 
-    double Step(double x)
+    double step(double x)
     {
         const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
         x2_ = x1_;
@@ -88,19 +88,19 @@ private:
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-Signal Silence(double seconds)
+Signal silence(double seconds)
 {
     return Signal(static_cast<size_t>(std::lround(seconds * kRate)), 0.0);
 }
 
-double Time(size_t i)
+double time(size_t i)
 {
     return static_cast<double>(i) / kRate;
 }
 
 // Scales a part so that its loudest sample is 1: parts are then mixed by
 // weights that mean what they say, whatever their filters did to the level.
-void NormalisePeak(Signal& s, double peak)
+void normalisePeak(Signal& s, double peak)
 {
     double max = 0;
     for (double v : s) {
@@ -113,7 +113,7 @@ void NormalisePeak(Signal& s, double peak)
     }
 }
 
-void AddScaled(Signal& into, const Signal& part, double weight)
+void addScaled(Signal& into, const Signal& part, double weight)
 {
     for (size_t i = 0; i < into.size() && i < part.size(); ++i) {
         into[i] += weight * part[i];
@@ -121,7 +121,7 @@ void AddScaled(Signal& into, const Signal& part, double weight)
 }
 
 // Raised-cosine fades, so the sound starts and ends on silence (no click).
-void Fade(Signal& s, double seconds)
+void fade(Signal& s, double seconds)
 {
     const size_t n = std::min(s.size() / 2, static_cast<size_t>(seconds * kRate));
     for (size_t i = 0; i < n; ++i) {
@@ -131,36 +131,36 @@ void Fade(Signal& s, double seconds)
     }
 }
 
-Signal Cut()
+Signal cut()
 {
     constexpr double kLength = 0.27;
     constexpr double kHit = 0.115;  // the blade meets the straw
 
     // Swish: band-passed noise sweeping down from 4 kHz to 1 kHz in 120 ms,
     // growing until the hit and dying right after it.
-    Signal swish = Silence(kLength);
+    Signal swish = silence(kLength);
     {
         Noise noise(0x5eed0001u);
         Biquad bp;
         Biquad bp2;
         for (size_t i = 0; i < swish.size(); ++i) {
-            const double t = Time(i);
+            const double t = time(i);
             const double fc = 4000.0 * std::pow(0.25, std::min(t / 0.12, 1.0));
-            bp.Set(Biquad::Kind::BandPass, fc, 1.4);
-            bp2.Set(Biquad::Kind::BandPass, fc, 1.4);
+            bp.set(Biquad::Kind::BandPass, fc, 1.4);
+            bp2.set(Biquad::Kind::BandPass, fc, 1.4);
             const double env = t < kHit ? std::pow(t / kHit, 2.0) : std::exp(-(t - kHit) / 0.012);
-            swish[i] = bp2.Step(bp.Step(noise.Next())) * env;
+            swish[i] = bp2.step(bp.step(noise.next())) * env;
         }
-        NormalisePeak(swish, 1.0);
+        normalisePeak(swish, 1.0);
     }
 
     // Ring: three inharmonic partials of the struck blade.
-    Signal ring = Silence(kLength);
+    Signal ring = silence(kLength);
     {
         struct Partial { double freq, amp, decay; };
         const Partial partials[] = {{2900, 1.0, 0.045}, {4100, 0.7, 0.035}, {6300, 0.45, 0.025}};
         for (size_t i = 0; i < ring.size(); ++i) {
-            const double t = Time(i) - kHit;
+            const double t = time(i) - kHit;
             if (t < 0) {
                 continue;
             }
@@ -169,15 +169,15 @@ Signal Cut()
                 ring[i] += p.amp * std::sin(2 * kPi * p.freq * t) * std::exp(-t / p.decay) * attack;
             }
         }
-        NormalisePeak(ring, 1.0);
+        normalisePeak(ring, 1.0);
     }
 
     // Thud: a short low body, its pitch falling a little as it dies.
-    Signal thud = Silence(kLength);
+    Signal thud = silence(kLength);
     {
         double phase = 0;
         for (size_t i = 0; i < thud.size(); ++i) {
-            const double t = Time(i) - kHit;
+            const double t = time(i) - kHit;
             if (t < 0 || t > 0.06) {
                 continue;
             }
@@ -185,13 +185,13 @@ Signal Cut()
             const double attack = std::min(t / 0.002, 1.0);
             thud[i] = std::sin(phase) * std::exp(-t / 0.02) * attack * (1.0 - t / 0.06);
         }
-        NormalisePeak(thud, 1.0);
+        normalisePeak(thud, 1.0);
     }
 
-    Signal mix = Silence(kLength);
-    AddScaled(mix, swish, 0.75);
-    AddScaled(mix, ring, 0.45);
-    AddScaled(mix, thud, 0.55);
+    Signal mix = silence(kLength);
+    addScaled(mix, swish, 0.75);
+    addScaled(mix, ring, 0.45);
+    addScaled(mix, thud, 0.55);
     // Saturation lifts the short swish towards the long thunder's loudness
     // without raising the peak.
     for (double& v : mix) {
@@ -200,19 +200,19 @@ Signal Cut()
     return mix;
 }
 
-Signal Thunder()
+Signal thunder()
 {
     constexpr double kLength = 1.35;
 
     // Crack: 30 ms of high-passed noise in three quick splits.
-    Signal crack = Silence(kLength);
+    Signal crack = silence(kLength);
     {
         Noise noise(0x5eed0002u);
         Biquad hp;
-        hp.Set(Biquad::Kind::HighPass, 2500, 0.7);
+        hp.set(Biquad::Kind::HighPass, 2500, 0.7);
         const double splits[][2] = {{0.0, 1.0}, {0.007, 0.7}, {0.016, 0.5}};
         for (size_t i = 0; i < crack.size(); ++i) {
-            const double t = Time(i);
+            const double t = time(i);
             if (t > 0.045) {
                 break;
             }
@@ -223,9 +223,9 @@ Signal Thunder()
                     env += split[1] * std::min(d / 0.0005, 1.0) * std::exp(-d / 0.006);
                 }
             }
-            crack[i] = hp.Step(noise.Next()) * env;
+            crack[i] = hp.step(noise.next()) * env;
         }
-        NormalisePeak(crack, 1.0);
+        normalisePeak(crack, 1.0);
     }
 
     // Rumble: noise below about 150 Hz swelling over the first 150 ms and
@@ -240,32 +240,32 @@ Signal Thunder()
         };
         return main + swell(0.55, 0.10, 0.65) + swell(0.86, 0.09, 0.4);
     };
-    Signal rumble = Silence(kLength);
-    Signal body = Silence(kLength);
+    Signal rumble = silence(kLength);
+    Signal body = silence(kLength);
     {
         Noise noise(0x5eed0003u);
         Biquad lp1, lp2, mid1, mid2;
-        lp1.Set(Biquad::Kind::LowPass, 150, 0.7);
-        lp2.Set(Biquad::Kind::LowPass, 150, 0.7);
+        lp1.set(Biquad::Kind::LowPass, 150, 0.7);
+        lp2.set(Biquad::Kind::LowPass, 150, 0.7);
         // A quieter band up to a few hundred hertz keeps the roll audible on
         // small speakers that cannot play the lowest part.
-        mid1.Set(Biquad::Kind::LowPass, 450, 0.7);
-        mid2.Set(Biquad::Kind::HighPass, 150, 0.7);
+        mid1.set(Biquad::Kind::LowPass, 450, 0.7);
+        mid2.set(Biquad::Kind::HighPass, 150, 0.7);
         for (size_t i = 0; i < rumble.size(); ++i) {
-            const double t = Time(i);
-            const double n = noise.Next();
+            const double t = time(i);
+            const double n = noise.next();
             const double env = rollEnvelope(t);
-            rumble[i] = lp2.Step(lp1.Step(n)) * env;
-            body[i] = mid2.Step(mid1.Step(n)) * env;
+            rumble[i] = lp2.step(lp1.step(n)) * env;
+            body[i] = mid2.step(mid1.step(n)) * env;
         }
-        NormalisePeak(rumble, 1.0);
-        NormalisePeak(body, 1.0);
+        normalisePeak(rumble, 1.0);
+        normalisePeak(body, 1.0);
     }
 
-    Signal mix = Silence(kLength);
-    AddScaled(mix, crack, 0.8);
-    AddScaled(mix, rumble, 1.0);
-    AddScaled(mix, body, 0.35);
+    Signal mix = silence(kLength);
+    addScaled(mix, crack, 0.8);
+    addScaled(mix, rumble, 1.0);
+    addScaled(mix, body, 0.35);
     // A gentle saturation thickens the roll against the sharp crack.
     for (double& v : mix) {
         v = std::tanh(1.6 * v);
@@ -278,31 +278,31 @@ Signal Thunder()
     return mix;
 }
 
-void Put(std::string& out, uint32_t value, int bytes)
+void put(std::string& out, uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
     }
 }
 
-std::string EncodeWav(const Signal& s)
+std::string encodeWav(const Signal& s)
 {
     const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
     std::string out = "RIFF";
-    Put(out, 36 + dataBytes, 4);
+    put(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
-    Put(out, 16, 4);
-    Put(out, 1, 2);  // PCM
-    Put(out, 1, 2);  // mono
-    Put(out, kRate, 4);
-    Put(out, kRate * 2, 4);
-    Put(out, 2, 2);
-    Put(out, 16, 2);
+    put(out, 16, 4);
+    put(out, 1, 2);  // PCM
+    put(out, 1, 2);  // mono
+    put(out, kRate, 4);
+    put(out, kRate * 2, 4);
+    put(out, 2, 2);
+    put(out, 16, 2);
     out += "data";
-    Put(out, dataBytes, 4);
+    put(out, dataBytes, 4);
     for (double v : s) {
         const long q = std::lround(std::clamp(v, -1.0, 1.0) * 32767.0);
-        Put(out, static_cast<uint32_t>(static_cast<int16_t>(q)) & 0xffff, 2);
+        put(out, static_cast<uint32_t>(static_cast<int16_t>(q)) & 0xffff, 2);
     }
     return out;
 }
@@ -318,21 +318,21 @@ int main(int argc, char* argv[])
     const std::string which = argv[1];
     Signal s;
     if (which == "cut") {
-        s = Cut();
+        s = cut();
     } else if (which == "thunder") {
-        s = Thunder();
+        s = thunder();
     } else {
         std::fprintf(stderr, "synth_wav: unknown sound %s\n", which.c_str());
         return 2;
     }
-    NormalisePeak(s, kPeak);
-    Fade(s, kFadeSeconds);
+    normalisePeak(s, kPeak);
+    fade(s, kFadeSeconds);
 
     // Written beside the target and renamed over it: an interrupted run
     // leaves no short file behind that the build would take as done.
     const std::string out = argv[2];
     const std::string tmp = out + ".tmp";
-    const std::string bytes = EncodeWav(s);
+    const std::string bytes = encodeWav(s);
     {
         std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

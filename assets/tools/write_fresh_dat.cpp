@@ -27,19 +27,19 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = argv[argc - 1];
 
     Progress fresh;
-    SetStartupDefaults(fresh);
+    setStartupDefaults(fresh);
     NameList names;
     for (int i = 0; i < kNameCount; ++i)
         names[i] = "name" + std::to_string(i + 1);
 
     try {
         std::filesystem::create_directories(folder);
-        for (const auto& [file, bytes] : {std::pair{"my.dat", FormatProgress(fresh)},
-                                          std::pair{"name.dat", FormatNameList(names)}}) {
+        for (const auto& [file, bytes] : {std::pair{"my.dat", formatProgress(fresh)},
+                                          std::pair{"name.dat", formatNameList(names)}}) {
             const std::filesystem::path path = folder / file;
             if (keep && std::filesystem::exists(path))
                 continue;
-            ReplaceDataFile(path.string(), bytes);
+            replaceDataFile(path.string(), bytes);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "write_fresh_dat: %s: %s\n", folder.c_str(), e.what());

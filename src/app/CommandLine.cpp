@@ -71,12 +71,12 @@ int refuse(std::string_view why, const std::string& arg, std::ostream& err)
 
 } // namespace
 
-std::string_view UsageText()
+std::string_view usageText()
 {
     return kUsage;
 }
 
-std::optional<int> HandleCommandLine(const std::vector<std::string>& args, std::string_view version,
+std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::string_view version,
                                      std::ostream& out, std::ostream& err)
 {
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -101,7 +101,7 @@ std::optional<int> HandleCommandLine(const std::vector<std::string>& args, std::
     return std::nullopt;
 }
 
-bool ChoosesPlatform(const std::vector<std::string>& args)
+bool choosesPlatform(const std::vector<std::string>& args)
 {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const QtArgument qt = qtArgument(args[i]);
@@ -115,7 +115,7 @@ bool ChoosesPlatform(const std::vector<std::string>& args)
     return false;
 }
 
-std::optional<int> RefuseLeftovers(const std::vector<std::string>& args, std::ostream& err)
+std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::ostream& err)
 {
     if (args.size() > 1)
         return refuse("この画面では使えないオプションです", args[1], err);

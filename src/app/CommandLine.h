@@ -12,16 +12,16 @@
 // are left to it; anything else, and a Qt option without its value, is a
 // usage error: the usage on standard error and status 2. Returns the exit
 // status to end with, or nothing to go on.
-std::optional<int> HandleCommandLine(const std::vector<std::string>& args, std::string_view version,
+std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::string_view version,
                                      std::ostream& out, std::ostream& err);
 
 // Whether the command line chooses Qt's platform (-platform NAME).
-bool ChoosesPlatform(const std::vector<std::string>& args);
+bool choosesPlatform(const std::vector<std::string>& args);
 
 // What is left after Qt has taken its own options: an option on our list
 // that the platform in use does not take (-display where there is no X),
 // refused with the usage and status 2.
-std::optional<int> RefuseLeftovers(const std::vector<std::string>& args, std::ostream& err);
+std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::ostream& err);
 
 // The text of --help.
-std::string_view UsageText();
+std::string_view usageText();

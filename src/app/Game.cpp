@@ -72,7 +72,7 @@ private:
 // disk, the system takes the windows away with the X connection, and the
 // mixer's audio thread ends with the process; so the process ends here,
 // without destructors.
-void Game::ExitAtOnce(int status)
+void Game::exitAtOnce(int status)
 {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -80,7 +80,7 @@ void Game::ExitAtOnce(int status)
 }
 
 Game::Game(GameFolder folder, ProcessExit exitProcess)
-    : Game(folder, SaveFiles::BesideGame(folder), std::move(exitProcess))
+    : Game(folder, SaveFiles::besideGame(folder), std::move(exitProcess))
 {
 }
 
@@ -90,16 +90,16 @@ Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
     title_ = std::make_unique<TitleScreen>(progress_);
 
     mixer_ = std::make_unique<WaveMixer>(StreamLabels{"侍ダルケン", "効果音", kDesktopName});
-    mixer_->SetActivated(true);
-    mixer_->SetChannels(kOpenChannels);
+    mixer_->setActivated(true);
+    mixer_->setChannels(kOpenChannels);
     sound_ = std::make_unique<SoundEffects>(*mixer_, folder_);
 
-    sound_->PreloadSound();
-    SetStartupDefaults(progress_);
+    sound_->preloadSound();
+    setStartupDefaults(progress_);
     try {
-        LoadProgress(files_, progress_, names_);
+        loadProgress(files_, progress_, names_);
     } catch (const FileError& e) {
-        ShowErrorBox(e);
+        showErrorBox(e);
     }
 
     training_ = std::make_unique<TrainingScreen>(progress_, *sound_, folder_);
@@ -134,7 +134,7 @@ Game::~Game()
     sessionEndWatch_.reset();
     terminationSignals_.reset();
     training_.reset();
-    sound_->ReleaseSound();
+    sound_->releaseSound();
     sound_.reset();
     mixer_.reset();
     title_.reset();
@@ -142,17 +142,17 @@ Game::~Game()
 
 bool Game::closeTitle()
 {
-    ShowMessage(QStringLiteral("剣上達したぞ！"));
+    showMessage(QStringLiteral("剣上達したぞ！"));
     try {
-        SaveProgress(files_, progress_);
+        saveProgress(files_, progress_);
     } catch (const FileError& e) {
-        ShowErrorBox(e);
+        showErrorBox(e);
         // The close is abandoned and the next one saves again: the fault
         // may pass, as a full disk does. One that keeps coming back must
         // not hold the player, who may then end without saving.
         if (++failedClosesInARow_ < 2)
             return false;
-        closed_ = AskYesNo(QString::fromUtf8(kEndWithoutSaving));
+        closed_ = askYesNo(QString::fromUtf8(kEndWithoutSaving));
         return closed_;
     }
     closed_ = true;
@@ -178,7 +178,7 @@ void Game::commitForSession()
 bool Game::saveWithoutBox()
 {
     try {
-        SaveProgress(files_, progress_);
+        saveProgress(files_, progress_);
     } catch (const FileError& e) {
         std::fprintf(stderr, "samurai-darken: cannot save %s: %s\n",
                      files_.progress.c_str(), e.what());
@@ -200,12 +200,12 @@ namespace {
 // which costs more at start-up than reading the one file. It is read here,
 // as a game file is, because Qt would open a pipe put in its place when the
 // first window shows, and wait there for ever.
-QIcon GameIcon(const GameFolder& folder)
+QIcon gameIcon(const GameFolder& folder)
 {
     constexpr std::size_t kMaxIconBytes = 1u << 20;
     std::vector<std::uint8_t> bytes;
     QPixmap icon;
-    if (ReadRegularFile(folder.file("samurai-darken.png"), kMaxIconBytes, bytes) == 0 &&
+    if (readRegularFile(folder.file("samurai-darken.png"), kMaxIconBytes, bytes) == 0 &&
         icon.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), "PNG"))
         return QIcon(icon);
     return QIcon::fromTheme(QString::fromLatin1(kDesktopName));
@@ -213,7 +213,7 @@ QIcon GameIcon(const GameFolder& folder)
 
 } // namespace
 
-void BringGameForward()
+void bringGameForward()
 {
     QWidget* window = QApplication::activeModalWidget();
     if (!window) {
@@ -229,33 +229,33 @@ void BringGameForward()
     window->activateWindow();
 }
 
-int RunGame(QApplication& app)
+int runGame(QApplication& app)
 {
-    const GameFolder folder = GameFolder::OfExecutable();
+    const GameFolder folder = GameFolder::ofExecutable();
 #ifdef DARKEN_PER_USER_SAVE
     // A game installed for every user of the machine keeps each player's
     // progress in their own data folder; its own folder is read-only.
     const SaveFiles files =
-        SaveFiles::PerUser(folder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        SaveFiles::perUser(folder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 #else
-    const SaveFiles files = SaveFiles::BesideGame(folder);
+    const SaveFiles files = SaveFiles::besideGame(folder);
 #endif
 
     // Before anything reads or writes the save: a second game for the same
     // save would write back what it read, over what the first one saved.
     SaveGuard guard;
-    const auto place = SaveGuardPlace::For(std::getenv("XDG_RUNTIME_DIR"), files.progress);
+    const auto place = SaveGuardPlace::forSave(std::getenv("XDG_RUNTIME_DIR"), files.progress);
     if (guard.take(place) == SaveGuard::Outcome::HeldElsewhere) {
         std::fputs(kAlreadyRunning, stderr);
         return 0;
     }
-    QObject::connect(&guard, &SaveGuard::comeForwardAsked, &guard, &BringGameForward);
+    QObject::connect(&guard, &SaveGuard::comeForwardAsked, &guard, &bringGameForward);
 
-    SetApplicationTitle(QStringLiteral("侍ダルケン"));
+    setApplicationTitle(QStringLiteral("侍ダルケン"));
     // No application display name: Qt would append it to every caption.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
-    QGuiApplication::setWindowIcon(GameIcon(folder));
-    InstallFontSubstitutes();
+    QGuiApplication::setWindowIcon(gameIcon(folder));
+    installFontSubstitutes();
     // Qt's painting splits every larger fill over its global thread pool,
     // which started four helper threads for the buttons alone. The game's
     // fills are small (its largest, the training background smoothed to
@@ -267,12 +267,12 @@ int RunGame(QApplication& app)
     try {
         game = std::make_unique<Game>(folder, files, [&guard](int status) {
             guard.release();
-            Game::ExitAtOnce(status);
+            Game::exitAtOnce(status);
         });
     } catch (const WaveMixError& e) {
         // The report names the error as players and their logs have always
         // seen it.
-        ShowUnhandledError("EWaveMixError", e);
+        showUnhandledError("EWaveMixError", e);
         return 1;
     }
 

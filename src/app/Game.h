@@ -22,7 +22,7 @@ public:
     // Ends the process with a status once an ending has saved; tests give
     // one that records the status instead.
     using ProcessExit = std::function<void(int status)>;
-    static void ExitAtOnce(int status);
+    static void exitAtOnce(int status);
 
     // Start-up: the title screen, the mixer (channels 0 and 1), the cut
     // sound preloaded, the start-up values, the save files loaded (a load
@@ -30,8 +30,8 @@ public:
     // screen, and from then on the endings that are not a close. The save
     // files are read and written at `files`; by default beside the game in
     // its folder. A mixer that cannot be set up escapes as WaveMixError.
-    Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess = ExitAtOnce);
-    explicit Game(GameFolder folder, ProcessExit exitProcess = ExitAtOnce);
+    Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess = exitAtOnce);
+    explicit Game(GameFolder folder, ProcessExit exitProcess = exitAtOnce);
     // The training screen goes first; the last sound is released while the
     // mixer still exists. The game is over by then, so a termination
     // signal from here on ends the process at once with status 0.
@@ -88,9 +88,9 @@ private:
 // training screen, shown modally over the title screen, or else the title
 // screen. Where the display refuses (focus-stealing prevention), it may
 // only be marked as wanting attention.
-void BringGameForward();
+void bringGameForward();
 
 // The game from start-up to its end; returns the exit status. Another game
 // already running for the same save is brought forward instead, with one
 // line on standard error and status 0.
-int RunGame(QApplication& app);
+int runGame(QApplication& app);

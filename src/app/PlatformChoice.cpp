@@ -13,7 +13,7 @@ const char* const kNoDisplay =
 
 } // namespace
 
-const char* ChoosePlatform(bool userChose, bool haveX, bool haveWayland)
+const char* choosePlatform(bool userChose, bool haveX, bool haveWayland)
 {
     if (userChose)
         return nullptr;
@@ -24,19 +24,19 @@ const char* ChoosePlatform(bool userChose, bool haveX, bool haveWayland)
     return nullptr;
 }
 
-std::optional<int> PrepareEnvironment(int argc, char** argv, std::ostream& err)
+std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err)
 {
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;
     };
-    const bool userChose = set("QT_QPA_PLATFORM") || ChoosesPlatform({argv, argv + argc});
+    const bool userChose = set("QT_QPA_PLATFORM") || choosesPlatform({argv, argv + argc});
     const bool haveX = set("DISPLAY"), haveWayland = set("WAYLAND_DISPLAY");
     if (!userChose && !haveX && !haveWayland) {
         err << kNoDisplay;
         return 1;
     }
-    if (const char* platform = ChoosePlatform(userChose, haveX, haveWayland))
+    if (const char* platform = choosePlatform(userChose, haveX, haveWayland))
         setenv("QT_QPA_PLATFORM", platform, 1);
     return std::nullopt;
 }

@@ -8,9 +8,9 @@
 // DISPLAY, no WAYLAND_DISPLAY, and no platform chosen by QT_QPA_PLATFORM or
 // -platform), says so in one line on `err` and returns the exit status 1,
 // since Qt would abort; otherwise returns nothing.
-std::optional<int> PrepareEnvironment(int argc, char** argv, std::ostream& err);
+std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err);
 
 // Which Qt platform to ask for, or nullptr to leave Qt's own choice: the
 // training screen places itself beside the title screen, which Wayland does
 // not allow, so X (XWayland included) is preferred wherever it is reachable.
-const char* ChoosePlatform(bool userChose, bool haveX, bool haveWayland);
+const char* choosePlatform(bool userChose, bool haveX, bool haveWayland);

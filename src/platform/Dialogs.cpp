@@ -25,7 +25,7 @@ int runBox(QMessageBox& box)
     return box.exec();
 }
 
-// The question box behind ConfirmYesNo and AskYesNo; No is always the
+// The question box behind confirmYesNo and askYesNo; No is always the
 // cancel. True only for Yes.
 bool yesNoBox(const QString& caption, const QString& text, const char* name, bool yesIsDefault)
 {
@@ -43,52 +43,52 @@ bool yesNoBox(const QString& caption, const QString& text, const char* name, boo
 
 } // namespace
 
-QString ApplicationTitle()
+QString applicationTitle()
 {
     return titleStore();
 }
 
-void SetApplicationTitle(const QString& title)
+void setApplicationTitle(const QString& title)
 {
     titleStore() = title;
 }
 
-void ShowMessage(const QString& text)
+void showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ShowMessage"));
     runBox(box);
 }
 
-void ShowErrorBox(const QString& message)
+void showErrorBox(const QString& message)
 {
-    const std::string formatted = ErrorBoxText(message.toStdString());
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+    const std::string formatted = errorBoxText(message.toStdString());
+    QMessageBox box(QMessageBox::Critical, applicationTitle(),
                     QString::fromStdString(formatted), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     runBox(box);
 }
 
-void ShowErrorBox(const std::exception& error)
+void showErrorBox(const std::exception& error)
 {
-    ShowErrorBox(QString::fromUtf8(error.what()));
+    showErrorBox(QString::fromUtf8(error.what()));
 }
 
-void ShowUnhandledError(const char* errorClass, const std::exception& error)
+void showUnhandledError(const char* errorClass, const std::exception& error)
 {
     const QString text = QStringLiteral("%1: %2")
                              .arg(QString::fromUtf8(errorClass), QString::fromUtf8(error.what()));
     // Also for whoever started the game from a terminal or a launcher log.
     std::fprintf(stderr, "samurai-darken: %s\n", text.toLocal8Bit().constData());
-    ShowErrorBox(text);
+    showErrorBox(text);
 }
 
-bool ConfirmYesNo(const QString& text)
+bool confirmYesNo(const QString& text)
 {
     return yesNoBox(QStringLiteral("確認"), text, "ConfirmBox", true);
 }
 
-bool AskYesNo(const QString& text)
+bool askYesNo(const QString& text)
 {
-    return yesNoBox(ApplicationTitle(), text, "QuestionBox", false);
+    return yesNoBox(applicationTitle(), text, "QuestionBox", false);
 }

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-void InstallFontSubstitutes()
+void installFontSubstitutes()
 {
     // Qt tries a family itself before its substitutes, so a machine that
     // has the former keeps them. Asking which families are installed would

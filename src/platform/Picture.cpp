@@ -25,16 +25,16 @@ Picture::Picture(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void Picture::LoadFromFile(const std::string& path)
+void Picture::loadFromFile(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
-    if (const int err = ReadRegularFile(path, kMaxPictureFileBytes, bytes))
+    if (const int err = readRegularFile(path, kMaxPictureFileBytes, bytes))
         throw PictureError("cannot read picture " + path + ": " + std::strerror(err));
     // Only Windows bitmaps: left to itself the reader would take PNG, JPEG
     // and the like by their content, and headerless DIBs as well.
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M')
         throw PictureError("not a bitmap: " + path);
-    if (!RewriteBitmapHeader(bytes))
+    if (!rewriteBitmapHeader(bytes))
         throw PictureError("24-bit bit fields with other masks than plain RGB: " + path);
     QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<qsizetype>(bytes.size()));
@@ -50,13 +50,13 @@ void Picture::LoadFromFile(const std::string& path)
     rebuildShown();
 }
 
-void Picture::SetStretch(bool stretch)
+void Picture::setStretch(bool stretch)
 {
     stretch_ = stretch;
     update();
 }
 
-void Picture::SetTransparent(bool transparent)
+void Picture::setTransparent(bool transparent)
 {
     if (transparent_ == transparent)
         return;
@@ -120,21 +120,21 @@ void Picture::mouseMoveEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    emit MouseMove(event->buttons(), event->position().toPoint());
+    emit pointerMoved(event->buttons(), event->position().toPoint());
 }
 
-bool Picture::RouteHeldMove(QWidget* window, QMouseEvent* event)
+bool Picture::routeHeldMove(QWidget* window, QMouseEvent* event)
 {
     if (!heldWithoutLeft(event->buttons()))
         return false;
-    return RouteMove(window, event->position().toPoint(), event->buttons());
+    return routeMove(window, event->position().toPoint(), event->buttons());
 }
 
-bool Picture::RouteMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons)
+bool Picture::routeMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons)
 {
     auto* target = qobject_cast<Picture*>(window->childAt(pos));
     if (!target)
         return false;
-    emit target->MouseMove(buttons, target->mapFrom(window, pos));
+    emit target->pointerMoved(buttons, target->mapFrom(window, pos));
     return true;
 }

@@ -23,31 +23,31 @@ public:
 
     // Replaces the picture by the Windows bitmap at path (a file-system path
     // in the local encoding), its header rewritten first where Qt's reader
-    // would refuse it (RewriteBitmapHeader). Throws PictureError on a
+    // would refuse it (rewriteBitmapHeader). Throws PictureError on a
     // missing, unreadable or non-bitmap file, or one that is not a regular
     // file, and keeps the old picture then.
-    void LoadFromFile(const std::string& path);
+    void loadFromFile(const std::string& path);
 
-    void SetStretch(bool stretch);
-    void SetTransparent(bool transparent);
+    void setStretch(bool stretch);
+    void setTransparent(bool transparent);
 
-    bool HasPicture() const { return !picture_.isNull(); }
+    bool hasPicture() const { return !picture_.isNull(); }
     // The picture as loaded, before any transparency is applied.
-    const QImage& Image() const { return picture_; }
+    const QImage& image() const { return picture_; }
 
     // For a window's mouseMoveEvent: a move made with a button other than
     // the left one held goes to the topmost picture under the pointer, as
     // only the left button holds the pointer for the control it was pressed
     // on. Returns whether a picture took it.
-    static bool RouteHeldMove(QWidget* window, QMouseEvent* event);
+    static bool routeHeldMove(QWidget* window, QMouseEvent* event);
     // Reports a pointer at pos (in window's coordinates) to the topmost
     // child there, if that is a picture, as a move with `buttons` held: for
     // pointers that no control holds, such as a finger or a pen. Returns
     // whether a picture was there.
-    static bool RouteMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons);
+    static bool routeMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons);
 
 signals:
-    void MouseMove(Qt::MouseButtons buttons, const QPoint& pos);
+    void pointerMoved(Qt::MouseButtons buttons, const QPoint& pos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

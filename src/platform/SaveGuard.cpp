@@ -68,7 +68,7 @@ private:
             return;
         }
         received_.append(bytes, static_cast<size_t>(n));
-        switch (JudgeRequest(received_)) {
+        switch (judgeRequest(received_)) {
         case RequestVerdict::Incomplete:
             return;
         case RequestVerdict::ComeForward:
@@ -117,7 +117,7 @@ SaveGuard::Outcome SaveGuard::take(const std::optional<SaveGuardPlace>& place,
             return Outcome::Unguarded;
         }
         const auto left = std::chrono::milliseconds(deadline.remainingTime());
-        if (!place->socket.empty() && AskToComeForward(place->socket, std::max(left, 100ms)))
+        if (!place->socket.empty() && askToComeForward(place->socket, std::max(left, 100ms)))
             break;
         if (deadline.hasExpired())
             break;
@@ -189,7 +189,7 @@ void SaveGuard::acceptConnections()
     }
 }
 
-bool AskToComeForward(const std::string& socket, std::chrono::milliseconds timeout)
+bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeout)
 {
     sockaddr_un address;
     if (!addressFor(socket, address))

@@ -70,4 +70,4 @@ private:
 
 // Sends the request to come forward to the game listening at `socket`;
 // true once it went out within `timeout`.
-bool AskToComeForward(const std::string& socket, std::chrono::milliseconds timeout);
+bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeout);

@@ -320,9 +320,9 @@ WaveMixer::~WaveMixer()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void WaveMixer::SetActivated(bool on)
+void WaveMixer::setActivated(bool on)
 {
-    if (on == Activated())
+    if (on == isActivated())
         return;
     if (!on) {
         impl_->close(Impl::Device::Closed);
@@ -335,33 +335,33 @@ void WaveMixer::SetActivated(bool on)
     impl_->activated = true;
 }
 
-bool WaveMixer::Activated() const
+bool WaveMixer::isActivated() const
 {
     return impl_->activated;
 }
 
-bool WaveMixer::OutputRunning() const
+bool WaveMixer::isOutputRunning() const
 {
     return impl_->state == Impl::Device::Open &&
            SDL_GetAudioDeviceStatus(impl_->device) == SDL_AUDIO_PLAYING;
 }
 
-void WaveMixer::SetChannels(std::uint8_t mask)
+void WaveMixer::setChannels(std::uint8_t mask)
 {
     DeviceLock lock(impl_->device);
     impl_->core.setOpenChannels(mask);
 }
 
-std::uint8_t WaveMixer::Channels() const
+std::uint8_t WaveMixer::channels() const
 {
     return impl_->core.openChannels();
 }
 
-WaveHandle WaveMixer::LoadWaveFile(const std::string& path)
+WaveHandle WaveMixer::loadWaveFile(const std::string& path)
 {
     try {
-        const std::vector<std::uint8_t> bytes = ReadWaveFile(path);
-        const PcmLayout layout = ParseWave(bytes);
+        const std::vector<std::uint8_t> bytes = readWaveFile(path);
+        const PcmLayout layout = parseWave(bytes);
         auto wave = std::make_unique<MixWave>();
         wave->samples = convertToOutput(layout, bytes.data() + layout.dataOffset);
         MixWave* handle = wave.get();
@@ -374,7 +374,7 @@ WaveHandle WaveMixer::LoadWaveFile(const std::string& path)
     }
 }
 
-void WaveMixer::PlayWave(int channel, WaveHandle wave, void* /*notifyWindow*/, std::uint32_t flags,
+void WaveMixer::playWave(int channel, WaveHandle wave, void* /*notifyWindow*/, std::uint32_t flags,
                         std::uint16_t loops)
 {
     MixWave& mixWave = impl_->known(wave);
@@ -395,7 +395,7 @@ void WaveMixer::PlayWave(int channel, WaveHandle wave, void* /*notifyWindow*/, s
     impl_->core.play(channel, mixWave, loops);
 }
 
-void WaveMixer::ReleaseWave(WaveHandle wave)
+void WaveMixer::releaseWave(WaveHandle wave)
 {
     MixWave& mixWave = impl_->known(wave);
     {
@@ -406,7 +406,7 @@ void WaveMixer::ReleaseWave(WaveHandle wave)
     impl_->waves.erase(wave);
 }
 
-bool WaveMixer::IsWaveInUse(WaveHandle wave) const
+bool WaveMixer::isWaveInUse(WaveHandle wave) const
 {
     const auto it = impl_->waves.find(wave);
     if (it == impl_->waves.end())
@@ -415,13 +415,13 @@ bool WaveMixer::IsWaveInUse(WaveHandle wave) const
     return it->second->instances > 0;
 }
 
-std::uint64_t WaveMixer::FramesQueued(int channel) const
+std::uint64_t WaveMixer::framesQueued(int channel) const
 {
     DeviceLock lock(impl_->device);
     return impl_->core.framesQueued(channel);
 }
 
-void WaveMixer::PullFrames(std::int16_t* out, std::size_t frames)
+void WaveMixer::pullFrames(std::int16_t* out, std::size_t frames)
 {
     DeviceLock lock(impl_->device);
     impl_->core.mix(out, frames);

@@ -16,7 +16,7 @@ public:
 };
 
 // Opaque handle of a loaded wave; null when none. Owned by whoever holds it
-// until passed to ReleaseWave.
+// until passed to releaseWave.
 struct MixWave;
 using WaveHandle = MixWave*;
 
@@ -46,45 +46,45 @@ public:
     // stereo) and starts the output; throws WaveMixError "Failed to open
     // waveform output device #0", 0 being the default device's number.
     // False closes the device on purpose; queues stay and wait.
-    void SetActivated(bool on);
-    bool Activated() const;
+    void setActivated(bool on);
+    bool isActivated() const;
     // Whether the device is taking sound now. A device lost while activated
     // (the sound server gone, the device unplugged) is looked for again
     // once a second through the Qt event loop of the thread that made the
     // mixer, with the sound driver that lost it; what was queued for it is
     // dropped. Without an event loop a lost device stays lost.
-    bool OutputRunning() const;
+    bool isOutputRunning() const;
 
     // Bit i set: channel i (0..7) is open.
-    void SetChannels(std::uint8_t mask);
-    std::uint8_t Channels() const;
+    void setChannels(std::uint8_t mask);
+    std::uint8_t channels() const;
 
     // Reads, checks and converts an integer PCM wave file (8, 16, 24 or 32
-    // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see ParseWave); throws
+    // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see parseWave); throws
     // WaveMixError for anything else.
-    WaveHandle LoadWaveFile(const std::string& path);
+    WaveHandle loadWaveFile(const std::string& path);
     // flags 0: append to the channel's queue. loops: plays loops + 1 times,
     // 65535 endlessly. notifyWindow is accepted and unused (no messages).
     // Throws for an unknown handle, a channel that is not open and any other
     // flags, which this mixer does not build.
-    void PlayWave(int channel, WaveHandle wave, void* notifyWindow, std::uint32_t flags,
+    void playWave(int channel, WaveHandle wave, void* notifyWindow, std::uint32_t flags,
                   std::uint16_t loops);
     // Frees the wave and removes its queued or playing instances from every
     // channel. A null handle throws "The given pointer was not valid".
-    void ReleaseWave(WaveHandle wave);
+    void releaseWave(WaveHandle wave);
 
     // Whether any instance of the wave is queued or playing.
-    bool IsWaveInUse(WaveHandle wave) const;
+    bool isWaveInUse(WaveHandle wave) const;
 
     // Frames still to be mixed on the channel before it falls idle: how
     // long a wave queued on it now would wait, at 44,100 frames a second.
     // UINT64_MAX while a wave loops endlessly on it; 0 for no such channel.
-    std::uint64_t FramesQueued(int channel) const;
+    std::uint64_t framesQueued(int channel) const;
 
     // Mixes the next `frames` stereo frames into `out`, as the device does.
     // For a caller that keeps its own clock (tests, benchmarks): with the
     // mixer not activated, nothing else consumes the queues.
-    void PullFrames(std::int16_t* out, std::size_t frames);
+    void pullFrames(std::int16_t* out, std::size_t frames);
 
 private:
     struct Impl;

@@ -47,16 +47,16 @@ std::size_t masksOfCompression(std::uint32_t compression)
 
 } // namespace
 
-bool RewriteBitmapHeader(std::vector<std::uint8_t>& file)
+bool rewriteBitmapHeader(std::vector<std::uint8_t>& file)
 {
     if (file.size() < kFileHeaderBytes + kInfoHeaderBytes || file[0] != 'B' || file[1] != 'M')
         return true;
-    const std::uint32_t headerBytes = ReadLe32(file, kHeaderSizeAt);
+    const std::uint32_t headerBytes = readLe32(file, kHeaderSizeAt);
     if (headerBytes != kInfoHeaderBytes && headerBytes != kV2HeaderBytes && headerBytes != kV3HeaderBytes &&
         headerBytes != kV4HeaderBytes && headerBytes != kV5HeaderBytes)
         return true;
-    const std::uint16_t bitCount = ReadLe16(file, kBitCountAt);
-    const std::uint32_t compression = ReadLe32(file, kCompressionAt);
+    const std::uint16_t bitCount = readLe16(file, kBitCountAt);
+    const std::uint32_t compression = readLe32(file, kCompressionAt);
     const bool bitFields = compression == kBitFields || compression == kAlphaBitFields;
     const bool fields24 = bitCount == 24 && bitFields;
     const bool shortBitFieldHeader = headerBytes == kV2HeaderBytes || headerBytes == kV3HeaderBytes;
@@ -69,7 +69,7 @@ bool RewriteBitmapHeader(std::vector<std::uint8_t>& file)
         return true; // cut short: the reader refuses it
     std::uint32_t mask[4] = {};
     for (std::size_t i = 0; i < masks; ++i)
-        mask[i] = ReadLe32(file, kMasksAt + 4 * i);
+        mask[i] = readLe32(file, kMasksAt + 4 * i);
 
     std::uint32_t newCompression = compression == kAlphaBitFields ? kBitFields : compression;
     if (fields24) {
@@ -81,7 +81,7 @@ bool RewriteBitmapHeader(std::vector<std::uint8_t>& file)
 
     if (headerBytes >= kV4HeaderBytes) {
         // The reader knows this header; only the compression was new to it.
-        WriteLe32(file, kCompressionAt, newCompression);
+        writeLe32(file, kCompressionAt, newCompression);
         return true;
     }
 
@@ -90,19 +90,19 @@ bool RewriteBitmapHeader(std::vector<std::uint8_t>& file)
     const std::size_t oldEnd = std::max<std::size_t>(kFileHeaderBytes + headerBytes, masksEnd);
     std::vector<std::uint8_t> out(file.begin(), file.begin() + kFileHeaderBytes + kInfoHeaderBytes);
     out.resize(kFileHeaderBytes + kV4HeaderBytes, 0);
-    WriteLe32(out, kHeaderSizeAt, kV4HeaderBytes);
-    WriteLe32(out, kCompressionAt, newCompression);
+    writeLe32(out, kHeaderSizeAt, kV4HeaderBytes);
+    writeLe32(out, kCompressionAt, newCompression);
     for (std::size_t i = 0; i < 4; ++i)
-        WriteLe32(out, kMasksAt + 4 * i, mask[i]);
-    WriteLe32(out, kHeaderSizeAt + kColourSpaceAt, kSrgb);
+        writeLe32(out, kMasksAt + 4 * i, mask[i]);
+    writeLe32(out, kHeaderSizeAt + kColourSpaceAt, kSrgb);
     out.insert(out.end(), file.begin() + static_cast<std::ptrdiff_t>(oldEnd), file.end());
 
     const std::size_t newEnd = kFileHeaderBytes + kV4HeaderBytes;
     // An offset into the headers is bogus; the reader then reads the pixels
     // right after them, and does so still.
-    if (const std::uint32_t pixels = ReadLe32(file, kPixelsAt); pixels >= oldEnd)
-        WriteLe32(out, kPixelsAt, static_cast<std::uint32_t>(pixels + (newEnd - oldEnd)));
-    WriteLe32(out, kFileSizeAt, static_cast<std::uint32_t>(out.size()));
+    if (const std::uint32_t pixels = readLe32(file, kPixelsAt); pixels >= oldEnd)
+        writeLe32(out, kPixelsAt, static_cast<std::uint32_t>(pixels + (newEnd - oldEnd)));
+    writeLe32(out, kFileSizeAt, static_cast<std::uint32_t>(out.size()));
     file = std::move(out);
     return true;
 }

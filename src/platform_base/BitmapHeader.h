@@ -16,4 +16,4 @@
 // Every other file is left as it is, for the reader to judge. Returns false
 // for 24-bit bit fields with any other masks, which no header the reader
 // knows describes.
-bool RewriteBitmapHeader(std::vector<std::uint8_t>& file);
+bool rewriteBitmapHeader(std::vector<std::uint8_t>& file);

@@ -1,6 +1,6 @@
 #include "platform_base/ComeForwardRequest.h"
 
-RequestVerdict JudgeRequest(std::string_view received)
+RequestVerdict judgeRequest(std::string_view received)
 {
     if (received.size() > kComeForwardRequest.size() ||
         kComeForwardRequest.substr(0, received.size()) != received)

@@ -14,4 +14,4 @@ enum class RequestVerdict {
 };
 
 // What the bytes received so far on one connection amount to.
-RequestVerdict JudgeRequest(std::string_view received);
+RequestVerdict judgeRequest(std::string_view received);

@@ -1,6 +1,6 @@
 #include "platform_base/ErrorText.h"
 
-std::string ErrorBoxText(const std::string& utf8Message)
+std::string errorBoxText(const std::string& utf8Message)
 {
     if (utf8Message.empty())
         return utf8Message;

@@ -6,4 +6,4 @@
 // last character sorts above "." (a multi-byte character by its code point).
 // Kept, odd as it is ("ﾌｧｲﾙが見つかりません." but "I/O ｴﾗｰ (5)"), because
 // that is how the game's error boxes have always read.
-std::string ErrorBoxText(const std::string& utf8Message);
+std::string errorBoxText(const std::string& utf8Message);

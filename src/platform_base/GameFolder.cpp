@@ -3,7 +3,7 @@
 #include <climits>
 #include <unistd.h>
 
-GameFolder GameFolder::OfExecutable()
+GameFolder GameFolder::ofExecutable()
 {
     char buf[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);

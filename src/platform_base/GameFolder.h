@@ -9,7 +9,7 @@
 class GameFolder {
 public:
     // The folder of the running executable.
-    static GameFolder OfExecutable();
+    static GameFolder ofExecutable();
 
     // A folder of the caller's choice; a '/' is added where it is missing.
     explicit GameFolder(std::string root);

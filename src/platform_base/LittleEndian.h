@@ -7,18 +7,18 @@
 #include <cstdint>
 #include <span>
 
-inline std::uint16_t ReadLe16(std::span<const std::uint8_t> b, std::size_t at)
+inline std::uint16_t readLe16(std::span<const std::uint8_t> b, std::size_t at)
 {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
 
-inline std::uint32_t ReadLe32(std::span<const std::uint8_t> b, std::size_t at)
+inline std::uint32_t readLe32(std::span<const std::uint8_t> b, std::size_t at)
 {
     return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
            std::uint32_t{b[at + 3]} << 24;
 }
 
-inline void WriteLe32(std::span<std::uint8_t> b, std::size_t at, std::uint32_t v)
+inline void writeLe32(std::span<std::uint8_t> b, std::size_t at, std::uint32_t v)
 {
     for (std::size_t i = 0; i < 4; ++i)
         b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));

@@ -48,7 +48,7 @@ int notRegularError(mode_t mode)
 
 } // namespace
 
-int OpenRegularFile(const std::string& path, int access)
+int openRegularFile(const std::string& path, int access)
 {
     // The stat keeps a device from being opened at all, since opening some
     // has effects of its own; O_NONBLOCK keeps a pipe swapped in after it
@@ -72,10 +72,10 @@ int OpenRegularFile(const std::string& path, int access)
     return fd;
 }
 
-int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes)
+int readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes)
 {
     bytes.clear();
-    const int fd = OpenRegularFile(path, O_RDONLY);
+    const int fd = openRegularFile(path, O_RDONLY);
     if (fd < 0)
         return errno;
     const int err = readAll(fd, maxBytes, bytes);

@@ -15,9 +15,9 @@
 // checked again once it is, in case it was swapped in between. Returns the
 // descriptor, or -1 with errno set: EISDIR for a folder, ENXIO for a pipe,
 // a device or a socket, otherwise the error of the stat or the open.
-int OpenRegularFile(const std::string& path, int access);
+int openRegularFile(const std::string& path, int access);
 
 // Fills `bytes` with the whole regular file at `path`. Returns 0, or the
 // error number of what failed: the open's or a read's, or EFBIG for a file
 // of more than `maxBytes`. `bytes` is left empty on failure.
-int ReadRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
+int readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);

@@ -40,7 +40,7 @@ bool ownFolder(const std::string& path)
 
 } // namespace
 
-std::string CanonicalSavePath(const std::string& savePath)
+std::string canonicalSavePath(const std::string& savePath)
 {
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(savePath, error);
@@ -50,7 +50,7 @@ std::string CanonicalSavePath(const std::string& savePath)
     return std::filesystem::absolute(savePath, error).lexically_normal().string();
 }
 
-std::optional<SaveGuardPlace> SaveGuardPlace::For(const char* runtimeDir, const std::string& savePath)
+std::optional<SaveGuardPlace> SaveGuardPlace::forSave(const char* runtimeDir, const std::string& savePath)
 {
     if (!runtimeDir || runtimeDir[0] != '/')
         return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<SaveGuardPlace> SaveGuardPlace::For(const char* runtimeDir, const 
     if (!ownFolder(folder))
         return std::nullopt;
 
-    const std::string base = folder + "/" + hashName(CanonicalSavePath(savePath));
+    const std::string base = folder + "/" + hashName(canonicalSavePath(savePath));
     SaveGuardPlace place{folder, base + ".lock", base + ".socket"};
     if (place.socket.size() >= sizeof(sockaddr_un{}.sun_path))
         place.socket.clear();

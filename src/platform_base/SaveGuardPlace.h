@@ -21,10 +21,10 @@ struct SaveGuardPlace {
     // runtime folder to use: `runtimeDir` unset, empty, not absolute or not
     // a folder; our folder in it not a folder of the user's own, or not
     // to be made.
-    static std::optional<SaveGuardPlace> For(const char* runtimeDir, const std::string& savePath);
+    static std::optional<SaveGuardPlace> forSave(const char* runtimeDir, const std::string& savePath);
 };
 
 // The save's absolute path with links, "." and ".." resolved as far as the
 // path exists, and the rest, which a first start has still to make, only
 // tidied; the file itself need not exist.
-std::string CanonicalSavePath(const std::string& savePath);
+std::string canonicalSavePath(const std::string& savePath);

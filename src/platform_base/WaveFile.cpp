@@ -48,14 +48,14 @@ std::uint16_t subFormatTag(std::span<const std::uint8_t> b, Chunk fmt)
     const std::size_t guid = fmt.body + kSubFormatAt;
     if (!std::equal(std::begin(kSubFormatGuidTail), std::end(kSubFormatGuidTail), b.begin() + guid + 2))
         notPcm("format tag 65534, unknown sub-format");
-    return ReadLe16(b, guid);
+    return readLe16(b, guid);
 }
 
 PcmFormat checkFormat(std::span<const std::uint8_t> b, Chunk fmt)
 {
     if (fmt.size < kPcmFormatBytes)
         throw WaveFormatError("The format chunk of the wave file is too short");
-    const std::uint16_t tag = ReadLe16(b, fmt.body);
+    const std::uint16_t tag = readLe16(b, fmt.body);
     if (tag == kFormatTagExtensible) {
         // The samples of extensible PCM lie as those of plain PCM do; its
         // valid bits and speaker mask change nothing we play: unused low
@@ -68,9 +68,9 @@ PcmFormat checkFormat(std::span<const std::uint8_t> b, Chunk fmt)
     // Byte rate and block align are derived values; the layout of the samples
     // follows from the channel count and width alone, so they are not trusted.
     PcmFormat f;
-    f.channels = ReadLe16(b, fmt.body + 2);
-    f.sampleRate = ReadLe32(b, fmt.body + 4);
-    f.bitsPerSample = ReadLe16(b, fmt.body + 14);
+    f.channels = readLe16(b, fmt.body + 2);
+    f.sampleRate = readLe32(b, fmt.body + 4);
+    f.bitsPerSample = readLe16(b, fmt.body + 14);
     if (f.bitsPerSample != 8 && f.bitsPerSample != 16 && f.bitsPerSample != 24 && f.bitsPerSample != 32)
         throw WaveFormatError("The wave file has " + std::to_string(f.bitsPerSample) +
                               " bits per sample; only 8, 16, 24 and 32 are supported");
@@ -86,16 +86,16 @@ PcmFormat checkFormat(std::span<const std::uint8_t> b, Chunk fmt)
 
 } // namespace
 
-PcmLayout ParseWave(std::span<const std::uint8_t> b)
+PcmLayout parseWave(std::span<const std::uint8_t> b)
 {
     // The RIFF size counts the form type, so it is at least 4.
     if (b.size() < kRiffHeaderBytes || !hasTag(b, 0, "RIFF") || !hasTag(b, 8, "WAVE") ||
-        ReadLe32(b, 4) < 4)
+        readLe32(b, 4) < 4)
         throw WaveFormatError("The file is not a RIFF WAVE file");
     // Bytes after the RIFF form are not part of the wave and are ignored; a
     // RIFF size past the end of the file means the file's end, as a copy
     // cut short or a writer that counted wrongly leaves it.
-    const auto end = static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{8} + ReadLe32(b, 4), b.size()));
+    const auto end = static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{8} + readLe32(b, 4), b.size()));
 
     std::optional<Chunk> fmt, data;
     std::size_t pos = kRiffHeaderBytes;
@@ -108,7 +108,7 @@ PcmLayout ParseWave(std::span<const std::uint8_t> b)
                 break;
             throw WaveFormatError("A chunk header of the wave file is cut short");
         }
-        const Chunk chunk{pos + kChunkHeaderBytes, ReadLe32(b, pos + 4)};
+        const Chunk chunk{pos + kChunkHeaderBytes, readLe32(b, pos + 4)};
         const bool isData = !data && hasTag(b, pos, "data");
         if (chunk.size > end - chunk.body) {
             // Samples cut off at the end of the file still play as far as
@@ -154,10 +154,10 @@ PcmLayout ParseWave(std::span<const std::uint8_t> b)
     return layout;
 }
 
-std::vector<std::uint8_t> ReadWaveFile(const std::string& path)
+std::vector<std::uint8_t> readWaveFile(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
-    if (const int err = ReadRegularFile(path, kMaxWaveFileBytes, bytes)) {
+    if (const int err = readRegularFile(path, kMaxWaveFileBytes, bytes)) {
         if (err == EFBIG)
             throw WaveFormatError("The wave file " + path + " is too large");
         throw WaveFormatError("Cannot read the wave file " + path + ": " + std::strerror(err));

@@ -48,8 +48,8 @@ inline constexpr std::uint16_t kMaxWaveChannels = 8;
 // Never reads outside `bytes`; throws WaveFormatError for anything but 8-,
 // 16-, 24- or 32-bit integer PCM of 1 to 8 channels holding at least one
 // whole frame.
-PcmLayout ParseWave(std::span<const std::uint8_t> bytes);
+PcmLayout parseWave(std::span<const std::uint8_t> bytes);
 
 // The whole file, or WaveFormatError when it cannot be opened or read, is
 // not a regular file, or is larger than kMaxWaveFileBytes.
-std::vector<std::uint8_t> ReadWaveFile(const std::string& path);
+std::vector<std::uint8_t> readWaveFile(const std::string& path);

@@ -29,12 +29,12 @@ SoundEffects::~SoundEffects()
     releaseFinished();
 }
 
-void SoundEffects::PlayEffect(const std::string& fileName) noexcept
+void SoundEffects::playEffect(const std::string& fileName) noexcept
 {
     try {
         releaseFinished();
         // Decided before loading: a sound that is not heard is not read.
-        if (mayStayUnheard(fileName) && mixer_.FramesQueued(kEffectChannel) > kCutSoundMaxWaitFrames)
+        if (mayStayUnheard(fileName) && mixer_.framesQueued(kEffectChannel) > kCutSoundMaxWaitFrames)
             return;
         // The wave about to be replaced goes to retired_ before loading, so
         // that nothing can fail between the load and the hand-over.
@@ -42,7 +42,7 @@ void SoundEffects::PlayEffect(const std::string& fileName) noexcept
             retired_.push_back(lastWave_);
         WaveHandle wave = nullptr;
         try {
-            wave = mixer_.LoadWaveFile(folder_.file("\\dat\\" + fileName));
+            wave = mixer_.loadWaveFile(folder_.file("\\dat\\" + fileName));
         } catch (...) {
             // lastWave_ stays as it was, and only there.
             if (lastWave_)
@@ -50,26 +50,26 @@ void SoundEffects::PlayEffect(const std::string& fileName) noexcept
             throw;
         }
         lastWave_ = wave;
-        mixer_.PlayWave(kEffectChannel, wave, nullptr, 0, 0);
+        mixer_.playWave(kEffectChannel, wave, nullptr, 0, 0);
     } catch (...) {
         // A sound that fails is not heard; the game goes on.
     }
 }
 
-void SoundEffects::PreloadSound() noexcept
+void SoundEffects::preloadSound() noexcept
 {
     try {
-        lastWave_ = mixer_.LoadWaveFile(folder_.file(std::string("\\dat\\") + kCutSound));
+        lastWave_ = mixer_.loadWaveFile(folder_.file(std::string("\\dat\\") + kCutSound));
     } catch (...) {
         // Start-up goes on silently without the cut sound.
     }
 }
 
-void SoundEffects::ReleaseSound() noexcept
+void SoundEffects::releaseSound() noexcept
 {
     releaseFinished();
     try {
-        mixer_.ReleaseWave(lastWave_);
+        mixer_.releaseWave(lastWave_);
         lastWave_ = nullptr;
     } catch (...) {
         // Nothing was loaded, or the mixer refused: nothing to tell anyone.
@@ -83,9 +83,9 @@ void SoundEffects::releaseFinished() noexcept
     // was never played is not in use at all). Waves behind the first one
     // still in use are still in use too: each call releases what ended
     // since the last one and looks at one wave more, however long the game.
-    while (!retired_.empty() && !mixer_.IsWaveInUse(retired_.front())) {
+    while (!retired_.empty() && !mixer_.isWaveInUse(retired_.front())) {
         try {
-            mixer_.ReleaseWave(retired_.front());
+            mixer_.releaseWave(retired_.front());
         } catch (...) {
             // Only a handle the mixer no longer knows fails; dropping it is right.
         }

@@ -35,14 +35,14 @@ public:
     // effects queued before it. The cut sound is the exception: when the
     // sounds ahead of it would make it wait more than kCutSoundMaxWaitFrames,
     // it is neither loaded nor queued.
-    void PlayEffect(const std::string& fileName) noexcept;
+    void playEffect(const std::string& fileName) noexcept;
     // Loads the cut sound into lastWave at start-up, without playing it.
     // Kept although the first cut loads its own copy: it is what start-up
-    // has always done, and releasing it at exit is the one ReleaseSound
+    // has always done, and releasing it at exit is the one releaseSound
     // that a game without a cut still makes.
-    void PreloadSound() noexcept;
+    void preloadSound() noexcept;
     // Releases lastWave at exit.
-    void ReleaseSound() noexcept;
+    void releaseSound() noexcept;
 
     WaveHandle lastWave() const { return lastWave_; }
     // Replaced waves not yet released because they were still queued or
@@ -54,7 +54,7 @@ private:
 
     WaveMixer& mixer_;
     GameFolder folder_;
-    // Owned: released through the mixer by ReleaseSound.
+    // Owned: released through the mixer by releaseSound.
     WaveHandle lastWave_ = nullptr;
     // Owned: waves that lastWave_ gave up, oldest first, released once
     // nothing of them is queued or playing, so that back-to-back effects

@@ -57,11 +57,11 @@ bool syncFailed(int fd)
 // replaced: the player put it there.
 bool existingMode(const std::string& path, mode_t& mode)
 {
-    const int fd = OpenRegularFile(path, O_WRONLY);
+    const int fd = openRegularFile(path, O_WRONLY);
     if (fd < 0) {
         if (errno == ENOENT)
             return false;
-        throw FileErrorFor(errno, path);
+        throw fileErrorFor(errno, path);
     }
     struct stat st{};
     const bool known = fstat(fd, &st) == 0;
@@ -78,9 +78,9 @@ int createBeside(const std::string& path, std::string& tempPath)
         if (fd >= 0)
             return fd;
         if (errno != EEXIST)
-            throw FileErrorFor(errno, path);
+            throw fileErrorFor(errno, path);
     }
-    throw FileErrorFor(EEXIST, path);
+    throw fileErrorFor(EEXIST, path);
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -101,25 +101,25 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-std::string ReadDataFile(const std::string& path)
+std::string readDataFile(const std::string& path)
 {
     // No limit of our own: a save file is read whole whatever its size.
     std::vector<std::uint8_t> bytes;
-    if (const int err = ReadRegularFile(path, SIZE_MAX, bytes))
-        throw FileErrorFor(err, path);
+    if (const int err = readRegularFile(path, SIZE_MAX, bytes))
+        throw fileErrorFor(err, path);
     return std::string(bytes.begin(), bytes.end());
 }
 
-void ReplaceDataFile(const std::string& requestedPath, std::string_view bytes)
+void replaceDataFile(const std::string& requestedPath, std::string_view bytes)
 {
     const std::string path = followLink(requestedPath);
-    const std::string folder = FolderOf(path);
+    const std::string folder = folderOf(path);
 
     struct stat folderStat{};
     if (stat(folder.c_str(), &folderStat) != 0)
-        throw FileErrorFor(errno, path);
+        throw fileErrorFor(errno, path);
     if (!S_ISDIR(folderStat.st_mode))
-        throw FileErrorFor(ENOTDIR, path);
+        throw fileErrorFor(ENOTDIR, path);
 
     mode_t mode = 0;
     const bool keepMode = existingMode(path, mode);
@@ -130,7 +130,7 @@ void ReplaceDataFile(const std::string& requestedPath, std::string_view bytes)
         if (open)
             close(fd);
         unlink(tempPath.c_str());
-        throw FileErrorFor(err, path);
+        throw fileErrorFor(err, path);
     };
     if (keepMode)
         fchmod(fd, mode); // at worst the new file keeps 0644 less the umask
@@ -152,5 +152,5 @@ void ReplaceDataFile(const std::string& requestedPath, std::string_view bytes)
     const int err = errno;
     close(dirFd);
     if (dirSyncFailed)
-        throw FileErrorFor(err, path);
+        throw fileErrorFor(err, path);
 }

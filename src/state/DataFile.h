@@ -7,7 +7,7 @@
 // and throws FileError (IoError.h) on failure.
 
 // All bytes of the file. Others may read it at the same time.
-std::string ReadDataFile(const std::string& path);
+std::string readDataFile(const std::string& path);
 
 // Puts `bytes` in place of the file's contents so that the old contents
 // stay whole until the new ones are safely on disk: they are written to a
@@ -17,4 +17,4 @@ std::string ReadDataFile(const std::string& path);
 // the new contents are then in place: they might not survive a power loss,
 // and the next save tries again. The folder is never created; an existing
 // file that may not be written is refused.
-void ReplaceDataFile(const std::string& path, std::string_view bytes);
+void replaceDataFile(const std::string& path, std::string_view bytes);

@@ -13,7 +13,7 @@ bool isFolder(const std::string& path)
 
 } // namespace
 
-std::string FolderOf(const std::string& path)
+std::string folderOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -21,11 +21,11 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-FileError FileErrorFor(int err, const std::string& path)
+FileError fileErrorFor(int err, const std::string& path)
 {
     switch (err) {
     case ENOENT:
-        if (isFolder(FolderOf(path)))
+        if (isFolder(folderOf(path)))
             return {err, "ﾌｧｲﾙが見つかりません"};
         return {err, "不正なﾌｧｲﾙ名です"};
     case ENOTDIR:
@@ -42,7 +42,7 @@ FileError FileErrorFor(int err, const std::string& path)
     }
 }
 
-FileError NotANumberError()
+FileError notANumberError()
 {
     return {0, "入力値が数値ではありません"};
 }

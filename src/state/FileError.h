@@ -18,10 +18,10 @@ private:
 // The error for a failed system call on `path` with errno `err`. ENOENT is
 // told apart by whether the folder holding `path` exists: a missing file
 // and a missing folder read differently to the player.
-FileError FileErrorFor(int err, const std::string& path);
+FileError fileErrorFor(int err, const std::string& path);
 
 // The folder holding `path` ("." for a bare name).
-std::string FolderOf(const std::string& path);
+std::string folderOf(const std::string& path);
 
 // An integer field that does not hold a number.
-FileError NotANumberError();
+FileError notANumberError();

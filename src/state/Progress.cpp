@@ -1,19 +1,19 @@
 #include "state/Progress.h"
 
-void SetStartupDefaults(Progress& state)
+void setStartupDefaults(Progress& state)
 {
     state.firstText.clear();
     state.stage = 0;
     state.presetValue = 999;
 }
 
-void ResetProgress(Progress& progress)
+void resetTraining(Progress& progress)
 {
     progress.cutCount = 0;
     progress.presetValue = 999;
 }
 
-void ResetMaxDistance(Progress& progress)
+void resetMaxDistance(Progress& progress)
 {
     progress.maxDistance = 200;
 }

@@ -33,9 +33,9 @@ using NameList = std::array<std::string, kNameCount>;
 
 
 // firstText empty, stage 0, presetValue 999; everything else untouched.
-void SetStartupDefaults(Progress& state);
+void setStartupDefaults(Progress& state);
 
 // cutCount 0 and presetValue 999; stage keeps its value.
-void ResetProgress(Progress& progress);
+void resetTraining(Progress& progress);
 // maxDistance 200, nothing else.
-void ResetMaxDistance(Progress& progress);
+void resetMaxDistance(Progress& progress);

@@ -15,14 +15,14 @@ void makeFolders(const std::string& folder, const std::string& forPath)
     struct stat st{};
     if (stat(folder.c_str(), &st) == 0) {
         if (!S_ISDIR(st.st_mode))
-            throw FileErrorFor(ENOTDIR, forPath);
+            throw fileErrorFor(ENOTDIR, forPath);
         return;
     }
-    const std::string parent = FolderOf(folder);
+    const std::string parent = folderOf(folder);
     if (parent != folder)
         makeFolders(parent, forPath);
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw FileErrorFor(errno, forPath);
+        throw fileErrorFor(errno, forPath);
 }
 
 bool ownSave(const SaveFiles& files)
@@ -32,12 +32,12 @@ bool ownSave(const SaveFiles& files)
 
 } // namespace
 
-SaveFiles SaveFiles::BesideGame(const GameFolder& folder)
+SaveFiles SaveFiles::besideGame(const GameFolder& folder)
 {
     return {folder.file("\\dat\\my.dat"), folder.file("\\dat\\name.dat"), {}};
 }
 
-SaveFiles SaveFiles::PerUser(const GameFolder& folder, const char* xdgDataHome, const char* home)
+SaveFiles SaveFiles::perUser(const GameFolder& folder, const char* xdgDataHome, const char* home)
 {
     std::string data;
     if (xdgDataHome && xdgDataHome[0] == '/')
@@ -50,39 +50,39 @@ SaveFiles SaveFiles::PerUser(const GameFolder& folder, const char* xdgDataHome, 
             folder.file("\\dat\\my.dat")};
 }
 
-void LoadProgress(const SaveFiles& files, Progress& progress, NameList& names)
+void loadProgress(const SaveFiles& files, Progress& progress, NameList& names)
 {
     std::string readFrom = files.progress;
     if (ownSave(files)) {
         try {
-            makeFolders(FolderOf(files.progress), files.progress);
+            makeFolders(folderOf(files.progress), files.progress);
             struct stat st{};
             if (lstat(files.progress.c_str(), &st) != 0 && errno == ENOENT)
-                ReplaceDataFile(files.progress, ReadDataFile(files.freshProgress));
+                replaceDataFile(files.progress, readDataFile(files.freshProgress));
         } catch (const FileError&) {
             readFrom = files.freshProgress;
         }
     }
-    LoadProgressFrom(readFrom, files.nameList, progress, names);
+    loadProgressFrom(readFrom, files.nameList, progress, names);
 }
 
-void SaveProgress(const SaveFiles& files, const Progress& progress)
+void saveProgress(const SaveFiles& files, const Progress& progress)
 {
     // The player's folder may have gone, or never been made.
     if (ownSave(files))
-        makeFolders(FolderOf(files.progress), files.progress);
-    SaveProgressTo(files.progress, progress);
+        makeFolders(folderOf(files.progress), files.progress);
+    saveProgressTo(files.progress, progress);
 }
 
-void LoadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
+void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
                       Progress& progress, NameList& names)
 {
     // The name list is only read after the whole record came in cleanly.
-    ParseProgress(ReadDataFile(myDatPath), progress);
-    ParseNameList(ReadDataFile(nameDatPath), names);
+    parseProgress(readDataFile(myDatPath), progress);
+    parseNameList(readDataFile(nameDatPath), names);
 }
 
-void SaveProgressTo(const std::string& myDatPath, const Progress& progress)
+void saveProgressTo(const std::string& myDatPath, const Progress& progress)
 {
-    ReplaceDataFile(myDatPath, FormatProgress(progress));
+    replaceDataFile(myDatPath, formatProgress(progress));
 }

@@ -16,11 +16,11 @@ struct SaveFiles {
     std::string freshProgress;
 
     // dat/my.dat and dat/name.dat of the game folder.
-    static SaveFiles BesideGame(const GameFolder& folder);
+    static SaveFiles besideGame(const GameFolder& folder);
     // my.dat in $XDG_DATA_HOME/samurai-darken/dat/ (~/.local/share when the
     // variable is unset or not an absolute path); name.dat and the fresh
     // save stay in the game folder.
-    static SaveFiles PerUser(const GameFolder& folder, const char* xdgDataHome, const char* home);
+    static SaveFiles perUser(const GameFolder& folder, const char* xdgDataHome, const char* home);
 };
 
 // my.dat into `progress`, then name.dat into `names`. The first error stops
@@ -28,12 +28,12 @@ struct SaveFiles {
 // set up: its folder made for the player alone and, when there is no save
 // yet, the fresh one copied there; where that cannot be done the fresh save
 // is read, and the end of the game reports the folder.
-void LoadProgress(const SaveFiles& files, Progress& progress, NameList& names);
+void loadProgress(const SaveFiles& files, Progress& progress, NameList& names);
 // `progress` into my.dat. Throws FileError; a failed save leaves the
 // previous file as it was.
-void SaveProgress(const SaveFiles& files, const Progress& progress);
+void saveProgress(const SaveFiles& files, const Progress& progress);
 
 // The same on explicit paths.
-void LoadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
+void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
                       Progress& progress, NameList& names);
-void SaveProgressTo(const std::string& myDatPath, const Progress& progress);
+void saveProgressTo(const std::string& myDatPath, const Progress& progress);

@@ -10,17 +10,17 @@ namespace {
 // old value.
 std::int32_t readIntegerField(TextReader& in)
 {
-    const auto value = in.ReadInteger();
-    in.SkipLine();
+    const auto value = in.readInteger();
+    in.skipLine();
     if (!value)
-        throw NotANumberError();
+        throw notANumberError();
     return *value;
 }
 
 void readTextField(TextReader& in, std::string& field)
 {
-    field = in.ReadText();
-    in.SkipLine();
+    field = in.readText();
+    in.skipLine();
 }
 
 void appendLine(std::string& out, std::string_view line)
@@ -31,7 +31,7 @@ void appendLine(std::string& out, std::string_view line)
 
 } // namespace
 
-void ParseProgress(std::string_view bytes, Progress& state)
+void parseProgress(std::string_view bytes, Progress& state)
 {
     TextReader in(bytes);
     readTextField(in, state.firstText);
@@ -46,14 +46,14 @@ void ParseProgress(std::string_view bytes, Progress& state)
         entry = static_cast<std::uint8_t>(readIntegerField(in) & 0xFF);
 }
 
-void ParseNameList(std::string_view bytes, NameList& names)
+void parseNameList(std::string_view bytes, NameList& names)
 {
     TextReader in(bytes);
     for (auto& name : names)
         readTextField(in, name);
 }
 
-std::string FormatNameList(const NameList& names)
+std::string formatNameList(const NameList& names)
 {
     std::string out;
     for (const auto& name : names)
@@ -61,7 +61,7 @@ std::string FormatNameList(const NameList& names)
     return out;
 }
 
-std::string FormatProgress(const Progress& state)
+std::string formatProgress(const Progress& state)
 {
     std::string out;
     out.reserve(state.firstText.size() + state.extraText1.size() + state.extraText2.size()

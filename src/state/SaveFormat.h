@@ -9,16 +9,16 @@
 // hold them.
 
 // Reads the 521 fields of my.dat into `state` in line order. At a field
-// that is not a number it throws NotANumberError(): the fields before it
+// that is not a number it throws notANumberError(): the fields before it
 // hold their new values, that field and all later ones keep theirs.
-void ParseProgress(std::string_view bytes, Progress& state);
+void parseProgress(std::string_view bytes, Progress& state);
 
 // Reads the 226 lines of name.dat; entries past the end become empty.
-void ParseNameList(std::string_view bytes, NameList& names);
+void parseNameList(std::string_view bytes, NameList& names);
 
 // name.dat as a fresh game folder holds it: every line ends CR LF.
-std::string FormatNameList(const NameList& names);
+std::string formatNameList(const NameList& names);
 
 // my.dat as the game writes it: every line ends CR LF, texts unchanged,
 // integers in plain decimal, byteTable entries unsigned.
-std::string FormatProgress(const Progress& state);
+std::string formatProgress(const Progress& state);

@@ -63,7 +63,7 @@ std::optional<std::int32_t> parseDecimal(std::string_view text)
 
 } // namespace
 
-std::optional<std::int32_t> ParseIntegerToken(std::string_view token)
+std::optional<std::int32_t> parseIntegerToken(std::string_view token)
 {
     if (!token.empty() && token[0] == '$')
         return parseHex(token.substr(1));
@@ -78,7 +78,7 @@ TextReader::TextReader(std::string_view bytes) : data_(bytes)
         data_ = data_.substr(0, static_cast<const char*>(eof) - data_.data());
 }
 
-std::string TextReader::ReadText()
+std::string TextReader::readText()
 {
     const std::size_t start = pos_;
     const std::size_t cr = data_.find(kCR, start);
@@ -86,20 +86,20 @@ std::string TextReader::ReadText()
     return std::string(data_.substr(start, pos_ - start));
 }
 
-std::optional<std::int32_t> TextReader::ReadInteger()
+std::optional<std::int32_t> TextReader::readInteger()
 {
     while (pos_ < data_.size() && isBlank(data_[pos_]))
         ++pos_;
     const std::size_t start = pos_;
     while (pos_ < data_.size() && pos_ - start < kTokenBytesUsed && !isBlank(data_[pos_]))
         ++pos_;
-    // Bytes of a longer token stay unread; SkipLine passes over them.
+    // Bytes of a longer token stay unread; skipLine passes over them.
     if (pos_ == start)
         return 0; // only at the end of the data
-    return ParseIntegerToken(data_.substr(start, pos_ - start));
+    return parseIntegerToken(data_.substr(start, pos_ - start));
 }
 
-void TextReader::SkipLine()
+void TextReader::skipLine()
 {
     const std::size_t cr = data_.find(kCR, pos_);
     if (cr == std::string_view::npos) {

@@ -18,16 +18,16 @@ public:
     explicit TextReader(std::string_view bytes);
 
     // Every byte up to the next CR or the end.
-    std::string ReadText();
+    std::string readText();
 
     // Skips bytes <= 32 (across lines), then takes the token up to the next
     // byte <= 32 and judges only its first 32 bytes: [+-]digits within the
     // signed 32-bit range, or $hexdigits fitting 32 bits as a bit pattern.
     // nullopt when those bytes are not such a number.
-    std::optional<std::int32_t> ReadInteger();
+    std::optional<std::int32_t> readInteger();
 
     // The rest of the current line, through its CR and one LF after it.
-    void SkipLine();
+    void skipLine();
 
     static constexpr std::size_t kTokenBytesUsed = 32;
 
@@ -38,4 +38,4 @@ private:
 
 // The value of a number token, or nullopt; exposed for the tests of the
 // number rules on their own.
-std::optional<std::int32_t> ParseIntegerToken(std::string_view token);
+std::optional<std::int32_t> parseIntegerToken(std::string_view token);

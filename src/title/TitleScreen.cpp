@@ -40,7 +40,7 @@ const char* const kStory2 =
 
 } // namespace
 
-QString TitleScreen::AboutText()
+QString TitleScreen::aboutText()
 {
     // The credits are the build's (GameFacts.h); the frame of them is fixed.
     const QString madeOn = QStringLiteral("%1年%2月%3日").arg(kReleaseYear).arg(kReleaseMonth).arg(kReleaseDay);
@@ -114,11 +114,11 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
     for (qsizetype i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
 
-    connect(resetButton, &QPushButton::clicked, this, &TitleScreen::confirmResetProgress);
+    connect(resetButton, &QPushButton::clicked, this, &TitleScreen::confirmResetTraining);
     connect(profileButton, &QPushButton::clicked, this, &TitleScreen::showProfile);
     connect(aboutButton, &QPushButton::clicked, this, &TitleScreen::showAbout);
     connect(story1Button, &QPushButton::clicked, this, &TitleScreen::showStoryPage1);
-    connect(fullResetButton, &QPushButton::clicked, this, &TitleScreen::resetMaxDistance);
+    connect(fullResetButton, &QPushButton::clicked, this, &TitleScreen::fullResetPressed);
     connect(trainButton, &QPushButton::clicked, this, &TitleScreen::openTraining);
     connect(story2Button, &QPushButton::clicked, this, &TitleScreen::showStoryPage2);
 }
@@ -175,10 +175,10 @@ void TitleScreen::comeForward()
     activateWindow();
 }
 
-void TitleScreen::confirmResetProgress()
+void TitleScreen::confirmResetTraining()
 {
-    if (ConfirmYesNo(QStringLiteral("初期化すると全てのデータが初期値に戻ります、よろしいですか？")))
-        ResetProgress(progress_);
+    if (confirmYesNo(QStringLiteral("初期化すると全てのデータが初期値に戻ります、よろしいですか？")))
+        resetTraining(progress_);
 }
 
 void TitleScreen::showProfile()
@@ -188,7 +188,7 @@ void TitleScreen::showProfile()
 
 void TitleScreen::showAbout()
 {
-    pageText->setText(AboutText());
+    pageText->setText(aboutText());
 }
 
 void TitleScreen::showStoryPage1()
@@ -201,9 +201,9 @@ void TitleScreen::showStoryPage2()
     pageText->setText(QString::fromUtf8(kStory2));
 }
 
-void TitleScreen::resetMaxDistance()
+void TitleScreen::fullResetPressed()
 {
-    ResetMaxDistance(progress_);
+    resetMaxDistance(progress_);
 }
 
 void TitleScreen::openTraining()

@@ -28,15 +28,15 @@ public:
     void comeForward();
 
     // The about page; its credits are ours, the frame of it is fixed.
-    static QString AboutText();
+    static QString aboutText();
 
     // The buttons.
-    void confirmResetProgress();
+    void confirmResetTraining();
     void showProfile();
     void showAbout();
     void showStoryPage1();
     void showStoryPage2();
-    void resetMaxDistance();
+    void fullResetPressed();
     void openTraining();
 
     QLabel* pageText = nullptr;

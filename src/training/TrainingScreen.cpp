@@ -50,7 +50,7 @@ TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFold
         auto* p = new Picture(this);
         p->setObjectName(QString::fromLatin1(name));
         p->setGeometry(x, y, w, h);
-        p->SetStretch(stretch);
+        p->setStretch(stretch);
         return p;
     };
     background = picture("background", 0, 0, 541, 273, true);
@@ -68,10 +68,10 @@ TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFold
     lowerRightZone = picture("lowerRightZone", 116, 172, 69, 65, false);
     lowerLeftZone = picture("lowerLeftZone", 60, 172, 73, 65, false);
     upperRightZone = picture("upperRightZone", 120, 28, 61, 65, true);
-    connect(upperLeftZone, &Picture::MouseMove, this, &TrainingScreen::upperLeftZoneMoved);
-    connect(lowerRightZone, &Picture::MouseMove, this, &TrainingScreen::lowerRightZoneMoved);
-    connect(lowerLeftZone, &Picture::MouseMove, this, &TrainingScreen::lowerLeftZoneMoved);
-    connect(upperRightZone, &Picture::MouseMove, this, &TrainingScreen::upperRightZoneMoved);
+    connect(upperLeftZone, &Picture::pointerMoved, this, &TrainingScreen::upperLeftZoneMoved);
+    connect(lowerRightZone, &Picture::pointerMoved, this, &TrainingScreen::lowerRightZoneMoved);
+    connect(lowerLeftZone, &Picture::pointerMoved, this, &TrainingScreen::lowerLeftZoneMoved);
+    connect(upperRightZone, &Picture::pointerMoved, this, &TrainingScreen::upperRightZoneMoved);
 
     storyLine = new QLabel(this);
     storyLine->setObjectName(QStringLiteral("storyLine"));
@@ -99,15 +99,15 @@ TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFold
         instruction->setPalette(pal);
     }
     // One line high until the screen is shown, which sizes it to its text
-    // (prepareShowing): measuring it here would load the font before the
+    // (prepareToShow): measuring it here would load the font before the
     // title screen is first on the screen.
     instruction->setGeometry(284, 0, 252, 14);
 
     portrait = picture("portrait", 376, 16, 160, 160, true);
-    portrait->SetTransparent(true);
+    portrait->setTransparent(true);
     portrait->setAccessibleName(QStringLiteral("ダルケン"));
     sword = picture("sword", 260, 52, 40, 80, false);
-    sword->SetTransparent(true);
+    sword->setTransparent(true);
     sword->setAccessibleName(QStringLiteral("名刀・風林火山"));
 
     auto button = [this](const char* name, const char* caption, int x, int y, int w, int h) {
@@ -122,9 +122,9 @@ TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFold
     againButton->hide();
     setTabOrder(backButton, techniqueButton);
     setTabOrder(techniqueButton, againButton);
-    connect(backButton, &QPushButton::clicked, this, &TrainingScreen::backToTitle);
-    connect(techniqueButton, &QPushButton::clicked, this, &TrainingScreen::useTechnique);
-    connect(againButton, &QPushButton::clicked, this, &TrainingScreen::startSecondStage);
+    connect(backButton, &QPushButton::clicked, this, &TrainingScreen::backPressed);
+    connect(techniqueButton, &QPushButton::clicked, this, &TrainingScreen::techniquePressed);
+    connect(againButton, &QPushButton::clicked, this, &TrainingScreen::againPressed);
 
     // Both timers run from here to the end of the program, also while the
     // screen is hidden, so that a stroke left armed times out.
@@ -153,7 +153,7 @@ int TrainingScreen::showModal()
 bool TrainingScreen::tryLoad(Picture* control, std::string_view relative)
 {
     try {
-        control->LoadFromFile(folder_.file(relative));
+        control->loadFromFile(folder_.file(relative));
         return true;
     } catch (const std::exception&) {
         return false;
@@ -166,11 +166,11 @@ void TrainingScreen::setVisible(bool visible)
     // system places a window that is already on its way to the screen by
     // its client area rather than by its frame.
     if (visible && !isVisible())
-        prepareShowing();
+        prepareToShow();
     QDialog::setVisible(visible);
 }
 
-void TrainingScreen::prepareShowing()
+void TrainingScreen::prepareToShow()
 {
     // The outer frame goes beside the anchor's, 24 pixels higher, wherever
     // that puts it.
@@ -178,7 +178,7 @@ void TrainingScreen::prepareShowing()
         move(anchor_->x(), anchor_->y() - 24);
     // The width stays, the height follows the lines.
     instruction->resize(252, instruction->heightForWidth(252));
-    applyScene(PrepareShowing(progress_));
+    applyScene(prepareShowing(progress_));
 }
 
 void TrainingScreen::applyScene(const StageScene& scene)
@@ -215,7 +215,7 @@ void TrainingScreen::loadPictureSet(PictureSet set)
             return;
 }
 
-void TrainingScreen::backToTitle()
+void TrainingScreen::backPressed()
 {
     close();
     emit titleWanted();
@@ -241,7 +241,7 @@ void TrainingScreen::keyPressEvent(QKeyEvent* event)
 
 void TrainingScreen::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!Picture::RouteHeldMove(this, event))
+    if (!Picture::routeHeldMove(this, event))
         QDialog::mouseMoveEvent(event);
 }
 
@@ -280,7 +280,7 @@ bool TrainingScreen::touchEvent(QTouchEvent* event)
     // not move.
     for (const QEventPoint& point : event->points()) {
         if (point.state() == QEventPoint::State::Pressed || point.state() == QEventPoint::State::Updated)
-            Picture::RouteMove(this, point.position().toPoint(), Qt::NoButton);
+            Picture::routeMove(this, point.position().toPoint(), Qt::NoButton);
     }
     event->accept();
     return true;
@@ -303,40 +303,40 @@ void TrainingScreen::tabletEvent(QTabletEvent* event)
         return;
     }
     if (event->type() != QEvent::TabletRelease)
-        Picture::RouteMove(this, event->position().toPoint(), Qt::NoButton);
+        Picture::routeMove(this, event->position().toPoint(), Qt::NoButton);
     event->accept();
 }
 
-void TrainingScreen::useTechnique()
+void TrainingScreen::techniquePressed()
 {
-    sound_.PlayEffect(kThunderSound);
-    applyMilestone(UseTechnique(progress_));
+    sound_.playEffect(kThunderSound);
+    applyMilestone(useTechnique(progress_));
 }
 
-void TrainingScreen::startSecondStage()
+void TrainingScreen::againPressed()
 {
-    applyScene(StartSecondStage(progress_));
+    applyScene(startSecondStage(progress_));
     againButton->hide();
 }
 
 void TrainingScreen::upperLeftZoneMoved()
 {
-    detector_.PointerOverZone(HitZone::UpperLeft);
+    detector_.pointerOverZone(HitZone::UpperLeft);
 }
 
 void TrainingScreen::lowerRightZoneMoved()
 {
-    detector_.PointerOverZone(HitZone::LowerRight);
+    detector_.pointerOverZone(HitZone::LowerRight);
 }
 
 void TrainingScreen::lowerLeftZoneMoved()
 {
-    detector_.PointerOverZone(HitZone::LowerLeft);
+    detector_.pointerOverZone(HitZone::LowerLeft);
 }
 
 void TrainingScreen::upperRightZoneMoved()
 {
-    detector_.PointerOverZone(HitZone::UpperRight);
+    detector_.pointerOverZone(HitZone::UpperRight);
 }
 
 void TrainingScreen::judgeDownRight()
@@ -357,7 +357,7 @@ Picture* TrainingScreen::cutPicture(StrokeKind kind) const
 void TrainingScreen::judge(StrokeKind kind)
 {
     // The completion picture stops the stroke checks while it is up.
-    const TickResult result = detector_.Tick(kind, completedTarget->isVisibleTo(this));
+    const TickResult result = detector_.tick(kind, completedTarget->isVisibleTo(this));
     if (result.hideCutPicture)
         cutPicture(kind)->hide();
     if (result.cutCompleted)
@@ -366,8 +366,8 @@ void TrainingScreen::judge(StrokeKind kind)
 
 void TrainingScreen::cutReaction(StrokeKind kind)
 {
-    sound_.PlayEffect(kCutSound);
-    applyMilestone(CountCut(progress_));
+    sound_.playEffect(kCutSound);
+    applyMilestone(countCut(progress_));
     // Also at the 320th cut, where it ends up beneath the completion picture.
     cutPicture(kind)->show();
 }

@@ -44,9 +44,9 @@ public:
     void judgeDownLeft();
 
     // The buttons.
-    void backToTitle();
-    void startSecondStage();
-    void useTechnique();
+    void backPressed();
+    void againPressed();
+    void techniquePressed();
 
     // Showing prepares the stage first, however the screen is shown.
     void setVisible(bool visible) override;
@@ -97,7 +97,7 @@ protected:
 private:
     bool touchEvent(QTouchEvent* event);
     bool isButtonAt(const QPointF& pos) const;
-    void prepareShowing();
+    void prepareToShow();
     void applyScene(const StageScene& scene);
     void applyMilestone(const MilestoneEffect& effect);
     void loadPictureSet(PictureSet set);

@@ -6,15 +6,15 @@ namespace {
 
 // Texts that several rows share.
 constexpr std::string_view kPowerUp = "名刀「風林火山」がパワーアップした！";
-constexpr std::string_view kToo = "とお！！";
+constexpr std::string_view kShoutToo = "とお！！";
 
 } // namespace
 
-const std::array<Milestone, 33> MilestoneTable = {{
+const std::array<Milestone, 33> kMilestones = {{
     {10, "やあ！！", "", ""},
     {20, "えいやぁ！！", "", ""},
     {30, "ダルケンはソードマスター・ラーラの言葉を思い出した。\n「心を無にせよ！」", "", ""},
-    {40, kToo, "", ""},
+    {40, kShoutToo, "", ""},
     {50, "ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」", "", ""},
     {60, "えいやあ！！カァァァ！", "", ""},
     {70, "ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」", "", ""},
@@ -23,9 +23,9 @@ const std::array<Milestone, 33> MilestoneTable = {{
     {100, "ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」", "", ""},
     {110, "負けられぬっ････", "\\cg\\char1.bmp", ""},
     {120, kPowerUp, "", "\\cg\\ken1.bmp"},
-    {130, kToo, "", ""},
+    {130, kShoutToo, "", ""},
     {140, kPowerUp, "", "\\cg\\ken2.bmp"},
-    {150, kToo, "", ""},
+    {150, kShoutToo, "", ""},
     {160, "はぁはぁ････", "\\cg\\char2.bmp", ""},
     {170, "弓矢狼ならもっと強い！！", "", ""},
     {180, kPowerUp, "", "\\cg\\ken3.bmp"},
@@ -46,12 +46,12 @@ const std::array<Milestone, 33> MilestoneTable = {{
     {320, "てやああああああ！！！", "", ""},
 }};
 
-MilestoneEffect MilestoneFor(std::int32_t cutCount, std::int32_t stage)
+MilestoneEffect milestoneFor(std::int32_t cutCount, std::int32_t stage)
 {
-    const auto row = std::find_if(MilestoneTable.begin(), MilestoneTable.end(),
+    const auto row = std::find_if(kMilestones.begin(), kMilestones.end(),
                                   [cutCount](const Milestone& m) { return m.count == cutCount; });
     MilestoneEffect effect;
-    if (row == MilestoneTable.end())
+    if (row == kMilestones.end())
         return effect;
     effect.matched = true;
     effect.message = row->message;

@@ -18,7 +18,7 @@ struct Milestone {
 };
 
 // Counts 10 to 320 in steps of 10, and 185; the same in both stages.
-extern const std::array<Milestone, 33> MilestoneTable;
+extern const std::array<Milestone, 33> kMilestones;
 
 constexpr std::int32_t kStageCuts = 320;
 
@@ -36,4 +36,4 @@ struct MilestoneEffect {
 
 // The row of exactly cutCount, and at 320 the change of stage: any stage
 // other than the second counts as the first.
-MilestoneEffect MilestoneFor(std::int32_t cutCount, std::int32_t stage);
+MilestoneEffect milestoneFor(std::int32_t cutCount, std::int32_t stage);

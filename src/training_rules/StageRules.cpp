@@ -12,7 +12,7 @@ void enterSecondStage(StageScene& scene)
 
 MilestoneEffect reachMilestone(Progress& progress)
 {
-    MilestoneEffect effect = MilestoneFor(progress.cutCount, progress.stage);
+    MilestoneEffect effect = milestoneFor(progress.cutCount, progress.stage);
     if (effect.completesStage)
         progress.stage = effect.newStage;
     return effect;
@@ -20,7 +20,7 @@ MilestoneEffect reachMilestone(Progress& progress)
 
 } // namespace
 
-StageScene PrepareShowing(Progress& progress)
+StageScene prepareShowing(Progress& progress)
 {
     StageScene scene;
     const bool completed = progress.cutCount >= kStageCuts;
@@ -38,7 +38,7 @@ StageScene PrepareShowing(Progress& progress)
     return scene;
 }
 
-StageScene StartSecondStage(Progress& progress)
+StageScene startSecondStage(Progress& progress)
 {
     StageScene scene;
     if (progress.stage == kSecondStageValue) {
@@ -49,13 +49,13 @@ StageScene StartSecondStage(Progress& progress)
     return scene;
 }
 
-MilestoneEffect CountCut(Progress& progress)
+MilestoneEffect countCut(Progress& progress)
 {
     ++progress.cutCount;
     return reachMilestone(progress);
 }
 
-MilestoneEffect UseTechnique(Progress& progress)
+MilestoneEffect useTechnique(Progress& progress)
 {
     progress.cutCount = kStageCuts;
     return reachMilestone(progress);

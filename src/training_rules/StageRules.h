@@ -31,15 +31,15 @@ inline constexpr std::string_view kSecondStageCallText = "弓矢狼！！！ゆ�
 // Each showing of the screen. A first stage shows the target, or the
 // completion picture once 320 cuts are made. The second stage starts from 0
 // when it is reached with the first stage's full count.
-StageScene PrepareShowing(Progress& progress);
+StageScene prepareShowing(Progress& progress);
 
 // "もう一回": in the second stage it starts that stage afresh; in the first it
 // changes nothing (the screen only hides the button).
-StageScene StartSecondStage(Progress& progress);
+StageScene startSecondStage(Progress& progress);
 
 // One more cut, and the story row it reaches; completing a stage moves the
 // stage on.
-MilestoneEffect CountCut(Progress& progress);
+MilestoneEffect countCut(Progress& progress);
 
 // The special technique: the full count at once, and the row of 320.
-MilestoneEffect UseTechnique(Progress& progress);
+MilestoneEffect useTechnique(Progress& progress);

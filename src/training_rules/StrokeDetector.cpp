@@ -1,11 +1,11 @@
 #include "training_rules/StrokeDetector.h"
 
-void StrokeDetector::PointerOverZone(HitZone zone)
+void StrokeDetector::pointerOverZone(HitZone zone)
 {
     // Arming and disarming touch only the armed flag: a disarmed stroke keeps
     // its tick count until its next tick, and an end it already reached.
-    StrokeWindow& right = window(StrokeKind::DownRight);
-    StrokeWindow& left = window(StrokeKind::DownLeft);
+    StrokeState& right = stateOf(StrokeKind::DownRight);
+    StrokeState& left = stateOf(StrokeKind::DownLeft);
     switch (zone) {
     case HitZone::UpperLeft:
         right.armed = true;
@@ -26,13 +26,13 @@ void StrokeDetector::PointerOverZone(HitZone zone)
     }
 }
 
-TickResult StrokeDetector::Tick(StrokeKind kind, bool blocked)
+TickResult StrokeDetector::tick(StrokeKind kind, bool blocked)
 {
     TickResult result;
     if (blocked)
         return result;
 
-    StrokeWindow& w = window(kind);
+    StrokeState& w = stateOf(kind);
     if (w.ticks == 0)
         result.hideCutPicture = true;
     if (!w.armed) {

@@ -11,7 +11,7 @@ enum class HitZone { UpperLeft, LowerRight, LowerLeft, UpperRight };
 // Each stroke is judged on its own 10 ms timer.
 enum class StrokeKind { DownRight, DownLeft };
 
-struct StrokeWindow {
+struct StrokeState {
     bool armed = false;      // start zone touched, stroke being timed
     bool endReached = false; // end zone touched while armed
     std::int32_t ticks = 0;  // timer ticks since the stroke was armed
@@ -28,18 +28,18 @@ struct TickResult {
 // start zone to its diagonally opposite end zone within 10 ticks.
 class StrokeDetector {
 public:
-    void PointerOverZone(HitZone zone);
+    void pointerOverZone(HitZone zone);
 
     // blocked: the completion picture is up, and then nothing changes.
-    TickResult Tick(StrokeKind kind, bool blocked);
+    TickResult tick(StrokeKind kind, bool blocked);
 
-    const StrokeWindow& Window(StrokeKind kind) const { return windows_[index(kind)]; }
+    const StrokeState& state(StrokeKind kind) const { return states_[index(kind)]; }
 
     static constexpr std::int32_t kWindowTicks = 10;
 
 private:
     static constexpr std::size_t index(StrokeKind kind) { return static_cast<std::size_t>(kind); }
-    StrokeWindow& window(StrokeKind kind) { return windows_[index(kind)]; }
+    StrokeState& stateOf(StrokeKind kind) { return states_[index(kind)]; }
 
-    std::array<StrokeWindow, 2> windows_{};
+    std::array<StrokeState, 2> states_{};
 };

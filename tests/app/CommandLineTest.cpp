@@ -9,12 +9,12 @@ using Args = std::vector<std::string>;
 
 std::string refusal(const std::string& line)
 {
-    return "samurai-darken: " + line + "\n\n" + std::string(UsageText());
+    return "samurai-darken: " + line + "\n\n" + std::string(usageText());
 }
 
 TEST(CommandLine, ownOptionsAnswerQtsAreLeftToItAndEverythingElseIsAUsageError)
 {
-    const std::string usage(UsageText());
+    const std::string usage(usageText());
     const struct {
         Args args;
         std::optional<int> status;
@@ -43,7 +43,7 @@ TEST(CommandLine, ownOptionsAnswerQtsAreLeftToItAndEverythingElseIsAUsageError)
     };
     for (const auto& c : cases) {
         std::ostringstream out, err;
-        EXPECT_EQ(HandleCommandLine(c.args, "9.8.7", out, err), c.status) << c.args.back();
+        EXPECT_EQ(handleCommandLine(c.args, "9.8.7", out, err), c.status) << c.args.back();
         EXPECT_EQ(out.str(), c.out) << c.args.back();
         EXPECT_EQ(err.str(), c.err) << c.args.back();
     }
@@ -62,15 +62,15 @@ TEST(CommandLine, aPlatformIsChosenOnlyByTheOptionItself)
         {{"samurai-darken", "-platform"}, false},                  // no value: Qt ignores it
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChoosesPlatform(c.args), c.chooses) << c.args.back();
+        EXPECT_EQ(choosesPlatform(c.args), c.chooses) << c.args.back();
 }
 
 TEST(CommandLine, optionsThePlatformDidNotTakeAreRefused)
 {
     std::ostringstream err;
-    EXPECT_EQ(RefuseLeftovers({"samurai-darken"}, err), std::nullopt);
+    EXPECT_EQ(refuseLeftovers({"samurai-darken"}, err), std::nullopt);
     EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(RefuseLeftovers({"samurai-darken", "-display", ":0"}, err), 2);
+    EXPECT_EQ(refuseLeftovers({"samurai-darken", "-display", ":0"}, err), 2);
     EXPECT_EQ(err.str(), refusal("この画面では使えないオプションです: -display"));
 }
 

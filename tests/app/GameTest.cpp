@@ -167,7 +167,7 @@ TEST(PlatformChoice, prefersXWhereReachableUnlessTheUserChose)
         {true, true, true, nullptr},     // QT_QPA_PLATFORM or -platform wins
     };
     for (const auto& c : cases) {
-        const char* got = ChoosePlatform(c.userChose, c.haveX, c.haveWayland);
+        const char* got = choosePlatform(c.userChose, c.haveX, c.haveWayland);
         EXPECT_EQ(std::string(got ? got : "-"), std::string(c.expected ? c.expected : "-"))
             << c.userChose << c.haveX << c.haveWayland;
     }

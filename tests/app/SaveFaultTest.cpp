@@ -82,7 +82,7 @@ protected:
             ASSERT_FALSE(exitStatus) << "the process ends once";
             exitStatus = status;
             fileAtExit = game.read("dat/my.dat");
-            folderAtExit = ListFolder(game.path("dat"));
+            folderAtExit = listFolder(game.path("dat"));
         }));
         title = &screens.title();
         screens.progress().cutCount = 12;
@@ -133,7 +133,7 @@ TEST_F(SaveFaults, aSaveThatKeepsFailingAsksFromTheSecondCloseOnWhetherToEndWith
     EXPECT_EQ(boxes.seen()[7].text, kEndWithoutSaving) << "and asks again each time";
     EXPECT_FALSE(title->isVisible());
     EXPECT_EQ(game.read("dat/my.dat"), before);
-    EXPECT_EQ(ListFolder(game.path("dat")), "my.dat name.dat");
+    EXPECT_EQ(listFolder(game.path("dat")), "my.dat name.dat");
     EXPECT_FALSE(exitStatus) << "a close ends the way a close always has";
 }
 

@@ -81,8 +81,8 @@ TEST(TeardownSignal, aSignalAfterTheClosesSaveEndsWithStatusZeroAndAWholeSave)
             const std::string at = std::string(when) + ", signal " + std::to_string(signal);
             EXPECT_EQ(describe(status), "exit 0") << at;
             EXPECT_EQ(game.read("dat/my.dat"), TempGame::saveWith({{4, "27"}})) << at;
-            EXPECT_EQ(ListFolder(game.path("dat")), "my.dat name.dat") << at;
-            EXPECT_EQ(ListFolder(run / "samurai-darken"), "") << at << ": the guard is given up";
+            EXPECT_EQ(listFolder(game.path("dat")), "my.dat name.dat") << at;
+            EXPECT_EQ(listFolder(run / "samurai-darken"), "") << at << ": the guard is given up";
         }
     }
 }

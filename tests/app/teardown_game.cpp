@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
             window->close();
         }
     });
-    const int status = RunGame(app);
+    const int status = runGame(app);
     if (when == "returned")
         raise(signalNumber);
     return status;

@@ -5,7 +5,7 @@
 
 namespace {
 
-uint32_t Le(const std::string& b, size_t at, int n)
+uint32_t le(const std::string& b, size_t at, int n)
 {
     uint32_t v = 0;
     for (int i = n - 1; i >= 0; --i) {
@@ -16,7 +16,7 @@ uint32_t Le(const std::string& b, size_t at, int n)
 
 }  // namespace
 
-std::string ReadWholeFile(const std::string& path)
+std::string readWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
@@ -24,25 +24,25 @@ std::string ReadWholeFile(const std::string& path)
     return out.str();
 }
 
-Bitmap ParseBitmap(const std::string& b)
+Bitmap parseBitmap(const std::string& b)
 {
     Bitmap bmp;
     if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') {
         bmp.error = "not a BMP";
         return bmp;
     }
-    const uint32_t offset = Le(b, 10, 4);
-    const int32_t width = static_cast<int32_t>(Le(b, 18, 4));
-    const int32_t height = static_cast<int32_t>(Le(b, 22, 4));
-    if (Le(b, 14, 4) != 40) {
+    const uint32_t offset = le(b, 10, 4);
+    const int32_t width = static_cast<int32_t>(le(b, 18, 4));
+    const int32_t height = static_cast<int32_t>(le(b, 22, 4));
+    if (le(b, 14, 4) != 40) {
         bmp.error = "header is not BITMAPINFOHEADER";
-    } else if (Le(b, 26, 2) != 1 || Le(b, 28, 2) != 24) {
+    } else if (le(b, 26, 2) != 1 || le(b, 28, 2) != 24) {
         bmp.error = "not 24 bits per pixel";
-    } else if (Le(b, 30, 4) != 0) {
+    } else if (le(b, 30, 4) != 0) {
         bmp.error = "compressed";
     } else if (width <= 0 || height <= 0) {
         bmp.error = "not a bottom-up bitmap";
-    } else if (Le(b, 2, 4) != b.size()) {
+    } else if (le(b, 2, 4) != b.size()) {
         bmp.error = "file size field is wrong";
     }
     if (!bmp.error.empty()) {
@@ -61,39 +61,39 @@ Bitmap ParseBitmap(const std::string& b)
         for (int x = 0; x < width; ++x) {
             const size_t p = row + static_cast<size_t>(x) * 3;
             bmp.pixels[static_cast<size_t>(y) * width + x] =
-                Le(b, p + 2, 1) << 16 | Le(b, p + 1, 1) << 8 | Le(b, p, 1);
+                le(b, p + 2, 1) << 16 | le(b, p + 1, 1) << 8 | le(b, p, 1);
         }
     }
     return bmp;
 }
 
-Wave ParseWave(const std::string& b)
+Wave parseWave(const std::string& b)
 {
     Wave w;
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
         w.error = "not a RIFF WAVE file";
         return w;
     }
-    if (Le(b, 4, 4) + 8 != b.size()) {
+    if (le(b, 4, 4) + 8 != b.size()) {
         w.error = "RIFF size field is wrong";
         return w;
     }
     bool haveFormat = false;
     for (size_t at = 12; at + 8 <= b.size();) {
         const std::string id = b.substr(at, 4);
-        const uint32_t size = Le(b, at + 4, 4);
+        const uint32_t size = le(b, at + 4, 4);
         const size_t body = at + 8;
         if (body + size > b.size()) {
             w.error = "chunk " + id + " runs past the end";
             return w;
         }
         if (id == "fmt " && size >= 16) {
-            w.formatTag = static_cast<int>(Le(b, body, 2));
-            w.channels = static_cast<int>(Le(b, body + 2, 2));
-            w.rate = static_cast<int>(Le(b, body + 4, 4));
-            w.bits = static_cast<int>(Le(b, body + 14, 2));
-            if (Le(b, body + 12, 2) != static_cast<uint32_t>(w.channels * w.bits / 8)
-                || Le(b, body + 8, 4) != static_cast<uint32_t>(w.rate * w.channels * w.bits / 8)) {
+            w.formatTag = static_cast<int>(le(b, body, 2));
+            w.channels = static_cast<int>(le(b, body + 2, 2));
+            w.rate = static_cast<int>(le(b, body + 4, 4));
+            w.bits = static_cast<int>(le(b, body + 14, 2));
+            if (le(b, body + 12, 2) != static_cast<uint32_t>(w.channels * w.bits / 8)
+                || le(b, body + 8, 4) != static_cast<uint32_t>(w.rate * w.channels * w.bits / 8)) {
                 w.error = "block align or byte rate disagrees with the format";
                 return w;
             }
@@ -104,7 +104,7 @@ Wave ParseWave(const std::string& b)
                 return w;
             }
             for (size_t i = 0; i + 1 < size; i += 2) {
-                w.samples.push_back(static_cast<int16_t>(Le(b, body + i, 2)));
+                w.samples.push_back(static_cast<int16_t>(le(b, body + i, 2)));
             }
             return w;
         }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-std::string ReadWholeFile(const std::string& path);
+std::string readWholeFile(const std::string& path);
 
 struct Bitmap {
     std::string error;  // empty when the file is an uncompressed 24-bit BMP
@@ -14,9 +14,9 @@ struct Bitmap {
     int height = 0;
     std::vector<uint32_t> pixels;  // 0xRRGGBB, top row first
 
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
-Bitmap ParseBitmap(const std::string& bytes);
+Bitmap parseBitmap(const std::string& bytes);
 
 struct Wave {
     std::string error;  // empty when the file is 16-bit PCM
@@ -26,4 +26,4 @@ struct Wave {
     int bits = 0;
     std::vector<int16_t> samples;
 };
-Wave ParseWave(const std::string& bytes);
+Wave parseWave(const std::string& bytes);

@@ -24,19 +24,19 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::string Write(const std::string& name, const std::string& text)
+    std::string write(const std::string& name, const std::string& text)
     {
         const fs::path path = dir_ / name;
         std::ofstream(path) << text;
         return path.string();
     }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
-    static int Run(const std::string& command)
+    static int run(const std::string& command)
     {
         return std::system((command + " 2>/dev/null").c_str());
     }
-    static std::string Svg(int w, int h, const std::string& body)
+    static std::string svg(int w, int h, const std::string& body)
     {
         return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='"
                + std::to_string(h) + "' viewBox='0 0 " + std::to_string(w) + " " + std::to_string(h)
@@ -46,14 +46,14 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(AssetTools, KeyedRenderHasHardEdgesAndTrueColours)
+TEST_F(AssetTools, keyedRenderHasHardEdgesAndTrueColours)
 {
     // A dark red disc with a soft (anti-aliased) rim: every pixel must come
     // out either as the key or as the disc's own colour, never a blend with
     // the key (un-premultiplying a rim pixel may round by a step or two).
-    const std::string in = Write("disc.svg", Svg(20, 20, "<circle cx='10.3' cy='9.7' r='6.6' fill='#6e0a1c'/>"));
-    ASSERT_EQ(Run(std::string(DARKEN_RENDER_SVG) + " --key " + in + " " + Path("disc.bmp") + " 20 20"), 0);
-    const Bitmap bmp = ParseBitmap(ReadWholeFile(Path("disc.bmp")));
+    const std::string in = write("disc.svg", svg(20, 20, "<circle cx='10.3' cy='9.7' r='6.6' fill='#6e0a1c'/>"));
+    ASSERT_EQ(run(std::string(DARKEN_RENDER_SVG) + " --key " + in + " " + path("disc.bmp") + " 20 20"), 0);
+    const Bitmap bmp = parseBitmap(readWholeFile(path("disc.bmp")));
     ASSERT_EQ(bmp.error, "");
     auto nearDisc = [](uint32_t p) {
         return std::abs(int(p >> 16) - 0x6e) <= 2 && std::abs(int((p >> 8) & 0xff) - 0x0a) <= 2
@@ -64,51 +64,51 @@ TEST_F(AssetTools, KeyedRenderHasHardEdgesAndTrueColours)
         ASSERT_TRUE(p == 0xff00ff || nearDisc(p)) << std::hex << p;
         disc += nearDisc(p);
     }
-    EXPECT_EQ(bmp.At(0, 19), 0xff00ffu);
-    EXPECT_EQ(bmp.At(10, 10), 0x6e0a1cu);
+    EXPECT_EQ(bmp.at(0, 19), 0xff00ffu);
+    EXPECT_EQ(bmp.at(10, 10), 0x6e0a1cu);
     EXPECT_NEAR(disc, 137, 12);  // about pi * 6.6^2: the rim cut at half cover
 }
 
-TEST_F(AssetTools, RefusesSourcesThatWouldBreakTransparency)
+TEST_F(AssetTools, refusesSourcesThatWouldBreakTransparency)
 {
     struct Case { const char* what; std::string svg; };
     const Case cases[] = {
-        {"figure covers the lower-left corner", Svg(10, 10, "<rect x='0' y='5' width='4' height='5' fill='#2c3e6b'/>")},
-        {"figure uses the key colour", Svg(10, 10, "<rect x='3' y='3' width='4' height='4' fill='#f010f0'/>")},
+        {"figure covers the lower-left corner", svg(10, 10, "<rect x='0' y='5' width='4' height='5' fill='#2c3e6b'/>")},
+        {"figure uses the key colour", svg(10, 10, "<rect x='3' y='3' width='4' height='4' fill='#f010f0'/>")},
         {"not an SVG at all", "<svg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string in = Write("bad.svg", c.svg);
-        EXPECT_NE(Run(std::string(DARKEN_RENDER_SVG) + " --key " + in + " " + Path("bad.bmp") + " 10 10"), 0);
-        EXPECT_FALSE(fs::exists(Path("bad.bmp")));  // no half picture left for the build to trust
+        const std::string in = write("bad.svg", c.svg);
+        EXPECT_NE(run(std::string(DARKEN_RENDER_SVG) + " --key " + in + " " + path("bad.bmp") + " 10 10"), 0);
+        EXPECT_FALSE(fs::exists(path("bad.bmp")));  // no half picture left for the build to trust
     }
 }
 
-TEST_F(AssetTools, PictureOverBackgroundShowsTheBackgroundPartAtItsOffset)
+TEST_F(AssetTools, pictureOverBackgroundShowsTheBackgroundPartAtItsOffset)
 {
     // Background: red left half, blue right half. The picture is drawn at
     // (10, 0) of it, so its open parts show blue; its own square stays green.
-    const std::string bg = Write("bg.svg", Svg(20, 10,
+    const std::string bg = write("bg.svg", svg(20, 10,
         "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/><rect x='10' y='0' width='10' height='10' fill='#0000ff'/>"));
-    const std::string fg = Write("fg.svg", Svg(10, 10, "<rect x='6' y='0' width='4' height='4' fill='#00ff00'/>"));
-    ASSERT_EQ(Run(std::string(DARKEN_RENDER_SVG) + " --under " + bg + " 10 0 " + fg + " " + Path("fg.bmp") + " 10 10"), 0);
-    const Bitmap bmp = ParseBitmap(ReadWholeFile(Path("fg.bmp")));
+    const std::string fg = write("fg.svg", svg(10, 10, "<rect x='6' y='0' width='4' height='4' fill='#00ff00'/>"));
+    ASSERT_EQ(run(std::string(DARKEN_RENDER_SVG) + " --under " + bg + " 10 0 " + fg + " " + path("fg.bmp") + " 10 10"), 0);
+    const Bitmap bmp = parseBitmap(readWholeFile(path("fg.bmp")));
     ASSERT_EQ(bmp.error, "");
-    EXPECT_EQ(bmp.At(0, 0), 0x0000ffu);
-    EXPECT_EQ(bmp.At(0, 9), 0x0000ffu);
-    EXPECT_EQ(bmp.At(8, 1), 0x00ff00u);
+    EXPECT_EQ(bmp.at(0, 0), 0x0000ffu);
+    EXPECT_EQ(bmp.at(0, 9), 0x0000ffu);
+    EXPECT_EQ(bmp.at(8, 1), 0x00ff00u);
 }
 
-TEST_F(AssetTools, SoundsAreTheSameBytesOnEveryBuild)
+TEST_F(AssetTools, soundsAreTheSameBytesOnEveryBuild)
 {
     for (const char* sound : {"cut", "thunder"}) {
         SCOPED_TRACE(sound);
-        ASSERT_EQ(Run(std::string(DARKEN_SYNTH_WAV) + " " + sound + " " + Path("a.wav")), 0);
-        ASSERT_EQ(Run(std::string(DARKEN_SYNTH_WAV) + " " + sound + " " + Path("b.wav")), 0);
-        const std::string a = ReadWholeFile(Path("a.wav"));
+        ASSERT_EQ(run(std::string(DARKEN_SYNTH_WAV) + " " + sound + " " + path("a.wav")), 0);
+        ASSERT_EQ(run(std::string(DARKEN_SYNTH_WAV) + " " + sound + " " + path("b.wav")), 0);
+        const std::string a = readWholeFile(path("a.wav"));
         EXPECT_GT(a.size(), 1000u);
-        EXPECT_EQ(a, ReadWholeFile(Path("b.wav")));
+        EXPECT_EQ(a, readWholeFile(path("b.wav")));
     }
 }
 

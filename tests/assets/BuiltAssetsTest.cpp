@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint32_t kKey = 0xff00ff;
 
-std::string GameFile(const std::string& relative)
+std::string gameFile(const std::string& relative)
 {
     // The environment may point at another game folder; by default the
     // one this build fills.
@@ -39,19 +39,19 @@ const PictureCase kPictures[] = {
     {"ken6.bmp", 40, 80, true}, {"ken7.bmp", 40, 80, true},
 };
 
-Bitmap LoadPicture(const PictureCase& c)
+Bitmap loadPicture(const PictureCase& c)
 {
-    return ParseBitmap(ReadWholeFile(GameFile(std::string("cg/") + c.name)));
+    return parseBitmap(readWholeFile(gameFile(std::string("cg/") + c.name)));
 }
 
 // A blend of the key with a figure colour: what shows as a pink fringe.
-bool NearKey(uint32_t c)
+bool nearKey(uint32_t c)
 {
     const int r = c >> 16, g = (c >> 8) & 0xff, b = c & 0xff;
     return r >= 0xa0 && b >= 0xa0 && g <= 0x60;
 }
 
-double Luminance(uint32_t c)
+double luminance(uint32_t c)
 {
     auto lin = [](int v) {
         const double s = v / 255.0;
@@ -60,11 +60,11 @@ double Luminance(uint32_t c)
     return 0.2126 * lin(c >> 16) + 0.7152 * lin((c >> 8) & 0xff) + 0.0722 * lin(c & 0xff);
 }
 
-TEST(BuiltPictures, EveryOneIsAnUncompressed24BitBitmapOfItsSize)
+TEST(BuiltPictures, everyOneIsAnUncompressed24BitBitmapOfItsSize)
 {
     for (const PictureCase& c : kPictures) {
         SCOPED_TRACE(c.name);
-        const Bitmap bmp = LoadPicture(c);
+        const Bitmap bmp = loadPicture(c);
         ASSERT_EQ(bmp.error, "");
         EXPECT_EQ(bmp.width, c.width);
         EXPECT_EQ(bmp.height, c.height);
@@ -74,21 +74,21 @@ TEST(BuiltPictures, EveryOneIsAnUncompressed24BitBitmapOfItsSize)
     }
 }
 
-TEST(BuiltPictures, TransparentOnesHaveTheKeyAtLowerLeftAndNoFringe)
+TEST(BuiltPictures, transparentOnesHaveTheKeyAtLowerLeftAndNoFringe)
 {
     for (const PictureCase& c : kPictures) {
         if (!c.keyed) {
             continue;
         }
         SCOPED_TRACE(c.name);
-        const Bitmap bmp = LoadPicture(c);
+        const Bitmap bmp = loadPicture(c);
         ASSERT_EQ(bmp.error, "");
-        EXPECT_EQ(bmp.At(0, bmp.height - 1), kKey);
+        EXPECT_EQ(bmp.at(0, bmp.height - 1), kKey);
         size_t keyed = 0;
         size_t fringe = 0;
         for (uint32_t p : bmp.pixels) {
             keyed += p == kKey;
-            fringe += p != kKey && NearKey(p);
+            fringe += p != kKey && nearKey(p);
         }
         EXPECT_EQ(fringe, 0u);
         // Both a figure and something around it to leave out.
@@ -97,29 +97,29 @@ TEST(BuiltPictures, TransparentOnesHaveTheKeyAtLowerLeftAndNoFringe)
     }
 }
 
-TEST(BuiltPictures, OpaqueOnesNeverUseTheKeyColour)
+TEST(BuiltPictures, opaqueOnesNeverUseTheKeyColour)
 {
     for (const PictureCase& c : kPictures) {
         if (c.keyed) {
             continue;
         }
         SCOPED_TRACE(c.name);
-        const Bitmap bmp = LoadPicture(c);
+        const Bitmap bmp = loadPicture(c);
         ASSERT_EQ(bmp.error, "");
         for (uint32_t p : bmp.pixels) {
-            ASSERT_FALSE(NearKey(p)) << std::hex << p;
+            ASSERT_FALSE(nearKey(p)) << std::hex << p;
         }
     }
 }
 
-TEST(BuiltPictures, StoryTextAreaOfTheBackgroundIsDarkEnoughForWhiteLetters)
+TEST(BuiltPictures, storyTextAreaOfTheBackgroundIsDarkEnoughForWhiteLetters)
 {
-    const Bitmap bmp = ParseBitmap(ReadWholeFile(GameFile("cg/bak.bmp")));
+    const Bitmap bmp = parseBitmap(readWholeFile(gameFile("cg/bak.bmp")));
     ASSERT_EQ(bmp.error, "");
     double brightest = 0;
     for (int y = 180; y < 273; ++y) {
         for (int x = 216; x < 445; ++x) {
-            brightest = std::max(brightest, Luminance(bmp.At(x, y)));
+            brightest = std::max(brightest, luminance(bmp.at(x, y)));
         }
     }
     EXPECT_GE(1.05 / (brightest + 0.05), 7.0);
@@ -133,11 +133,11 @@ struct SoundCase {
 
 const SoundCase kSounds[] = {{"1.wav", 0.2, 0.3}, {"2.wav", 1.0, 1.5}};
 
-TEST(BuiltSounds, EachIsMono16BitPcmOfItsLengthWithHeadroomAndQuietEnds)
+TEST(BuiltSounds, eachIsMono16BitPcmOfItsLengthWithHeadroomAndQuietEnds)
 {
     for (const SoundCase& c : kSounds) {
         SCOPED_TRACE(c.name);
-        const Wave w = ParseWave(ReadWholeFile(GameFile(std::string("dat/") + c.name)));
+        const Wave w = parseWave(readWholeFile(gameFile(std::string("dat/") + c.name)));
         ASSERT_EQ(w.error, "");
         EXPECT_EQ(w.formatTag, 1);
         EXPECT_EQ(w.channels, 1);

@@ -17,7 +17,7 @@ TEST(ErrorText, aDotFollowsOnlyALastCharacterThatSortsAboveIt)
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+        EXPECT_EQ(errorBoxText(c.message), c.shown) << c.message;
 }
 
 } // namespace

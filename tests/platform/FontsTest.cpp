@@ -13,7 +13,7 @@ QString drawnIn(const QString& family)
 
 TEST(FontSubstitutes, theScreensFontsDrawInIpaFonts)
 {
-    InstallFontSubstitutes();
+    installFontSubstitutes();
     EXPECT_EQ(drawnIn(QStringLiteral("ＭＳ Ｐゴシック")), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(drawnIn(QStringLiteral("ＭＳ Ｐ明朝")), QStringLiteral("IPAPMincho"));
 }

@@ -65,12 +65,12 @@ protected:
 
 TEST_F(PictureControl, withoutPictureDrawsNothingButHearsTheMouse)
 {
-    EXPECT_FALSE(picture->HasPicture());
+    EXPECT_FALSE(picture->hasPicture());
     EXPECT_EQ(seenAt(14, 14), kRed);
 
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QSignalSpy moves(picture, &Picture::MouseMove);
+    QSignalSpy moves(picture, &Picture::pointerMoved);
     QTest::mouseMove(&host, QPoint(2, 2));
     QTest::mouseMove(&host, QPoint(13, 15));
     ASSERT_EQ(moves.count(), 1);
@@ -79,44 +79,44 @@ TEST_F(PictureControl, withoutPictureDrawsNothingButHearsTheMouse)
 
 TEST_F(PictureControl, stretchedFillsTheControlUnstretchedKeepsItsSizeClipped)
 {
-    picture->LoadFromFile(bitmap("small.bmp", 4, 2, kBlue, kBlue));
-    picture->SetStretch(true);
+    picture->loadFromFile(bitmap("small.bmp", 4, 2, kBlue, kBlue));
+    picture->setStretch(true);
     EXPECT_EQ(seenAt(10, 10), kBlue);
     EXPECT_EQ(seenAt(17, 17), kBlue);
 
-    picture->SetStretch(false);
+    picture->setStretch(false);
     EXPECT_EQ(seenAt(13, 11), kBlue);
     EXPECT_EQ(seenAt(14, 11), kRed);
     EXPECT_EQ(seenAt(10, 12), kRed);
 
-    picture->LoadFromFile(bitmap("large.bmp", 30, 30, kGreen, kGreen));
+    picture->loadFromFile(bitmap("large.bmp", 30, 30, kGreen, kGreen));
     EXPECT_EQ(seenAt(17, 17), kGreen);
     EXPECT_EQ(seenAt(18, 18), kRed); // outside the control
 }
 
 TEST_F(PictureControl, transparentLeavesOutTheLowerLeftColourOfEachPicture)
 {
-    picture->SetTransparent(true);
-    picture->SetStretch(false);
+    picture->setTransparent(true);
+    picture->setStretch(false);
     {
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(kKey);
         image.setPixelColor(3, 3, kBlue);
         ASSERT_TRUE(image.save(QString::fromStdString(path("keyed.bmp")), "BMP"));
     }
-    picture->LoadFromFile(path("keyed.bmp"));
+    picture->loadFromFile(path("keyed.bmp"));
     EXPECT_EQ(seenAt(10, 17), kRed);
     EXPECT_EQ(seenAt(10, 10), kRed);
     EXPECT_EQ(seenAt(13, 13), kBlue);
 
     // The next picture brings its own key: magenta is now an ordinary colour.
-    picture->LoadFromFile(bitmap("green-key.bmp", 8, 8, kKey, kGreen));
+    picture->loadFromFile(bitmap("green-key.bmp", 8, 8, kKey, kGreen));
     EXPECT_EQ(seenAt(10, 17), kRed);
     EXPECT_EQ(seenAt(13, 13), kKey);
     // The picture itself stays as loaded.
-    EXPECT_EQ(picture->Image().pixelColor(0, 7), kGreen);
+    EXPECT_EQ(picture->image().pixelColor(0, 7), kGreen);
 
-    picture->SetTransparent(false);
+    picture->setTransparent(false);
     EXPECT_EQ(seenAt(10, 17), kGreen);
 }
 
@@ -210,12 +210,12 @@ TEST_F(PictureControl, bitFieldHeadersQtRefusesShowAsTheHeaderItReads)
 
     // The equivalents Qt reads hold the pixels built.
     writeFile("argb108.bmp", argb108);
-    picture->LoadFromFile(path("argb108.bmp"));
-    ASSERT_EQ(picture->Image().format(), QImage::Format_ARGB32);
+    picture->loadFromFile(path("argb108.bmp"));
+    ASSERT_EQ(picture->image().format(), QImage::Format_ARGB32);
     writeFile("plain24.bmp", plain24);
-    const QImage argb = picture->Image();
-    picture->LoadFromFile(path("plain24.bmp"));
-    const QImage rgb = picture->Image();
+    const QImage argb = picture->image();
+    picture->loadFromFile(path("plain24.bmp"));
+    const QImage rgb = picture->image();
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) {
             EXPECT_EQ(argb.pixel(x, y), kPixels[y][x]) << x << "," << y;
@@ -225,17 +225,17 @@ TEST_F(PictureControl, bitFieldHeadersQtRefusesShowAsTheHeaderItReads)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeFile("same.bmp", c.sameAs);
-        picture->LoadFromFile(path("same.bmp"));
-        const QImage expected = picture->Image();
+        picture->loadFromFile(path("same.bmp"));
+        const QImage expected = picture->image();
         writeFile("shape.bmp", c.file);
-        picture->LoadFromFile(path("shape.bmp"));
-        EXPECT_EQ(picture->Image(), expected);
+        picture->loadFromFile(path("shape.bmp"));
+        EXPECT_EQ(picture->image(), expected);
     }
 
     // Drawn over what lies beneath: the transparent pixel shows the red host.
-    picture->SetStretch(false);
+    picture->setStretch(false);
     writeFile("shape.bmp", bitmapFile(56, 32, 3, kArgb));
-    picture->LoadFromFile(path("shape.bmp"));
+    picture->loadFromFile(path("shape.bmp"));
     EXPECT_EQ(seenAt(12, 10), kRed);
     EXPECT_EQ(seenAt(10, 10), QColor(255, 0, 0));
     EXPECT_EQ(seenAt(10, 11), QColor(10, 20, 30));
@@ -243,19 +243,19 @@ TEST_F(PictureControl, bitFieldHeadersQtRefusesShowAsTheHeaderItReads)
 
 TEST_F(PictureControl, twentyFourBitFieldsWithOtherMasksAreRefused)
 {
-    picture->LoadFromFile(bitmap("good.bmp", 4, 4, kBlue, kBlue));
+    picture->loadFromFile(bitmap("good.bmp", 4, 4, kBlue, kBlue));
     const Masks bgr{0x000000FF, 0x0000FF00, 0x00FF0000, 0};
     for (quint32 headerBytes : {40u, 56u, 108u}) {
         SCOPED_TRACE(headerBytes);
         writeFile("bgr.bmp", bitmapFile(headerBytes, 24, 3, bgr));
-        EXPECT_THROW(picture->LoadFromFile(path("bgr.bmp")), PictureError);
-        EXPECT_EQ(picture->Image().pixelColor(1, 1), kBlue);
+        EXPECT_THROW(picture->loadFromFile(path("bgr.bmp")), PictureError);
+        EXPECT_EQ(picture->image().pixelColor(1, 1), kBlue);
     }
 }
 
 TEST_F(PictureControl, aFileThatIsNoBitmapIsRefusedAndTheOldPictureStays)
 {
-    picture->LoadFromFile(bitmap("good.bmp", 4, 4, kBlue, kBlue));
+    picture->loadFromFile(bitmap("good.bmp", 4, 4, kBlue, kBlue));
 
     QImage png(4, 4, QImage::Format_RGB32);
     png.fill(kGreen);
@@ -283,8 +283,8 @@ TEST_F(PictureControl, aFileThatIsNoBitmapIsRefusedAndTheOldPictureStays)
 
     for (const char* name : {"missing.bmp", "png.bmp", "truncated.bmp", "text.bmp", "huge.bmp", "empty.bmp",
                              "folder.bmp", "pipe.bmp"}) {
-        EXPECT_THROW(picture->LoadFromFile(path(name)), PictureError) << name;
-        EXPECT_EQ(picture->Image().pixelColor(1, 1), kBlue) << name;
+        EXPECT_THROW(picture->loadFromFile(path(name)), PictureError) << name;
+        EXPECT_EQ(picture->image().pixelColor(1, 1), kBlue) << name;
     }
 }
 

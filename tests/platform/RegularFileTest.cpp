@@ -20,10 +20,10 @@ namespace {
 // kill, so that such a fault fails the test instead of hanging it.
 std::string readResult(const std::string& path, std::size_t maxBytes)
 {
-    return InChild([&] {
+    return inChild([&] {
         alarm(5);
         std::vector<std::uint8_t> bytes;
-        const int err = ReadRegularFile(path, maxBytes, bytes);
+        const int err = readRegularFile(path, maxBytes, bytes);
         if (err != 0)
             return std::string(std::strerror(err)) + (bytes.empty() ? "" : " (and bytes)");
         return "read: " + std::string(bytes.begin(), bytes.end());
@@ -47,8 +47,8 @@ void makeSocket(const std::string& path)
 TEST(RegularFile, onlyRegularFilesAreReadAndNothingElseIsWaitedFor)
 {
     TestFolder dir;
-    WriteBytes(dir / "file", "bytes");
-    WriteBytes(dir / "empty", "");
+    writeBytes(dir / "file", "bytes");
+    writeBytes(dir / "empty", "");
     ASSERT_EQ(symlink((dir / "file").c_str(), (dir / "link").c_str()), 0);
     ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
     makeSocket(dir / "socket");
@@ -90,7 +90,7 @@ TEST(RegularFile, aPipeWithBytesWaitingIsNeitherReadNorWrittenTo)
 
     EXPECT_EQ(readResult(pipe, 100), std::strerror(ENXIO));
     errno = 0;
-    EXPECT_EQ(OpenRegularFile(pipe, O_WRONLY), -1);
+    EXPECT_EQ(openRegularFile(pipe, O_WRONLY), -1);
     EXPECT_EQ(errno, ENXIO);
 
     char left[8] = {};

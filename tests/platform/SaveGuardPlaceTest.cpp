@@ -25,7 +25,7 @@ struct Places {
     Places() { fs::create_directories(games / "game/dat"); }
     std::optional<SaveGuardPlace> forSave(const std::string& save) const
     {
-        return SaveGuardPlace::For(run.path().c_str(), save);
+        return SaveGuardPlace::forSave(run.path().c_str(), save);
     }
 };
 
@@ -42,7 +42,7 @@ TEST(SaveGuardPlace, liesInAFolderOfTheRuntimeFolderForTheUserAlone)
     EXPECT_EQ(name.size(), 16u);
     EXPECT_EQ(place->lockFile, place->folder + "/" + name + ".lock");
     EXPECT_EQ(place->socket, place->folder + "/" + name + ".socket");
-    EXPECT_EQ(ListFolder(p.games / "game/dat"), "") << "nothing is made beside the save";
+    EXPECT_EQ(listFolder(p.games / "game/dat"), "") << "nothing is made beside the save";
 
     // One that was there, of the user's own, is closed to others.
     fs::permissions(p.run / "samurai-darken", fs::perms(0755));
@@ -65,7 +65,7 @@ TEST(SaveGuardPlace, everySpellingOfOneSaveMeetsTheSameGuardAndOtherSavesOthers)
          })
         EXPECT_EQ(p.forSave(same)->lockFile, lock) << same;
     // The first start writes the file that was missing at its guard.
-    WriteBytes(save, "x");
+    writeBytes(save, "x");
     EXPECT_EQ(p.forSave(save)->lockFile, lock) << "once my.dat exists";
     const std::string relative = fs::relative(save, fs::current_path()).string();
     EXPECT_EQ(p.forSave(relative)->lockFile, lock) << relative;
@@ -84,19 +84,19 @@ TEST(SaveGuardPlace, aPlayersFolderStillToBeMadeMeetsTheSameGuardOnceItIs)
     const std::string save = p.games / "data/samurai-darken/dat/my.dat";
     const std::string before = p.forSave(save)->lockFile;
     fs::create_directories(p.games / "data/samurai-darken/dat");
-    WriteBytes(save, "x");
+    writeBytes(save, "x");
     EXPECT_EQ(p.forSave(save)->lockFile, before);
 }
 
 TEST(SaveGuardPlace, noPlaceWithoutARuntimeFolderToUse)
 {
     TestFolder t;
-    WriteBytes(t / "file", "");
+    writeBytes(t / "file", "");
     fs::create_directories(t / "linked/samurai-darken");
     fs::create_directories(t / "viaLink");
     fs::create_symlink(t / "linked/samurai-darken", t / "viaLink/samurai-darken");
     fs::create_directories(t / "ours-is-a-file");
-    WriteBytes(t / "ours-is-a-file/samurai-darken", "");
+    writeBytes(t / "ours-is-a-file/samurai-darken", "");
     const struct {
         std::string runtimeDir;
         bool unset;
@@ -110,14 +110,14 @@ TEST(SaveGuardPlace, noPlaceWithoutARuntimeFolderToUse)
         {t / "ours-is-a-file", false}, // samurai-darken is a file
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(SaveGuardPlace::For(c.unset ? nullptr : c.runtimeDir.c_str(), t / "dat/my.dat"))
+        EXPECT_FALSE(SaveGuardPlace::forSave(c.unset ? nullptr : c.runtimeDir.c_str(), t / "dat/my.dat"))
             << (c.unset ? "(unset)" : c.runtimeDir);
 
     // Nor where it cannot be made: seen by a player who may not write the
     // runtime folder (a test run as root runs this as nobody).
     fs::create_directories(t / "closed");
     fs::permissions(t / "closed", fs::perms(0555));
-    EXPECT_EQ(InChild([&] { return SaveGuardPlace::For((t / "closed").c_str(), t / "dat/my.dat") ? "a place" : "none"; },
+    EXPECT_EQ(inChild([&] { return SaveGuardPlace::forSave((t / "closed").c_str(), t / "dat/my.dat") ? "a place" : "none"; },
                       true),
               "none");
     // Nor where it is someone else's, even one open to all, which root
@@ -126,7 +126,7 @@ TEST(SaveGuardPlace, noPlaceWithoutARuntimeFolderToUse)
         fs::create_directories(t / "theirs/samurai-darken");
         fs::permissions(t / "theirs/samurai-darken", fs::perms(0777));
         ASSERT_EQ(chown((t / "theirs/samurai-darken").c_str(), 65534, 65534), 0);
-        EXPECT_FALSE(SaveGuardPlace::For((t / "theirs").c_str(), t / "dat/my.dat"));
+        EXPECT_FALSE(SaveGuardPlace::forSave((t / "theirs").c_str(), t / "dat/my.dat"));
         EXPECT_EQ(modeOf(t / "theirs/samurai-darken"), 0777u) << "and leaves it alone";
     }
 }
@@ -143,7 +143,7 @@ TEST(SaveGuardPlace, aSocketPathMustFitInALocalSocketsAddress)
         run.resize(length, 'r');
         ASSERT_NE(run.back(), '/');
         fs::create_directories(run);
-        const auto place = SaveGuardPlace::For(run.c_str(), t / "dat/my.dat");
+        const auto place = SaveGuardPlace::forSave(run.c_str(), t / "dat/my.dat");
         ASSERT_TRUE(place) << length;
         EXPECT_FALSE(place->lockFile.empty()) << "the guard holds without a channel";
         if (fits)
@@ -172,7 +172,7 @@ TEST(ComeForwardRequest, onlyTheWholeRequestAloneIsTaken)
         {std::string(4096, 'c'), V::Refused},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(JudgeRequest(c.received), c.verdict) << '"' << c.received.substr(0, 20) << '"';
+        EXPECT_EQ(judgeRequest(c.received), c.verdict) << '"' << c.received.substr(0, 20) << '"';
 }
 
 } // namespace

@@ -92,7 +92,7 @@ protected:
     TestFolder run;
     TestFolder saves;
     const std::optional<SaveGuardPlace> place =
-        SaveGuardPlace::For(run.path().c_str(), saves / "dat/my.dat");
+        SaveGuardPlace::forSave(run.path().c_str(), saves / "dat/my.dat");
     SaveGuard game;
     int asked = 0;
 };
@@ -108,7 +108,7 @@ TEST_F(Guards, aSecondStartFindsTheGuardHeldAndAsksTheGameToComeForward)
     QTest::qWait(100);
     EXPECT_EQ(asked, 1) << "once";
 
-    const auto otherSave = SaveGuardPlace::For(run.path().c_str(), saves / "other/dat/my.dat");
+    const auto otherSave = SaveGuardPlace::forSave(run.path().c_str(), saves / "other/dat/my.dat");
     EXPECT_EQ(second.take(otherSave), Outcome::Taken) << "another save is another game";
 }
 
@@ -123,7 +123,7 @@ TEST_F(Guards, theChannelIsForTheUserAloneAndAReleasedGuardLeavesNothing)
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "not widened by a permissive umask";
 
     game.release();
-    EXPECT_EQ(ListFolder(place->folder), "");
+    EXPECT_EQ(listFolder(place->folder), "");
     SaveGuard next;
     EXPECT_EQ(next.take(place), Outcome::Taken);
 }
@@ -170,7 +170,7 @@ TEST_F(Guards, aGuardLeftByAKilledGameIsTakenOverWithItsChannel)
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the killed game was set up";
     namespace fs = std::filesystem;
-    ASSERT_EQ(ListFolder(place->folder), fs::path(place->lockFile).filename().string() + " " +
+    ASSERT_EQ(listFolder(place->folder), fs::path(place->lockFile).filename().string() + " " +
                                              fs::path(place->socket).filename().string())
         << "it left its guard and its socket";
 

@@ -50,7 +50,7 @@ TEST(WaveFile, findsFormatAndDataOfPcmFiles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const PcmLayout layout = ParseWave(c.file);
+        const PcmLayout layout = parseWave(c.file);
         EXPECT_EQ(layout.format.channels, c.format.channels);
         EXPECT_EQ(layout.format.sampleRate, c.format.sampleRate);
         EXPECT_EQ(layout.format.bitsPerSample, c.format.bitsPerSample);
@@ -117,7 +117,7 @@ TEST(WaveFile, refusesEveryBrokenOrNonPcmForm)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         try {
-            ParseWave(c.file);
+            parseWave(c.file);
             ADD_FAILURE() << "accepted";
         } catch (const WaveFormatError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -130,13 +130,13 @@ TEST(WaveFile, readsWholeFilesAndReportsThoseItCannotRead)
     TestFolder dir;
     const Bytes bytes = pcmWave(Format{}, 20000, [](std::size_t i, int) { return static_cast<int>(i); });
     writeFile(dir.path() / "a.wav", bytes);
-    EXPECT_EQ(ReadWaveFile((dir.path() / "a.wav").string()), bytes);
+    EXPECT_EQ(readWaveFile((dir.path() / "a.wav").string()), bytes);
 
     // A pipe would hold up the game for as long as no one writes it.
     ASSERT_EQ(mkfifo((dir.path() / "pipe.wav").c_str(), 0644), 0);
     for (const auto& path : {dir.path() / "missing.wav", dir.path(), dir.path() / "pipe.wav"}) {
         try {
-            ReadWaveFile(path.string());
+            readWaveFile(path.string());
             ADD_FAILURE() << path << " was read";
         } catch (const WaveFormatError& e) {
             EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();

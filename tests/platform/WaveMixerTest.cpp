@@ -28,7 +28,7 @@ protected:
     WaveHandle load(const Bytes& file)
     {
         writeFile(dir.path() / "t.wav", file);
-        return mixer.LoadWaveFile((dir.path() / "t.wav").string());
+        return mixer.loadWaveFile((dir.path() / "t.wav").string());
     }
 
     TestFolder dir;
@@ -69,7 +69,7 @@ TEST_F(WaveMixLoad, convertsEveryPcmFormToStereo44100WithExactLengths)
                     EXPECT_NEAR(w->samples[2 * mid], outLeft, std::abs(outLeft) / 50);
                     EXPECT_NEAR(w->samples[2 * mid + 1], outRight, std::abs(outRight) / 50);
                 }
-                mixer.ReleaseWave(w);
+                mixer.releaseWave(w);
             }
 }
 
@@ -174,7 +174,7 @@ TEST_F(WaveMixLoad, everyIntegerPcmShapeConvertsToTheFramesItHolds)
             EXPECT_LT(std::abs(w->samples[2 * i] - kLeft), kTolerance) << "frame " << i;
             EXPECT_LT(std::abs(w->samples[2 * i + 1] - right), kTolerance) << "frame " << i;
         }
-        mixer.ReleaseWave(w);
+        mixer.releaseWave(w);
     }
 }
 
@@ -196,35 +196,35 @@ TEST_F(WaveMixLoad, refusesFilesItCannotPlayWithItsOwnText)
         EXPECT_EQ(errorOf([&] { load(c.file); }), c.message);
 
     const std::string missing = (dir.path() / "missing.wav").string();
-    EXPECT_EQ(errorOf([&] { mixer.LoadWaveFile(missing); }),
+    EXPECT_EQ(errorOf([&] { mixer.loadWaveFile(missing); }),
               "Cannot read the wave file " + missing + ": No such file or directory");
-    EXPECT_EQ(errorOf([&] { mixer.LoadWaveFile(dir.path().string()); }),
+    EXPECT_EQ(errorOf([&] { mixer.loadWaveFile(dir.path().string()); }),
               "Cannot read the wave file " + dir.path().string() + ": Is a directory");
 }
 
 TEST_F(WaveMixLoad, refusesHandlesItDoesNotHoldAndChannelsThatAreNotOpen)
 {
-    mixer.SetChannels(0b11);
+    mixer.setChannels(0b11);
     const WaveHandle w = load(pcmWave(Format{}, 10, [](std::size_t, int) { return 1; }));
     const WaveHandle released = load(pcmWave(Format{}, 10, [](std::size_t, int) { return 1; }));
-    mixer.ReleaseWave(released);
+    mixer.releaseWave(released);
 
     const std::string invalid = "The given pointer was not valid";
-    EXPECT_EQ(errorOf([&] { mixer.ReleaseWave(nullptr); }), invalid);
-    EXPECT_EQ(errorOf([&] { mixer.ReleaseWave(released); }), invalid);
-    EXPECT_EQ(errorOf([&] { mixer.PlayWave(0, nullptr, nullptr, 0, 0); }), invalid);
-    EXPECT_EQ(errorOf([&] { mixer.PlayWave(0, released, nullptr, 0, 0); }), invalid);
-    EXPECT_EQ(errorOf([&] { mixer.PlayWave(2, w, nullptr, 0, 0); }), "Channel 2 is not open");
-    EXPECT_EQ(errorOf([&] { mixer.PlayWave(8, w, nullptr, 0, 0); }), "Invalid channel number 8");
-    EXPECT_EQ(errorOf([&] { mixer.PlayWave(0, w, nullptr, 1, 0); }), "Unsupported play flags 1");
-    EXPECT_FALSE(mixer.IsWaveInUse(w));
+    EXPECT_EQ(errorOf([&] { mixer.releaseWave(nullptr); }), invalid);
+    EXPECT_EQ(errorOf([&] { mixer.releaseWave(released); }), invalid);
+    EXPECT_EQ(errorOf([&] { mixer.playWave(0, nullptr, nullptr, 0, 0); }), invalid);
+    EXPECT_EQ(errorOf([&] { mixer.playWave(0, released, nullptr, 0, 0); }), invalid);
+    EXPECT_EQ(errorOf([&] { mixer.playWave(2, w, nullptr, 0, 0); }), "Channel 2 is not open");
+    EXPECT_EQ(errorOf([&] { mixer.playWave(8, w, nullptr, 0, 0); }), "Invalid channel number 8");
+    EXPECT_EQ(errorOf([&] { mixer.playWave(0, w, nullptr, 1, 0); }), "Unsupported play flags 1");
+    EXPECT_FALSE(mixer.isWaveInUse(w));
 
     // Without an open device nothing drains: the instance stays queued
     // until the wave is released.
-    mixer.PlayWave(1, w, nullptr, 0, 0);
-    EXPECT_TRUE(mixer.IsWaveInUse(w));
-    mixer.ReleaseWave(w);
-    EXPECT_FALSE(mixer.IsWaveInUse(w));
+    mixer.playWave(1, w, nullptr, 0, 0);
+    EXPECT_TRUE(mixer.isWaveInUse(w));
+    mixer.releaseWave(w);
+    EXPECT_FALSE(mixer.isWaveInUse(w));
 }
 
 TEST(WaveMixDevice, noOutputDeviceFailsCreation)
@@ -247,10 +247,10 @@ TEST(WaveMixDevice, deviceThatCannotOpenFailsActivationAndLeavesTheMixerUsable)
 {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw");
     WaveMixer mixer;
-    EXPECT_EQ(errorOf([&] { mixer.SetActivated(true); }), "Failed to open waveform output device #0");
-    EXPECT_FALSE(mixer.Activated());
-    mixer.SetChannels(1);
-    EXPECT_EQ(mixer.Channels(), 1);
+    EXPECT_EQ(errorOf([&] { mixer.setActivated(true); }), "Failed to open waveform output device #0");
+    EXPECT_FALSE(mixer.isActivated());
+    mixer.setChannels(1);
+    EXPECT_EQ(mixer.channels(), 1);
 }
 
 TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
@@ -259,15 +259,15 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
     writeFile(disk.folder() / "loop.wav", pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 1000; }));
     {
         WaveMixer mixer;
-        mixer.SetActivated(true);
-        ASSERT_TRUE(mixer.Activated());
-        mixer.SetChannels(1);
-        const WaveHandle w = mixer.LoadWaveFile((disk.folder() / "loop.wav").string());
-        mixer.PlayWave(0, w, nullptr, 0, MixerCore::kLoopForever);
+        mixer.setActivated(true);
+        ASSERT_TRUE(mixer.isActivated());
+        mixer.setChannels(1);
+        const WaveHandle w = mixer.loadWaveFile((disk.folder() / "loop.wav").string());
+        mixer.playWave(0, w, nullptr, 0, MixerCore::kLoopForever);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        EXPECT_TRUE(mixer.IsWaveInUse(w));
-        mixer.ReleaseWave(w);
-        EXPECT_FALSE(mixer.IsWaveInUse(w));
+        EXPECT_TRUE(mixer.isWaveInUse(w));
+        mixer.releaseWave(w);
+        EXPECT_FALSE(mixer.isWaveInUse(w));
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
     const auto out = disk.samples();
@@ -292,28 +292,28 @@ TEST(WaveMixDevice, aLostDeviceIsFoundAgainWithoutWaitingForASoundOnTheDriverTha
     {
         ScopedEnv lost("SDL_DISKAUDIOFILE", "/dev/full");
         WaveMixer mixer;
-        mixer.SetActivated(true);
-        mixer.SetChannels(1);
-        const WaveHandle loop = mixer.LoadWaveFile(loopPath.string());
-        const WaveHandle cut = mixer.LoadWaveFile(cutPath.string());
-        mixer.PlayWave(0, loop, nullptr, 0, MixerCore::kLoopForever);
-        ASSERT_TRUE(waitUntil([&] { return !mixer.OutputRunning(); })) << "the device never went";
-        EXPECT_TRUE(mixer.Activated()) << "still activated, playing to no one";
+        mixer.setActivated(true);
+        mixer.setChannels(1);
+        const WaveHandle loop = mixer.loadWaveFile(loopPath.string());
+        const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
+        mixer.playWave(0, loop, nullptr, 0, MixerCore::kLoopForever);
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); })) << "the device never went";
+        EXPECT_TRUE(mixer.isActivated()) << "still activated, playing to no one";
 
         // A probe that let SDL choose would not come back to the disk, which
         // SDL never picks by itself.
         ScopedEnv anyDriver("SDL_AUDIODRIVER", "");
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
-        ASSERT_TRUE(waitUntil([&] { return mixer.OutputRunning(); })) << "not found again without a sound";
-        EXPECT_FALSE(mixer.IsWaveInUse(loop)) << "what waited for the lost device was dropped";
-        mixer.PlayWave(0, cut, nullptr, 0, 0);
-        ASSERT_TRUE(waitUntil([&] { return !mixer.IsWaveInUse(cut); }));
+        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); })) << "not found again without a sound";
+        EXPECT_FALSE(mixer.isWaveInUse(loop)) << "what waited for the lost device was dropped";
+        mixer.playWave(0, cut, nullptr, 0, 0);
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); }));
 
         // Closed on purpose, the device is not looked for: a probe would
         // open it again and write the file anew.
-        mixer.SetActivated(false);
+        mixer.setActivated(false);
         processEventsFor(std::chrono::milliseconds(1200));
-        EXPECT_FALSE(mixer.OutputRunning());
+        EXPECT_FALSE(mixer.isOutputRunning());
     }
     const auto out = disk.samples();
     EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{500}), 0) << "the dropped loop was heard";
@@ -328,7 +328,7 @@ TEST(WaveMixDevice, aDeviceThatKeepsFailingIsLookedForAtMostOnceASecond)
     testing::internal::CaptureStderr();
     {
         WaveMixer mixer;
-        mixer.SetActivated(true);
+        mixer.setActivated(true);
         processEventsFor(std::chrono::milliseconds(2500));
     }
     const std::string err = testing::internal::GetCapturedStderr();

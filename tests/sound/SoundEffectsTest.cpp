@@ -34,8 +34,8 @@ struct GameSound {
     explicit GameSound(const std::filesystem::path& gameFolder, bool activated = true)
     {
         mixer = std::make_unique<WaveMixer>();
-        mixer->SetActivated(activated);
-        mixer->SetChannels(kOpenChannels);
+        mixer->setActivated(activated);
+        mixer->setChannels(kOpenChannels);
         sound = std::make_unique<SoundEffects>(*mixer, GameFolder(gameFolder.string()));
     }
     // Destroyed as the game destroys them: the routines first, then the mixer.
@@ -57,13 +57,13 @@ TEST(SoundEffects, quickCutsAreHeardAsThatManyCopiesBackToBack)
     writeFile(disk.folder() / "dat" / "1.wav", cutWave());
     {
         GameSound game(disk.folder());
-        game.sound->PreloadSound();
+        game.sound->preloadSound();
         ASSERT_NE(game.sound->lastWave(), nullptr);
         for (int i = 0; i < 3; ++i)
-            game.sound->PlayEffect("1.wav");
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(game.sound->lastWave()); }));
+            game.sound->playEffect("1.wav");
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer->isWaveInUse(game.sound->lastWave()); }));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        game.sound->ReleaseSound();
+        game.sound->releaseSound();
     }
 
     const auto out = disk.samples();
@@ -101,12 +101,12 @@ TEST(SoundEffects, unplayableCutSoundIsSilentAndRaisesNothing)
             writeFile(disk.folder() / "dat" / "1.wav", *c.file);
         {
             GameSound game(disk.folder());
-            game.sound->PreloadSound();
-            game.sound->PlayEffect("1.wav");
-            game.sound->PlayEffect("1.wav");
+            game.sound->preloadSound();
+            game.sound->playEffect("1.wav");
+            game.sound->playEffect("1.wav");
             EXPECT_EQ(game.sound->lastWave(), nullptr);
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            game.sound->ReleaseSound();
+            game.sound->releaseSound();
         }
         const auto out = disk.samples();
         EXPECT_FALSE(out.empty()) << "the device never ran";
@@ -119,30 +119,30 @@ TEST(SoundEffects, replacedWavesAreReleasedOnlyOnceNothingOfThemPlays)
     DiskOutput disk(1);
     writeFile(disk.folder() / "dat" / "1.wav", pcmWave(kOutputFormat, 500, cutSample));
     GameSound game(disk.folder(), /*activated=*/false);
-    game.sound->PreloadSound();
+    game.sound->preloadSound();
     const WaveHandle preloaded = game.sound->lastWave();
     for (int i = 0; i < 3; ++i)
-        game.sound->PlayEffect("1.wav");
+        game.sound->playEffect("1.wav");
     const WaveHandle third = game.sound->lastWave();
     // With no device nothing drains: the first two cuts' waves are still
     // queued and kept; the preloaded one, never played, is already gone.
     EXPECT_EQ(game.sound->retiredCount(), 2u);
     EXPECT_NE(third, preloaded);
-    EXPECT_TRUE(game.mixer->IsWaveInUse(third));
+    EXPECT_TRUE(game.mixer->isWaveInUse(third));
 
-    game.mixer->SetActivated(true);
-    ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(third); }));
-    game.sound->PlayEffect("1.wav");
+    game.mixer->setActivated(true);
+    ASSERT_TRUE(waitUntil([&] { return !game.mixer->isWaveInUse(third); }));
+    game.sound->playEffect("1.wav");
     // All three have ended: the two retired ones are released, the third
     // waits for the next look.
     EXPECT_EQ(game.sound->retiredCount(), 1u);
 
-    ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(game.sound->lastWave()); }));
-    game.sound->ReleaseSound();
+    ASSERT_TRUE(waitUntil([&] { return !game.mixer->isWaveInUse(game.sound->lastWave()); }));
+    game.sound->releaseSound();
     EXPECT_EQ(game.sound->retiredCount(), 0u);
     EXPECT_EQ(game.sound->lastWave(), nullptr);
     // Nothing left to release: another try fails silently.
-    game.sound->ReleaseSound();
+    game.sound->releaseSound();
 }
 
 TEST(SoundEffects, effectFollowsWhateverIsQueuedBeforeIt)
@@ -153,11 +153,11 @@ TEST(SoundEffects, effectFollowsWhateverIsQueuedBeforeIt)
     {
         // Queued before the device runs, so the order cannot depend on timing.
         GameSound game(disk.folder(), /*activated=*/false);
-        game.sound->PlayEffect("1.wav");
-        game.sound->PlayEffect("1.wav");
-        game.sound->PlayEffect("2.wav");
-        game.mixer->SetActivated(true);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(game.sound->lastWave()); }));
+        game.sound->playEffect("1.wav");
+        game.sound->playEffect("1.wav");
+        game.sound->playEffect("2.wav");
+        game.mixer->setActivated(true);
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer->isWaveInUse(game.sound->lastWave()); }));
     }
     auto out = disk.samples();
     out.erase(std::remove(out.begin(), out.end(), 0), out.end());
@@ -177,7 +177,7 @@ struct PulledSound : GameSound {
     {
         const std::size_t at = out.size();
         out.resize(at + frames * kMixChannelsPerFrame);
-        mixer->PullFrames(out.data() + at, frames);
+        mixer->pullFrames(out.data() + at, frames);
     }
 
     std::vector<std::int16_t> out;
@@ -203,28 +203,28 @@ TEST(SoundEffects, quickCutsAreHeardOnlyAsFarAsTheirSoundsStartWithinASecond)
     writeFile(game.path() / "dat" / "1.wav", pcmWave(kOutputFormat, kThirdOfASecond, [](std::size_t, int) { return 100; }));
     writeFile(game.path() / "dat" / "2.wav", pcmWave(kOutputFormat, 5000, [](std::size_t, int) { return 200; }));
     PulledSound s(game.path());
-    s.sound->PreloadSound();
+    s.sound->preloadSound();
 
     // Ten cuts 10 ms apart. The fourth still starts within a second of its
     // cut (at 1,000 ms, cut at 30 ms); the fifth would wait 1,293 ms.
     for (int i = 0; i < 10; ++i) {
         const WaveHandle before = s.sound->lastWave();
-        s.sound->PlayEffect(kCutSound);
+        s.sound->playEffect(kCutSound);
         // A silent cut does not even load its wave.
         EXPECT_EQ(s.sound->lastWave() == before, i >= 4) << "cut " << i;
         s.pull(441);
     }
     // The thunder waits behind the queued cut sounds instead.
-    s.sound->PlayEffect(kThunderSound);
+    s.sound->playEffect(kThunderSound);
     s.pull(4 * kThirdOfASecond + 5000 - 10 * 441 + 100);
     EXPECT_EQ(s.out, runsOf({{4 * kThirdOfASecond, 100}, {5000, 200}, {100, 0}}));
 
     // Once the queue has drained a cut sounds at once.
     s.out.clear();
-    s.sound->PlayEffect(kCutSound);
+    s.sound->playEffect(kCutSound);
     s.pull(kThirdOfASecond + 10);
     EXPECT_EQ(s.out, runsOf({{kThirdOfASecond, 100}, {10, 0}}));
-    s.sound->ReleaseSound();
+    s.sound->releaseSound();
 }
 
 // The bound is exact: a second of sound ahead still lets the cut be heard,
@@ -236,16 +236,16 @@ TEST(SoundEffects, aCutSoundWaitsAtMostOneSecond)
     PulledSound s(game.path());
     // At once, with nothing pulled: waits of 0, 1/3, 2/3 and 1 s are heard.
     for (int i = 0; i < 5; ++i)
-        s.sound->PlayEffect(kCutSound);
-    EXPECT_EQ(s.mixer->FramesQueued(kEffectChannel), 4 * kThirdOfASecond);
+        s.sound->playEffect(kCutSound);
+    EXPECT_EQ(s.mixer->framesQueued(kEffectChannel), 4 * kThirdOfASecond);
     // A second and one frame ahead, then exactly a second.
     s.pull(kThirdOfASecond - 1);
-    s.sound->PlayEffect(kCutSound);
-    EXPECT_EQ(s.mixer->FramesQueued(kEffectChannel), kCutSoundMaxWaitFrames + 1);
+    s.sound->playEffect(kCutSound);
+    EXPECT_EQ(s.mixer->framesQueued(kEffectChannel), kCutSoundMaxWaitFrames + 1);
     s.pull(1);
-    s.sound->PlayEffect(kCutSound);
-    EXPECT_EQ(s.mixer->FramesQueued(kEffectChannel), kCutSoundMaxWaitFrames + kThirdOfASecond);
-    s.sound->ReleaseSound();
+    s.sound->playEffect(kCutSound);
+    EXPECT_EQ(s.mixer->framesQueued(kEffectChannel), kCutSoundMaxWaitFrames + kThirdOfASecond);
+    s.sound->releaseSound();
 }
 
 // Regression: cut sounds piled up for a lost device kept every later cut
@@ -257,17 +257,17 @@ TEST(SoundEffects, cutsAfterALostDeviceComesBackAreHeardAgain)
     {
         ScopedEnv lost("SDL_DISKAUDIOFILE", "/dev/full");
         GameSound game(disk.folder());
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer->OutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer->isOutputRunning(); }));
         // The server is still away: no device can be opened for a while.
         setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw", 1);
         for (int i = 0; i < 20; ++i)
-            game.sound->PlayEffect(kCutSound); // more than a second of sound
-        ASSERT_FALSE(game.mixer->OutputRunning());
+            game.sound->playEffect(kCutSound); // more than a second of sound
+        ASSERT_FALSE(game.mixer->isOutputRunning());
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
-        ASSERT_TRUE(waitUntil([&] { return game.mixer->OutputRunning(); }));
-        game.sound->PlayEffect(kCutSound);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer->IsWaveInUse(game.sound->lastWave()); }));
-        game.sound->ReleaseSound();
+        ASSERT_TRUE(waitUntil([&] { return game.mixer->isOutputRunning(); }));
+        game.sound->playEffect(kCutSound);
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer->isWaveInUse(game.sound->lastWave()); }));
+        game.sound->releaseSound();
     }
     const auto out = disk.samples();
     const auto first = std::find_if(out.begin(), out.end(), [](std::int16_t s) { return s != 0; });

@@ -23,7 +23,7 @@ TEST(PerUserSave, livesInTheDataHomeOrUnderTheHomeFolder)
         {"relative/data", "/home/p", "/home/p/.local/share/samurai-darken/dat/my.dat"},
     };
     for (const auto& c : cases) {
-        const SaveFiles files = SaveFiles::PerUser(game, c.xdgDataHome, c.home);
+        const SaveFiles files = SaveFiles::perUser(game, c.xdgDataHome, c.home);
         EXPECT_EQ(files.progress, c.expected) << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
         EXPECT_EQ(files.nameList, "/usr/lib/games/samurai-darken/dat/name.dat");
         EXPECT_EQ(files.freshProgress, "/usr/lib/games/samurai-darken/dat/my.dat");
@@ -33,7 +33,7 @@ TEST(PerUserSave, livesInTheDataHomeOrUnderTheHomeFolder)
 struct PlayerAndGame {
     TempGame game;
     TestFolder home;
-    SaveFiles files = SaveFiles::PerUser(game.folder(), (home / "data").c_str(), "/nonexistent");
+    SaveFiles files = SaveFiles::perUser(game.folder(), (home / "data").c_str(), "/nonexistent");
 };
 
 TEST(PerUserSave, firstStartCopiesTheFreshSaveIntoAFolderForThePlayerAlone)
@@ -42,10 +42,10 @@ TEST(PerUserSave, firstStartCopiesTheFreshSaveIntoAFolderForThePlayerAlone)
     p.game.write("dat/my.dat", TempGame::saveWith({{4, "7"}}));
     Progress progress;
     NameList names;
-    LoadProgress(p.files, progress, names);
+    loadProgress(p.files, progress, names);
     EXPECT_EQ(progress.cutCount, 7);
     EXPECT_EQ(names[225], "name225");
-    EXPECT_EQ(ReadBytes(p.files.progress), TempGame::saveWith({{4, "7"}}));
+    EXPECT_EQ(readBytes(p.files.progress), TempGame::saveWith({{4, "7"}}));
     for (const char* folder : {"data", "data/samurai-darken", "data/samurai-darken/dat"}) {
         struct stat st{};
         ASSERT_EQ(stat((p.home / folder).c_str(), &st), 0) << folder;
@@ -53,8 +53,8 @@ TEST(PerUserSave, firstStartCopiesTheFreshSaveIntoAFolderForThePlayerAlone)
     }
 
     progress.cutCount = 12;
-    SaveProgress(p.files, progress);
-    LoadProgress(p.files, progress, names);
+    saveProgress(p.files, progress);
+    loadProgress(p.files, progress, names);
     EXPECT_EQ(progress.cutCount, 12) << "the player's own save, not the fresh one";
     EXPECT_EQ(p.game.read("dat/my.dat"), TempGame::saveWith({{4, "7"}}))
         << "the game folder is never written";
@@ -80,18 +80,18 @@ TEST(PerUserSave, aDataHomeThatCannotBeMadeStartsFreshAndTheSaveSaysWhy)
             std::filesystem::permissions(home / "locked", std::filesystem::perms(0555));
             dataHome = home / "locked/data";
         } else {
-            WriteBytes(home / "file", "x");
+            writeBytes(home / "file", "x");
             dataHome = home / "file/data";
         }
-        const SaveFiles files = SaveFiles::PerUser(game.folder(), dataHome.c_str(), "/nonexistent");
-        const std::string result = InChild(
+        const SaveFiles files = SaveFiles::perUser(game.folder(), dataHome.c_str(), "/nonexistent");
+        const std::string result = inChild(
             [&] {
                 Progress progress;
                 NameList names;
-                const std::string loaded = ErrorOf([&] { LoadProgress(files, progress, names); });
+                const std::string loaded = errorOf([&] { loadProgress(files, progress, names); });
                 if (!loaded.empty() || progress.presetValue != 999)
                     return "load: " + loaded;
-                return ErrorOf([&] { SaveProgress(files, progress); });
+                return errorOf([&] { saveProgress(files, progress); });
             },
             c.unprivileged);
         if (result == kCannotDropRoot)

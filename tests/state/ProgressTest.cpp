@@ -17,29 +17,29 @@ Progress playedRecord()
     return s;
 }
 
-TEST(ProgressResets, ResetProgressClearsTheCountAndKeepsTheStage)
+TEST(ProgressResets, resetTrainingClearsTheCountAndKeepsTheStage)
 {
     Progress s = playedRecord();
-    ResetProgress(s);
+    resetTraining(s);
     Progress expected = playedRecord();
     expected.cutCount = 0;
     expected.presetValue = 999;
     EXPECT_EQ(s, expected);
 }
 
-TEST(ProgressResets, ResetMaxDistanceChangesNothingElse)
+TEST(ProgressResets, resetMaxDistanceChangesNothingElse)
 {
     Progress s = playedRecord();
-    ResetMaxDistance(s);
+    resetMaxDistance(s);
     Progress expected = playedRecord();
     expected.maxDistance = 200;
     EXPECT_EQ(s, expected);
 }
 
-TEST(ProgressResets, StartupDefaultsSetOnlyTheirThreeFields)
+TEST(ProgressResets, startupDefaultsSetOnlyTheirThreeFields)
 {
     Progress s = playedRecord();
-    SetStartupDefaults(s);
+    setStartupDefaults(s);
     Progress expected = playedRecord();
     expected.firstText.clear();
     expected.stage = 0;

@@ -12,21 +12,21 @@
 
 namespace {
 
-std::string LoadError(const std::string& myDat, const std::string& nameDat)
+std::string loadError(const std::string& myDat, const std::string& nameDat)
 {
     Progress state;
     NameList names;
-    return ErrorOf([&] { LoadProgressFrom(myDat, nameDat, state, names); });
+    return errorOf([&] { loadProgressFrom(myDat, nameDat, state, names); });
 }
 
-TEST(SaveFileErrors, LoadFailuresOfTheFileSystemHaveTheirTexts)
+TEST(SaveFileErrors, loadFailuresOfTheFileSystemHaveTheirTexts)
 {
     TestFolder root;
     std::filesystem::create_directory(root / "dat");
     std::filesystem::create_directory(root / "dat/my.dat.d");
-    WriteBytes(root / "plain", "");
-    WriteBytes(root / "dat/name.dat", "");
-    WriteBytes(root / "dat/good.dat", "");
+    writeBytes(root / "plain", "");
+    writeBytes(root / "dat/name.dat", "");
+    writeBytes(root / "dat/good.dat", "");
     // A pipe that no one writes: reading it would wait for ever.
     ASSERT_EQ(mkfifo((root / "dat/pipe.dat").c_str(), 0644), 0);
 
@@ -47,29 +47,29 @@ TEST(SaveFileErrors, LoadFailuresOfTheFileSystemHaveTheirTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LoadError(c.myDat, c.nameDat.empty() ? root / "dat/name.dat" : c.nameDat), c.text);
+        EXPECT_EQ(loadError(c.myDat, c.nameDat.empty() ? root / "dat/name.dat" : c.nameDat), c.text);
     }
 }
 
-TEST(SaveFileErrors, TooManyOpenFiles)
+TEST(SaveFileErrors, tooManyOpenFiles)
 {
     TestFolder root;
-    WriteBytes(root / "my.dat", "");
-    WriteBytes(root / "name.dat", "");
-    const std::string result = InChild([&] {
+    writeBytes(root / "my.dat", "");
+    writeBytes(root / "name.dat", "");
+    const std::string result = inChild([&] {
         // Allow exactly the descriptors already open, so the next open fails.
         const int next = dup(0);
         close(next);
         const rlimit limit{static_cast<rlim_t>(next), static_cast<rlim_t>(next)};
         if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
             return std::string("setrlimit failed");
-        return LoadError(root / "my.dat", root / "name.dat");
+        return loadError(root / "my.dat", root / "name.dat");
     });
     EXPECT_EQ(result, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます");
 }
 
 // Causes that a test cannot easily bring about on this machine, by number.
-TEST(SaveFileErrors, ErrorNumbersMapToTheirTexts)
+TEST(SaveFileErrors, errorNumbersMapToTheirTexts)
 {
     TestFolder root;
     const std::string path = root / "my.dat";
@@ -83,7 +83,7 @@ TEST(SaveFileErrors, ErrorNumbersMapToTheirTexts)
     };
     for (const auto& [err, text] : cases) {
         SCOPED_TRACE(err);
-        const FileError e = FileErrorFor(err, path);
+        const FileError e = fileErrorFor(err, path);
         EXPECT_EQ(e.what(), text);
         EXPECT_EQ(e.code(), err);
     }

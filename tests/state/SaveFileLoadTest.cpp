@@ -13,7 +13,7 @@ namespace {
 const std::string kNotANumber = "入力値が数値ではありません";
 const std::string kNotFound = "ﾌｧｲﾙが見つかりません";
 
-std::string Lines(std::initializer_list<std::string> lines)
+std::string lines(std::initializer_list<std::string> lines)
 {
     std::string out;
     for (const auto& line : lines)
@@ -23,23 +23,23 @@ std::string Lines(std::initializer_list<std::string> lines)
 
 // The eight lines before byteTable, with the given values.
 // The first five lines: a text and four numbers.
-std::string Head()
+std::string headLines()
 {
-    return Lines({"first", "1", "2", "3", "4"});
+    return lines({"first", "1", "2", "3", "4"});
 }
 
 // The eight lines before byteTable.
-std::string Header()
+std::string headerLines()
 {
-    return Head() + Lines({"e1", "e2", "e3"});
+    return headLines() + lines({"e1", "e2", "e3"});
 }
 
 // The record before the load: distinct from every value a file gives, so a
 // field that should keep its value cannot pass by being reset.
-Progress Before()
+Progress recordBefore()
 {
     Progress s;
-    SetStartupDefaults(s);
+    setStartupDefaults(s);
     s.firstText = "old first";
     s.maxDistance = 11;
     s.cutCount = 33;
@@ -48,14 +48,14 @@ Progress Before()
     return s;
 }
 
-NameList OldNames()
+NameList oldNames()
 {
     NameList names;
     names.fill("old name");
     return names;
 }
 
-NameList Names(int count)
+NameList namesUpTo(int count)
 {
     NameList names;
     for (int i = 0; i < count; ++i)
@@ -63,7 +63,7 @@ NameList Names(int count)
     return names;
 }
 
-std::string NameDat(int count)
+std::string nameDat(int count)
 {
     std::string out;
     for (int i = 0; i < count; ++i)
@@ -71,8 +71,8 @@ std::string NameDat(int count)
     return out;
 }
 
-// The fields of Head() stored over `s`.
-void LoadedHead(Progress& s)
+// The fields of headLines() stored over `s`.
+void loadedHead(Progress& s)
 {
     s.firstText = "first";
     s.maxDistance = 1;
@@ -81,10 +81,10 @@ void LoadedHead(Progress& s)
     s.presetValue = 4;
 }
 
-// The fields of Header() stored over `s`.
-void LoadedHeader(Progress& s)
+// The fields of headerLines() stored over `s`.
+void loadedHeader(Progress& s)
 {
-    LoadedHead(s);
+    loadedHead(s);
     s.extraText1 = "e1";
     s.extraText2 = "e2";
     s.extraText3 = "e3";
@@ -95,15 +95,15 @@ struct LoadCase {
     std::optional<std::string> myDat;     // nullopt: no such file
     std::optional<std::string> nameDat;
     std::string error;                    // "" for a clean load
-    // Turns Before() into the expected record.
+    // Turns recordBefore() into the expected record.
     std::function<void(Progress&)> expect;
-    // The expected name list; OldNames() when name.dat is not read.
+    // The expected name list; oldNames() when name.dat is not read.
     NameList names;
 };
 
 const Progress kEmpty{};
 
-TEST(SaveFileLoad, FilesBecomeTheRecordOrStopAtTheFirstError)
+TEST(SaveFileLoad, filesBecomeTheRecordOrStopAtTheFirstError)
 {
     const std::string zeros513 = [] {
         std::string s;
@@ -112,17 +112,17 @@ TEST(SaveFileLoad, FilesBecomeTheRecordOrStopAtTheFirstError)
         return s;
     }();
     const LoadCase cases[] = {
-        {"empty file loads as all empty and 0, presetValue too", "", NameDat(226), "",
-         [](Progress& s) { s = kEmpty; }, Names(226)},
+        {"empty file loads as all empty and 0, presetValue too", "", nameDat(226), "",
+         [](Progress& s) { s = kEmpty; }, namesUpTo(226)},
         {"a fresh save gives the start-up values", "\r\n0\r\n0\r\n0\r\n999\r\n\r\n\r\n\r\n" + zeros513,
-         NameDat(226), "", [](Progress& s) { s = kEmpty; s.presetValue = 999; }, Names(226)},
-        {"letters on line 2 keep everything after firstText", Lines({"line one", "abc", "5", "6"}),
-         NameDat(226), kNotANumber, [](Progress& s) { s.firstText = "line one"; }, OldNames()},
-        {"a number followed by a word directly is not a number", Lines({"t", "1", "2", "57word", "9"}),
-         NameDat(226), kNotANumber, [](Progress& s) { s.firstText = "t"; s.maxDistance = 1; s.stage = 2; },
-         OldNames()},
+         nameDat(226), "", [](Progress& s) { s = kEmpty; s.presetValue = 999; }, namesUpTo(226)},
+        {"letters on line 2 keep everything after firstText", lines({"line one", "abc", "5", "6"}),
+         nameDat(226), kNotANumber, [](Progress& s) { s.firstText = "line one"; }, oldNames()},
+        {"a number followed by a word directly is not a number", lines({"t", "1", "2", "57word", "9"}),
+         nameDat(226), kNotANumber, [](Progress& s) { s.firstText = "t"; s.maxDistance = 1; s.stage = 2; },
+         oldNames()},
         {"a blank line where a number is due shifts every later field",
-         Lines({"t", "5", "", "1", "2", "3", "x", "y", "z", "8"}), NameDat(226), "",
+         lines({"t", "5", "", "1", "2", "3", "x", "y", "z", "8"}), nameDat(226), "",
          [](Progress& s) {
              s = kEmpty;
              s.firstText = "t";
@@ -135,80 +135,80 @@ TEST(SaveFileLoad, FilesBecomeTheRecordOrStopAtTheFirstError)
              s.extraText3 = "z";
              s.byteTable[0] = 8;
          },
-         Names(226)},
-        {"byteTable keeps the low 8 bits", Header() + Lines({"256", "-1", "300", "$1FF", "255"}), NameDat(226),
+         namesUpTo(226)},
+        {"byteTable keeps the low 8 bits", headerLines() + lines({"256", "-1", "300", "$1FF", "255"}), nameDat(226),
          "",
          [](Progress& s) {
              s = kEmpty;
-             LoadedHeader(s);
+             loadedHeader(s);
              s.byteTable[0] = 0;
              s.byteTable[1] = 255;
              s.byteTable[2] = 44;
              s.byteTable[3] = 255;
              s.byteTable[4] = 255;
          },
-         Names(226)},
-        {"a bad byteTable entry keeps it and all after it", Header() + Lines({"1", "2", "x", "4"}), NameDat(226),
+         namesUpTo(226)},
+        {"a bad byteTable entry keeps it and all after it", headerLines() + lines({"1", "2", "x", "4"}), nameDat(226),
          kNotANumber,
          [](Progress& s) {
-             LoadedHeader(s);
+             loadedHeader(s);
              s.byteTable[0] = 1;
              s.byteTable[1] = 2;
          },
-         OldNames()},
-        {"lines ending in LF alone are all firstText", "a\n5\n6\nb\n", NameDat(226), "",
-         [](Progress& s) { s = kEmpty; s.firstText = "a\n5\n6\nb\n"; }, Names(226)},
+         oldNames()},
+        {"lines ending in LF alone are all firstText", "a\n5\n6\nb\n", nameDat(226), "",
+         [](Progress& s) { s = kEmpty; s.firstText = "a\n5\n6\nb\n"; }, namesUpTo(226)},
         {"CR alone ends a line, one LF after it belongs to it, a lone LF is text",
-         Head() + "x\r\r\ny\nq\r\n", NameDat(226), "",
+         headLines() + "x\r\r\ny\nq\r\n", nameDat(226), "",
          [](Progress& s) {
              s = kEmpty;
-             LoadedHead(s);
+             loadedHead(s);
              s.extraText1 = "x";
              s.extraText2 = "";
              s.extraText3 = "y\nq";
          },
-         Names(226)},
-        {"texts keep blanks and tabs", Lines({" \t lead and trail \t "}), NameDat(226), "",
-         [](Progress& s) { s = kEmpty; s.firstText = " \t lead and trail \t "; }, Names(226)},
-        {"Ctrl-Z ends the file, inside a field too", Lines({"t", "12"}) + "3\x1A" "4\r\n5\r\n", NameDat(226), "",
-         [](Progress& s) { s = kEmpty; s.firstText = "t"; s.maxDistance = 12; s.stage = 3; }, Names(226)},
-        {"Ctrl-Z ends name.dat too", Lines({"t"}), "a\r\nb\x1A" "c\r\nd\r\n", "",
+         namesUpTo(226)},
+        {"texts keep blanks and tabs", lines({" \t lead and trail \t "}), nameDat(226), "",
+         [](Progress& s) { s = kEmpty; s.firstText = " \t lead and trail \t "; }, namesUpTo(226)},
+        {"Ctrl-Z ends the file, inside a field too", lines({"t", "12"}) + "3\x1A" "4\r\n5\r\n", nameDat(226), "",
+         [](Progress& s) { s = kEmpty; s.firstText = "t"; s.maxDistance = 12; s.stage = 3; }, namesUpTo(226)},
+        {"Ctrl-Z ends name.dat too", lines({"t"}), "a\r\nb\x1A" "c\r\nd\r\n", "",
          [](Progress& s) { s = kEmpty; s.firstText = "t"; },
          [] { NameList n; n[0] = "a"; n[1] = "b"; return n; }()},
-        {"a short file ends in empty texts and zeros", Head() + "x", NameDat(226), "",
+        {"a short file ends in empty texts and zeros", headLines() + "x", nameDat(226), "",
          [](Progress& s) {
              s = kEmpty;
-             LoadedHead(s);
+             loadedHead(s);
              s.extraText1 = "x";
          },
-         Names(226)},
-        {"missing my.dat changes nothing and leaves name.dat unread", std::nullopt, NameDat(226), kNotFound,
-         [](Progress&) {}, OldNames()},
-        {"missing name.dat after a full my.dat", Header() + zeros513, std::nullopt, kNotFound,
-         [](Progress& s) { s = kEmpty; LoadedHeader(s); }, OldNames()},
-        {"a short name.dat empties the entries past its end", "", NameDat(3), "", [](Progress& s) { s = kEmpty; },
-         Names(3)},
-        {"lines past the 226th name are never read", "", NameDat(226) + "extra\r\n", "", [](Progress& s) { s = kEmpty; },
-         Names(226)},
+         namesUpTo(226)},
+        {"missing my.dat changes nothing and leaves name.dat unread", std::nullopt, nameDat(226), kNotFound,
+         [](Progress&) {}, oldNames()},
+        {"missing name.dat after a full my.dat", headerLines() + zeros513, std::nullopt, kNotFound,
+         [](Progress& s) { s = kEmpty; loadedHeader(s); }, oldNames()},
+        {"a short name.dat empties the entries past its end", "", nameDat(3), "", [](Progress& s) { s = kEmpty; },
+         namesUpTo(3)},
+        {"lines past the 226th name are never read", "", nameDat(226) + "extra\r\n", "", [](Progress& s) { s = kEmpty; },
+         namesUpTo(226)},
     };
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestFolder dir;
         if (c.myDat)
-            WriteBytes(dir / "my.dat", *c.myDat);
+            writeBytes(dir / "my.dat", *c.myDat);
         if (c.nameDat)
-            WriteBytes(dir / "name.dat", *c.nameDat);
-        Progress state = Before();
-        NameList names = OldNames();
+            writeBytes(dir / "name.dat", *c.nameDat);
+        Progress state = recordBefore();
+        NameList names = oldNames();
 
-        EXPECT_EQ(ErrorOf([&] { LoadProgressFrom(dir / "my.dat", dir / "name.dat", state, names); }), c.error);
+        EXPECT_EQ(errorOf([&] { loadProgressFrom(dir / "my.dat", dir / "name.dat", state, names); }), c.error);
 
-        Progress expected = Before();
+        Progress expected = recordBefore();
         c.expect(expected);
-        EXPECT_EQ(state, expected) << "got " << Describe(state) << "\nwant " << Describe(expected);
+        EXPECT_EQ(state, expected) << "got " << describe(state) << "\nwant " << describe(expected);
         EXPECT_EQ(names, c.names);
-        EXPECT_EQ(ReadBytes(dir / "my.dat"), c.myDat.value_or("<missing>")) << "a load never writes";
+        EXPECT_EQ(readBytes(dir / "my.dat"), c.myDat.value_or("<missing>")) << "a load never writes";
     }
 }
 
@@ -218,7 +218,7 @@ struct NumberCase {
 };
 
 // The number rules, each on line 2 (maxDistance) of an otherwise short file.
-TEST(SaveFileLoad, IntegerFieldsAcceptDecimalAndHexWithinThirtyTwoBits)
+TEST(SaveFileLoad, integerFieldsAcceptDecimalAndHexWithinThirtyTwoBits)
 {
     const std::string zeros(30, '0');
     const NumberCase cases[] = {
@@ -255,28 +255,28 @@ TEST(SaveFileLoad, IntegerFieldsAcceptDecimalAndHexWithinThirtyTwoBits)
     for (const auto& c : cases) {
         SCOPED_TRACE("line 2: \"" + c.line.substr(0, 50) + "\"");
         TestFolder dir;
-        WriteBytes(dir / "my.dat", Lines({"t", c.line, "9"}));
-        WriteBytes(dir / "name.dat", "");
-        Progress state = Before();
-        NameList names = OldNames();
+        writeBytes(dir / "my.dat", lines({"t", c.line, "9"}));
+        writeBytes(dir / "name.dat", "");
+        Progress state = recordBefore();
+        NameList names = oldNames();
         const std::string error =
-            ErrorOf([&] { LoadProgressFrom(dir / "my.dat", dir / "name.dat", state, names); });
+            errorOf([&] { loadProgressFrom(dir / "my.dat", dir / "name.dat", state, names); });
         if (c.value) {
             EXPECT_EQ(error, "");
             EXPECT_EQ(state.maxDistance, *c.value);
             EXPECT_EQ(state.stage, 9) << "the rest of line 2 is skipped";
         } else {
             EXPECT_EQ(error, kNotANumber);
-            EXPECT_EQ(state.maxDistance, Before().maxDistance);
-            EXPECT_EQ(state.stage, Before().stage);
+            EXPECT_EQ(state.maxDistance, recordBefore().maxDistance);
+            EXPECT_EQ(state.stage, recordBefore().stage);
         }
     }
 }
 
-TEST(SaveFileLoad, NumbersAreFoundAcrossBlankLines)
+TEST(SaveFileLoad, numbersAreFoundAcrossBlankLines)
 {
-    Progress state = Before();
-    ParseProgress("t\r\n\r\n  \t\r\n\r42 tail\r\n-7\r\n", state);
+    Progress state = recordBefore();
+    parseProgress("t\r\n\r\n  \t\r\n\r42 tail\r\n-7\r\n", state);
     EXPECT_EQ(state.maxDistance, 42);
     EXPECT_EQ(state.stage, -7);
     EXPECT_EQ(state.cutCount, 0);
@@ -284,14 +284,14 @@ TEST(SaveFileLoad, NumbersAreFoundAcrossBlankLines)
 
 // Each byte is looked at a bounded number of times; a reader that rescans
 // or copies the rest of the data per line would not finish this.
-TEST(SaveFileLoad, LargeFilesAreReadInOnePass)
+TEST(SaveFileLoad, largeFilesAreReadInOnePass)
 {
     std::string bytes = std::string(4'000'000, 'x') + "\r\n";
     for (int i = 0; i < 1'000'000; ++i)
         bytes += " \r\n";
     bytes += std::string(30, '0') + "42" + std::string(4'000'000, '9') + "\r\n7\r\n";
-    Progress state = Before();
-    ParseProgress(bytes, state);
+    Progress state = recordBefore();
+    parseProgress(bytes, state);
     EXPECT_EQ(state.firstText.size(), 4'000'000u);
     EXPECT_EQ(state.maxDistance, 42);
     EXPECT_EQ(state.stage, 7);

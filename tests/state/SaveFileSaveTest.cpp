@@ -18,7 +18,7 @@ namespace {
 const std::string kAccessDenied = "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
 const std::string kBadFileName = "不正なﾌｧｲﾙ名です";
 
-std::string FreshSaveBytes()
+std::string freshSaveBytes()
 {
     std::string out = "\r\n0\r\n0\r\n0\r\n999\r\n\r\n\r\n\r\n";
     for (int i = 0; i < 513; ++i)
@@ -26,16 +26,16 @@ std::string FreshSaveBytes()
     return out;
 }
 
-Progress StartupState()
+Progress startupState()
 {
     Progress s;
-    SetStartupDefaults(s);
+    setStartupDefaults(s);
     return s;
 }
 
 // Values that test the written form: both ends of the range, Shift-JIS and
 // control bytes in texts, an LF opening a text right after a number's line.
-Progress Sample()
+Progress sampleRecord()
 {
     Progress s;
     s.firstText = "\x8E\x98\x83\x5F\x83\x8B\x83\x50\x83\x93 \ttab";
@@ -58,71 +58,71 @@ struct SaveFolder {
     SaveFolder() { std::filesystem::create_directory(dat); }
 };
 
-TEST(SaveFileSave, FreshStartWritesStartupValuesInCanonicalForm)
+TEST(SaveFileSave, freshStartWritesStartupValuesInCanonicalForm)
 {
     SaveFolder f;
-    SaveProgressTo(f.myDat, StartupState());
-    EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
+    saveProgressTo(f.myDat, startupState());
+    EXPECT_EQ(readBytes(f.myDat), freshSaveBytes());
 }
 
-TEST(SaveFileSave, HandEditedFileIsWrittenBackInCanonicalForm)
+TEST(SaveFileSave, handEditedFileIsWrittenBackInCanonicalForm)
 {
     SaveFolder f;
     std::string edited = "name \r  +5 trailing\r\n$10\n\r\n\r\n-0\r\n0999\r\n\r\n\r\n\r\n256\r\n$FF\r\n-1\r\n";
-    WriteBytes(f.myDat, edited);
-    Progress state = StartupState();
+    writeBytes(f.myDat, edited);
+    Progress state = startupState();
     NameList names;
-    WriteBytes(f.dat + "/name.dat", "");
-    LoadProgressFrom(f.myDat, f.dat + "/name.dat", state, names);
-    SaveProgressTo(f.myDat, state);
+    writeBytes(f.dat + "/name.dat", "");
+    loadProgressFrom(f.myDat, f.dat + "/name.dat", state, names);
+    saveProgressTo(f.myDat, state);
 
     std::string expected = "name \r\n5\r\n16\r\n0\r\n999\r\n\r\n\r\n\r\n0\r\n255\r\n255\r\n";
     for (int i = 3; i < 513; ++i)
         expected += "0\r\n";
-    EXPECT_EQ(ReadBytes(f.myDat), expected);
+    EXPECT_EQ(readBytes(f.myDat), expected);
 }
 
-TEST(SaveFileSave, SaveThenLoadGivesTheSameRecordAndTheSameBytes)
+TEST(SaveFileSave, saveThenLoadGivesTheSameRecordAndTheSameBytes)
 {
     SaveFolder f;
-    WriteBytes(f.dat + "/name.dat", "");
-    const Progress sample = Sample();
-    SaveProgressTo(f.myDat, sample);
-    const std::string written = ReadBytes(f.myDat);
+    writeBytes(f.dat + "/name.dat", "");
+    const Progress sample = sampleRecord();
+    saveProgressTo(f.myDat, sample);
+    const std::string written = readBytes(f.myDat);
     EXPECT_NE(written.find("\r\n-2147483648\r\n100\r\n320\r\n-1\r\n\nafter LF\r\n\r\n"), std::string::npos);
 
-    Progress loaded = StartupState();
+    Progress loaded = startupState();
     NameList names;
-    LoadProgressFrom(f.myDat, f.dat + "/name.dat", loaded, names);
-    EXPECT_EQ(loaded, sample) << Describe(loaded);
+    loadProgressFrom(f.myDat, f.dat + "/name.dat", loaded, names);
+    EXPECT_EQ(loaded, sample) << describe(loaded);
 
-    SaveProgressTo(f.myDat, loaded);
-    EXPECT_EQ(ReadBytes(f.myDat), written);
+    saveProgressTo(f.myDat, loaded);
+    EXPECT_EQ(readBytes(f.myDat), written);
 }
 
-TEST(SaveFileSave, ReplacingLeavesNoOtherFileBehind)
+TEST(SaveFileSave, replacingLeavesNoOtherFileBehind)
 {
     SaveFolder f;
-    WriteBytes(f.myDat, "old");
-    SaveProgressTo(f.myDat, Sample());
-    SaveProgressTo(f.myDat, StartupState());
-    EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
-    EXPECT_EQ(ListFolder(f.dat), "my.dat");
+    writeBytes(f.myDat, "old");
+    saveProgressTo(f.myDat, sampleRecord());
+    saveProgressTo(f.myDat, startupState());
+    EXPECT_EQ(readBytes(f.myDat), freshSaveBytes());
+    EXPECT_EQ(listFolder(f.dat), "my.dat");
 }
 
-TEST(SaveFileSave, MissingDatFolderIsABadFileNameAndCreatesNothing)
+TEST(SaveFileSave, missingDatFolderIsABadFileNameAndCreatesNothing)
 {
     TestFolder root;
-    EXPECT_EQ(ErrorOf([&] { SaveProgressTo(root / "dat/my.dat", StartupState()); }), kBadFileName);
-    EXPECT_EQ(ListFolder(root.path()), "");
+    EXPECT_EQ(errorOf([&] { saveProgressTo(root / "dat/my.dat", startupState()); }), kBadFileName);
+    EXPECT_EQ(listFolder(root.path()), "");
 }
 
-TEST(SaveFileSave, DatBeingAFileIsABadFileName)
+TEST(SaveFileSave, datBeingAFileIsABadFileName)
 {
     TestFolder root;
-    WriteBytes(root / "dat", "x");
-    EXPECT_EQ(ErrorOf([&] { SaveProgressTo(root / "dat/my.dat", StartupState()); }), kBadFileName);
-    EXPECT_EQ(ReadBytes(root / "dat"), "x");
+    writeBytes(root / "dat", "x");
+    EXPECT_EQ(errorOf([&] { saveProgressTo(root / "dat/my.dat", startupState()); }), kBadFileName);
+    EXPECT_EQ(readBytes(root / "dat"), "x");
 }
 
 // Root may write anything, so the check runs as nobody.
@@ -131,77 +131,77 @@ TEST(SaveFileSave, DatBeingAFileIsABadFileName)
     GTEST_SKIP() << "running as root and cannot become nobody, so permissions do " \
                     "not stop writes here"
 
-TEST(SaveFileSave, ReadOnlyMyDatIsRefusedAndKept)
+TEST(SaveFileSave, readOnlyMyDatIsRefusedAndKept)
 {
     SaveFolder f;
     // The folder itself is writable: a rename would happily replace the
     // read-only file, so this shows the file's own permission is honoured.
     std::filesystem::permissions(f.dat, std::filesystem::perms(0777));
-    WriteBytes(f.myDat, "keep me");
+    writeBytes(f.myDat, "keep me");
     chmod(f.myDat.c_str(), 0444);
 
-    const std::string result = InChild(
-        [&] { return ErrorOf([&] { SaveProgressTo(f.myDat, StartupState()); }); }, true);
+    const std::string result = inChild(
+        [&] { return errorOf([&] { saveProgressTo(f.myDat, startupState()); }); }, true);
     SKIP_IF_STILL_ROOT(result);
     EXPECT_EQ(result, kAccessDenied);
-    EXPECT_EQ(ReadBytes(f.myDat), "keep me");
-    EXPECT_EQ(ListFolder(f.dat), "my.dat");
+    EXPECT_EQ(readBytes(f.myDat), "keep me");
+    EXPECT_EQ(listFolder(f.dat), "my.dat");
 }
 
-TEST(SaveFileSave, FolderThatDeniesNewFilesIsRefused)
+TEST(SaveFileSave, folderThatDeniesNewFilesIsRefused)
 {
     SaveFolder f;
     std::filesystem::permissions(f.dat, std::filesystem::perms(0555));
-    const std::string result = InChild(
-        [&] { return ErrorOf([&] { SaveProgressTo(f.myDat, StartupState()); }); }, true);
+    const std::string result = inChild(
+        [&] { return errorOf([&] { saveProgressTo(f.myDat, startupState()); }); }, true);
     SKIP_IF_STILL_ROOT(result);
     EXPECT_EQ(result, kAccessDenied);
-    EXPECT_EQ(ListFolder(f.dat), "");
+    EXPECT_EQ(listFolder(f.dat), "");
 }
 
 // The write itself fails partway: the process may not grow a file past 100
 // bytes, and SIGXFSZ is ignored so write() reports EFBIG instead.
-std::string SaveWithTinyFileLimit(const std::string& path)
+std::string saveWithTinyFileLimit(const std::string& path)
 {
-    return InChild([&] {
+    return inChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{100, 100};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return std::string("setrlimit failed");
-        return ErrorOf([&] { SaveProgressTo(path, Sample()); });
+        return errorOf([&] { saveProgressTo(path, sampleRecord()); });
     });
 }
 
-TEST(SaveFileSave, FailedWriteKeepsThePreviousFileByteForByte)
+TEST(SaveFileSave, failedWriteKeepsThePreviousFileByteForByte)
 {
     SaveFolder f;
-    const std::string previous = FreshSaveBytes(); // longer than the limit
-    WriteBytes(f.myDat, previous);
-    EXPECT_EQ(SaveWithTinyFileLimit(f.myDat), "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
-    EXPECT_EQ(ReadBytes(f.myDat), previous);
-    EXPECT_EQ(ListFolder(f.dat), "my.dat");
+    const std::string previous = freshSaveBytes(); // longer than the limit
+    writeBytes(f.myDat, previous);
+    EXPECT_EQ(saveWithTinyFileLimit(f.myDat), "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
+    EXPECT_EQ(readBytes(f.myDat), previous);
+    EXPECT_EQ(listFolder(f.dat), "my.dat");
 }
 
-TEST(SaveFileSave, FailedFirstSaveLeavesNoFile)
+TEST(SaveFileSave, failedFirstSaveLeavesNoFile)
 {
     SaveFolder f;
-    EXPECT_EQ(SaveWithTinyFileLimit(f.myDat), "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
-    EXPECT_EQ(ListFolder(f.dat), "");
+    EXPECT_EQ(saveWithTinyFileLimit(f.myDat), "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
+    EXPECT_EQ(listFolder(f.dat), "");
 }
 
-TEST(SaveFileSave, ReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
+TEST(SaveFileSave, replacedFileKeepsItsModeAndANewOneFollowsTheUmask)
 {
     SaveFolder f;
-    WriteBytes(f.myDat, "old");
+    writeBytes(f.myDat, "old");
     chmod(f.myDat.c_str(), 0640);
-    SaveProgressTo(f.myDat, StartupState());
+    saveProgressTo(f.myDat, startupState());
     struct stat st{};
     ASSERT_EQ(stat(f.myDat.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 
     const std::string fresh = f.dat + "/fresh.dat";
     const mode_t old = umask(027);
-    SaveProgressTo(fresh, StartupState());
+    saveProgressTo(fresh, startupState());
     umask(old);
     ASSERT_EQ(stat(fresh.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -209,7 +209,7 @@ TEST(SaveFileSave, ReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
 
 // The player put it there: a save fails as it would for a pipe that no one
 // reads, and leaves it as it is.
-TEST(SaveFileSave, APipeOrDeviceInPlaceOfMyDatIsNeitherWrittenNorReplaced)
+TEST(SaveFileSave, aPipeOrDeviceInPlaceOfMyDatIsNeitherWrittenNorReplaced)
 {
     SaveFolder f;
     const std::string pipe = f.dat + "/pipe.dat", device = f.dat + "/device.dat";
@@ -222,47 +222,47 @@ TEST(SaveFileSave, APipeOrDeviceInPlaceOfMyDatIsNeitherWrittenNorReplaced)
     if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
         specials.push_back(device);
 
-    const std::string before = ListFolder(f.dat);
+    const std::string before = listFolder(f.dat);
     for (const std::string& path : specials) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(ErrorOf([&] { SaveProgressTo(path, StartupState()); }), "I/O ｴﾗｰ (" + std::to_string(ENXIO) + ")");
+        EXPECT_EQ(errorOf([&] { saveProgressTo(path, startupState()); }), "I/O ｴﾗｰ (" + std::to_string(ENXIO) + ")");
         struct stat st{};
         ASSERT_EQ(lstat(path.c_str(), &st), 0);
         EXPECT_FALSE(S_ISREG(st.st_mode));
     }
-    EXPECT_EQ(ListFolder(f.dat), before);
+    EXPECT_EQ(listFolder(f.dat), before);
     char buf[8];
     EXPECT_EQ(read(reader, buf, sizeof buf), 0) << "something was written into the pipe";
     close(reader);
 }
 
-TEST(SaveFileSave, ALinkedSaveFileIsWrittenWhereItPoints)
+TEST(SaveFileSave, aLinkedSaveFileIsWrittenWhereItPoints)
 {
     SaveFolder f;
     const std::string real = f.root / "real.dat";
-    WriteBytes(real, "old");
+    writeBytes(real, "old");
     std::filesystem::create_symlink(real, f.myDat);
-    SaveProgressTo(f.myDat, StartupState());
+    saveProgressTo(f.myDat, startupState());
     EXPECT_TRUE(std::filesystem::is_symlink(f.myDat));
-    EXPECT_EQ(ReadBytes(real), FreshSaveBytes());
+    EXPECT_EQ(readBytes(real), freshSaveBytes());
 }
 
 TEST(SaveFileSave, progressGoesToTheDatFolderOfTheGameFolder)
 {
     SaveFolder f;
     const GameFolder folder(f.root.path().string());
-    WriteBytes(f.myDat, "from disk\r\n-3\r\n");
-    WriteBytes(f.dat + "/name.dat", "first name\r\n");
+    writeBytes(f.myDat, "from disk\r\n-3\r\n");
+    writeBytes(f.dat + "/name.dat", "first name\r\n");
 
     Progress progress;
     NameList names;
-    LoadProgress(SaveFiles::BesideGame(folder), progress, names);
+    loadProgress(SaveFiles::besideGame(folder), progress, names);
     EXPECT_EQ(progress.firstText, "from disk");
     EXPECT_EQ(progress.maxDistance, -3);
     EXPECT_EQ(names[0], "first name");
 
-    SaveProgress(SaveFiles::BesideGame(folder), StartupState());
-    EXPECT_EQ(ReadBytes(f.myDat), FreshSaveBytes());
+    saveProgress(SaveFiles::besideGame(folder), startupState());
+    EXPECT_EQ(readBytes(f.myDat), freshSaveBytes());
 }
 
 } // namespace

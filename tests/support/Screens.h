@@ -16,9 +16,9 @@ struct Screens {
 
     // Creates the game and shows the title screen; false if it never
     // appeared. `exit` ends the process after an ending that is not a close.
-    bool start(const TempGame& folder, Game::ProcessExit exit = Game::ExitAtOnce);
+    bool start(const TempGame& folder, Game::ProcessExit exit = Game::exitAtOnce);
     // Creates the game only, with the title screen still hidden.
-    void create(const TempGame& folder, Game::ProcessExit exit = Game::ExitAtOnce);
+    void create(const TempGame& folder, Game::ProcessExit exit = Game::exitAtOnce);
     ~Screens();
 
     TitleScreen& title() { return game->title(); }

@@ -21,12 +21,12 @@ std::string TempGame::path(const std::string& relative) const
 
 std::string TempGame::read(const std::string& relative) const
 {
-    return ReadBytes(path(relative));
+    return readBytes(path(relative));
 }
 
 void TempGame::write(const std::string& relative, const std::string& bytes) const
 {
-    WriteBytes(path(relative), bytes);
+    writeBytes(path(relative), bytes);
 }
 
 void TempGame::remove(const std::string& relative) const

@@ -33,7 +33,7 @@ TestFolder::~TestFolder()
     fs::remove_all(path_, ec);
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes)
+void writeBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -41,7 +41,7 @@ void WriteBytes(const std::string& path, const std::string& bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
-std::string ReadBytes(const std::string& path)
+std::string readBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -51,7 +51,7 @@ std::string ReadBytes(const std::string& path)
     return all.str();
 }
 
-std::string ListFolder(const std::string& path)
+std::string listFolder(const std::string& path)
 {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(path))
@@ -72,7 +72,7 @@ bool dropRoot()
 
 } // namespace
 
-std::string InChild(const std::function<std::string()>& body, bool unprivileged)
+std::string inChild(const std::function<std::string()>& body, bool unprivileged)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -110,7 +110,7 @@ std::string InChild(const std::function<std::string()>& body, bool unprivileged)
     return result;
 }
 
-std::string ErrorOf(const std::function<void()>& operation)
+std::string errorOf(const std::function<void()>& operation)
 {
     try {
         operation();
@@ -120,7 +120,7 @@ std::string ErrorOf(const std::function<void()>& operation)
     return "";
 }
 
-std::string Describe(const Progress& s)
+std::string describe(const Progress& s)
 {
     std::ostringstream out;
     out << "{firstText=\"" << s.firstText << "\" maxDistance=" << s.maxDistance << " stage=" << s.stage

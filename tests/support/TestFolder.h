@@ -22,20 +22,20 @@ private:
     std::filesystem::path path_;
 };
 
-void WriteBytes(const std::string& path, const std::string& bytes);
-std::string ReadBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
+std::string readBytes(const std::string& path);
 // The names in a folder, sorted; shows leftovers of a failed save.
-std::string ListFolder(const std::string& path);
+std::string listFolder(const std::string& path);
 
 // Runs `body` in a forked child and returns the text it returned, so a test
 // may change process limits or drop privileges without touching the runner.
 // With `unprivileged`, a root child first becomes the user nobody; when
 // that is impossible the result is kCannotDropRoot.
-std::string InChild(const std::function<std::string()>& body, bool unprivileged = false);
+std::string inChild(const std::function<std::string()>& body, bool unprivileged = false);
 inline constexpr const char* kCannotDropRoot = "cannot drop root";
 
 // What load or save threw, or "" when it succeeded.
-std::string ErrorOf(const std::function<void()>& operation);
+std::string errorOf(const std::function<void()>& operation);
 
 // A compact dump of a record for failure messages.
-std::string Describe(const Progress& state);
+std::string describe(const Progress& state);

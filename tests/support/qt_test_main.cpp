@@ -19,10 +19,10 @@ int main(int argc, char** argv)
     if (runtime.isValid())
         setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    PrepareEnvironment(argc, argv, std::cerr);
+    prepareEnvironment(argc, argv, std::cerr);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    SetApplicationTitle(QStringLiteral("侍ダルケン"));
-    InstallFontSubstitutes();
+    setApplicationTitle(QStringLiteral("侍ダルケン"));
+    installFontSubstitutes();
     return RUN_ALL_TESTS();
 }

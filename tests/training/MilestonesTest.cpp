@@ -59,10 +59,10 @@ std::string withLabelBreaks(std::string text)
 
 TEST(Milestones, everyRowGivesItsTextAndPicture)
 {
-    ASSERT_EQ(MilestoneTable.size(), std::size(kStory));
+    ASSERT_EQ(kMilestones.size(), std::size(kStory));
     for (const Row& row : kStory) {
         for (int stage : {0, 100}) {
-            const MilestoneEffect e = MilestoneFor(row.count, stage);
+            const MilestoneEffect e = milestoneFor(row.count, stage);
             SCOPED_TRACE("count " + std::to_string(row.count) + ", stage " + std::to_string(stage));
             EXPECT_TRUE(e.matched);
             EXPECT_EQ(e.message, withLabelBreaks(row.message));
@@ -76,8 +76,8 @@ TEST(Milestones, everyRowGivesItsTextAndPicture)
 TEST(Milestones, countsOutsideTheTableChangeNothing)
 {
     for (int count : {0, 1, 9, 11, 184, 186, 315, 319, 321, 330, -10, 2147483647}) {
-        EXPECT_EQ(MilestoneFor(count, 0), MilestoneEffect{}) << count;
-        EXPECT_EQ(MilestoneFor(count, 100), MilestoneEffect{}) << count;
+        EXPECT_EQ(milestoneFor(count, 0), MilestoneEffect{}) << count;
+        EXPECT_EQ(milestoneFor(count, 100), MilestoneEffect{}) << count;
     }
 }
 
@@ -94,7 +94,7 @@ TEST(Milestones, count320CompletesTheStage)
         {-100, 100, true},
     };
     for (const auto& c : cases) {
-        const MilestoneEffect e = MilestoneFor(320, c.stage);
+        const MilestoneEffect e = milestoneFor(320, c.stage);
         EXPECT_TRUE(e.completesStage) << c.stage;
         EXPECT_EQ(e.newStage, c.newStage) << c.stage;
         EXPECT_EQ(e.offerAgain, c.offerAgain) << c.stage;

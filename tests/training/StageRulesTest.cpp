@@ -38,7 +38,7 @@ TEST(StageRules, eachShowingPreparesTheStageItFinds)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
         Progress p = at(c.count, c.stage);
-        const StageScene scene = PrepareShowing(p);
+        const StageScene scene = prepareShowing(p);
         EXPECT_EQ(p.cutCount, c.countAfter);
         EXPECT_EQ(p.stage, c.stage);
         EXPECT_EQ(scene, (StageScene{c.completed, c.pictures, c.line}));
@@ -48,12 +48,12 @@ TEST(StageRules, eachShowingPreparesTheStageItFinds)
 TEST(StageRules, onceMoreRestartsOnlyTheSecondStage)
 {
     Progress second = at(320, kSecondStageValue);
-    EXPECT_EQ(StartSecondStage(second),
+    EXPECT_EQ(startSecondStage(second),
               (StageScene{false, PictureSet::SecondStage, kSecondStageCallText}));
     EXPECT_EQ(second.cutCount, 0);
 
     Progress first = at(320, kFirstStageValue);
-    EXPECT_EQ(StartSecondStage(first), StageScene{});
+    EXPECT_EQ(startSecondStage(first), StageScene{});
     EXPECT_EQ(first.cutCount, 320);
 }
 
@@ -66,12 +66,12 @@ TEST(StageRules, cutsAndTheTechniqueReachTheRowsAndMoveTheStageOn)
         int countAfter, stageAfter;
         bool completes, offersAgain;
     } cases[] = {
-        {"a cut with no row", CountCut, 12, 0, 13, 0, false, false},
-        {"the 320th cut of the first stage", CountCut, 319, 0, 320, 100, true, true},
-        {"the 320th cut of the second stage", CountCut, 319, 100, 320, 0, true, false},
-        {"a cut past the end", CountCut, 320, 100, 321, 100, false, false},
-        {"the technique in the first stage", UseTechnique, 5, 0, 320, 100, true, true},
-        {"the technique in the second stage", UseTechnique, 57, 100, 320, 0, true, false},
+        {"a cut with no row", countCut, 12, 0, 13, 0, false, false},
+        {"the 320th cut of the first stage", countCut, 319, 0, 320, 100, true, true},
+        {"the 320th cut of the second stage", countCut, 319, 100, 320, 0, true, false},
+        {"a cut past the end", countCut, 320, 100, 321, 100, false, false},
+        {"the technique in the first stage", useTechnique, 5, 0, 320, 100, true, true},
+        {"the technique in the second stage", useTechnique, 57, 100, 320, 0, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,7 +81,7 @@ TEST(StageRules, cutsAndTheTechniqueReachTheRowsAndMoveTheStageOn)
         EXPECT_EQ(p.stage, c.stageAfter);
         EXPECT_EQ(e.completesStage, c.completes);
         EXPECT_EQ(e.offerAgain, c.offersAgain);
-        EXPECT_EQ(e, MilestoneFor(c.countAfter, c.stage)) << "the row of the new count";
+        EXPECT_EQ(e, milestoneFor(c.countAfter, c.stage)) << "the row of the new count";
     }
 }
 

@@ -25,11 +25,11 @@ std::string run(StrokeDetector& detector, const std::string& script)
         }
         for (int i = 0; i < repeat; ++i) {
             if (token == "a" || token == "b" || token == "c" || token == "d") {
-                detector.PointerOverZone(static_cast<HitZone>(token[0] - 'a'));
+                detector.pointerOverZone(static_cast<HitZone>(token[0] - 'a'));
                 continue;
             }
             const StrokeKind kind = token[0] == 'R' ? StrokeKind::DownRight : StrokeKind::DownLeft;
-            const TickResult r = detector.Tick(kind, token.size() > 1 && token[1] == '#');
+            const TickResult r = detector.tick(kind, token.size() > 1 && token[1] == '#');
             outcome += r.cutCompleted ? (r.hideCutPicture ? 'x' : 'c') : (r.hideCutPicture ? 'h' : '.');
         }
     }
@@ -73,7 +73,7 @@ TEST(StrokeDetector, armingAndDisarmingTouchOnlyTheArmedFlag)
 {
     StrokeDetector detector;
     run(detector, "a R*4 b d");
-    const StrokeWindow& right = detector.Window(StrokeKind::DownRight);
+    const StrokeState& right = detector.state(StrokeKind::DownRight);
     EXPECT_FALSE(right.armed);
     EXPECT_TRUE(right.endReached);
     EXPECT_EQ(right.ticks, 4);

@@ -35,9 +35,9 @@ QColor colourOf(int index)
 // The file a control shows, "none" without a picture.
 std::string shown(const Picture* p)
 {
-    if (!p->HasPicture())
+    if (!p->hasPicture())
         return "none";
-    const QColor c = p->Image().pixelColor(4, 4);
+    const QColor c = p->image().pixelColor(4, 4);
     for (int i = 0; i < int(std::size(kPictureFiles)); ++i)
         if (colourOf(i) == c)
             return kPictureFiles[i];
@@ -385,7 +385,7 @@ TEST_F(Training, aPenOnAButtonIsLeftToTheMouseQtMakesOfIt)
     EXPECT_EQ(penStroke({onButton, kInUpperLeft, kInLowerRight}), std::vector<bool>(4, false));
     ticks(1);
     EXPECT_EQ(progress->cutCount, 0);
-    EXPECT_FALSE(training->detector().Window(StrokeKind::DownRight).armed);
+    EXPECT_FALSE(training->detector().state(StrokeKind::DownRight).armed);
 
     // Hovering, it is the mouse pointer with its buttons up.
     EXPECT_FALSE(penEvent(training, QEvent::TabletMove, kInUpperLeft, Qt::NoButton, Qt::NoButton));
@@ -411,7 +411,7 @@ TEST_F(Training, onlyTheLeftButtonHoldsThePointerForTheZonePressed)
     drag(Qt::LeftButton);
     ticks(1);
     EXPECT_EQ(progress->cutCount, 0) << "a left drag reports only the zone pressed";
-    EXPECT_FALSE(training->detector().Window(StrokeKind::DownLeft).armed);
+    EXPECT_FALSE(training->detector().state(StrokeKind::DownLeft).armed);
     ticks(12);
 
     drag(Qt::RightButton);
@@ -539,8 +539,8 @@ TEST_F(Training, eachShowingPlacesTheScreenAndPreparesItsStage)
         // Left behind by an earlier showing: a completed stage, later pictures.
         training->target->hide();
         training->completedTarget->show();
-        training->portrait->LoadFromFile(cgFile("char2.bmp").toStdString());
-        training->sword->LoadFromFile(cgFile("ken6.bmp").toStdString());
+        training->portrait->loadFromFile(cgFile("char2.bmp").toStdString());
+        training->sword->loadFromFile(cgFile("ken6.bmp").toStdString());
 
         progress->cutCount = c.count;
         progress->stage = c.stage;
@@ -596,8 +596,8 @@ TEST_F(Training, aPictureThatFailsEndsTheLoadOfTheSetSilently)
         progress->stage = 0;
         showScreen();
         training->close();
-        training->portrait->LoadFromFile(cgFile("char3.bmp").toStdString());
-        training->sword->LoadFromFile(cgFile("ken5.bmp").toStdString());
+        training->portrait->loadFromFile(cgFile("char3.bmp").toStdString());
+        training->sword->loadFromFile(cgFile("ken5.bmp").toStdString());
 
         const QString file = cgFile(c.broken);
         QFile::remove(file);
@@ -651,7 +651,7 @@ TEST_F(Training, theSpecialTechniqueCompletesTheStageAtOnce)
         progress->cutCount = c.count;
         progress->stage = c.stage;
         showScreen();
-        training->portrait->LoadFromFile(cgFile("char2.bmp").toStdString());
+        training->portrait->loadFromFile(cgFile("char2.bmp").toStdString());
         training->againButton->setVisible(c.againBefore);
         for (int i = 0; i < c.presses; ++i)
             training->techniqueButton->click();
@@ -717,7 +717,7 @@ TEST_F(Training, onceMoreStartsTheSecondStageOrOnlyHidesItself)
     training->techniqueButton->click();
     ASSERT_EQ(progress->stage, 100);
     ASSERT_TRUE(training->againButton->isVisible());
-    training->portrait->LoadFromFile(cgFile("char4.bmp").toStdString());
+    training->portrait->loadFromFile(cgFile("char4.bmp").toStdString());
     training->againButton->click();
     EXPECT_EQ(progress->cutCount, 0);
     EXPECT_TRUE(training->target->isVisible());
@@ -798,8 +798,8 @@ TEST_F(Training, realTimersJudgeStrokesFromCreationAlsoWhileHidden)
     // Its timers run as they do in the game.
     TrainingScreen screen(*progress, screens.game->sound(), game.folder());
     screen.upperLeftZoneMoved();
-    ASSERT_TRUE(screen.detector().Window(StrokeKind::DownRight).armed);
-    QTRY_VERIFY_WITH_TIMEOUT(!screen.detector().Window(StrokeKind::DownRight).armed, 2000);
+    ASSERT_TRUE(screen.detector().state(StrokeKind::DownRight).armed);
+    QTRY_VERIFY_WITH_TIMEOUT(!screen.detector().state(StrokeKind::DownRight).armed, 2000);
     EXPECT_EQ(progress->cutCount, 0);
 
     screen.show();
