@@ -56,9 +56,10 @@ deb: deps
 install: build
 	@bash scripts/install-game $(BUILD) $(PREFIX)
 
-# Keeps the save unless PURGE=1.
-uninstall:
-	@bash scripts/uninstall-game $(PREFIX)
+# Keeps the save unless PURGE=1. The configured build tells where the game
+# folder lies.
+uninstall: configure
+	@bash scripts/uninstall-game $(BUILD) $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) build-fuzz

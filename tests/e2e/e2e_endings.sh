@@ -6,24 +6,24 @@
 # ends with a failure status. Run under scripts/with-xserver.
 set -uo pipefail
 
-GAME_DIR=${1:?game folder}
-SOURCE_DIR=${2:?source folder}
+BUILD=${1:?build folder}
 . "$(dirname "$0")/lib.sh"
 
-game_windows() { xdotool search --name '^(侍ダルケン|修行|確認)' 2>/dev/null; }
+game_windows() {
+    xdotool search --name "^($BOX_CAPTION|$DARKEN_TRAINING_CAPTION|$CONFIRM_CAPTION)" 2>/dev/null
+}
 
 # The state the game is brought to before the signal, from training.
 training_open() { :; }
 farewell_showing() {
     wmctrl -i -c "$training"
-    wmctrl -i -c "$(wait_window "$TITLE" "$game_pid")"
-    test -n "$(wait_window "侍ダルケン" "$game_pid")"
+    wmctrl -i -c "$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")"
+    test -n "$(wait_window "$BOX_CAPTION" "$game_pid")"
 }
 reset_confirmation_showing() {
     wmctrl -i -c "$training"
-    read -r tx ty < <(origin "$(wait_window "$TITLE" "$game_pid")")
-    xdotool mousemove --sync $((tx + 318)) $((ty + 16)) click 1 # "初期化"
-    test -n "$(wait_window "確認" "$game_pid")"
+    click "$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")" 318 16 # "初期化"
+    test -n "$(wait_window "$CONFIRM_CAPTION" "$game_pid")"
 }
 
 # A script's background job starts with SIGINT ignored; a terminal's Ctrl+C
@@ -54,7 +54,7 @@ EOF
 # --- A signal the game was started with ignored stays ignored -------------
 fresh_game >/dev/null
 start_game "$work/game" SDL_AUDIODRIVER=dummy
-title=$(wait_window "$TITLE" "$game_pid")
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 kill -s INT "$game_pid"
 sleep 0.5
 check "an ignored SIGINT leaves the game running" kill -0 "$game_pid"
@@ -79,7 +79,7 @@ fi
 env SDL_AUDIODRIVER=dummy "${player[@]}" "$work/game/samurai-darken" \
     >"$work/out.log" 2>"$work/err.log" &
 game_pid=$!
-title=$(wait_window "$TITLE" "$game_pid")
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 check "read-only save: the game starts" test -n "$title"
 kill -s TERM "$game_pid"
 check "read-only save: the game ends" wait_exit

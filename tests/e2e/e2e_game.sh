@@ -5,25 +5,20 @@
 # without any sound output device. Run under scripts/with-xserver.
 set -uo pipefail
 
-GAME_DIR=${1:?game folder}
-SOURCE_DIR=${2:?source folder}
+BUILD=${1:?build folder}
 . "$(dirname "$0")/lib.sh"
 
 # --- A short game -----------------------------------------------------------
 fresh_game
 start_game "$work/game" SDL_AUDIODRIVER=dummy
 
-title=$(wait_window "$TITLE" "$game_pid")
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 check "title window appears with its caption" test -n "$title"
-read -r tx ty < <(origin "$title")
+origin "$title" >/dev/null # once it has settled
 title_geometry=$(xwininfo -id "$title" | grep -E 'Absolute|Width|Height' | tr -s ' ')
 
-# "修行する" at (268,128) 101x65.
-xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1
-training=$(wait_window "修行" "$game_pid")
-check "training window opens" test -n "$training"
+check "training window opens" open_training "$title" "$game_pid"
 check "title window hides during training" window_gone "$title"
-read -r wx wy < <(origin "$training")
 
 cut 90 60 160 204
 cut 160 60 90 204
@@ -37,13 +32,13 @@ xdotool mousemove --sync $((wx + 160)) $((wy + 204)) mousemove --sync $((wx + 90
         sleep 0.25 mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15
 
 wmctrl -i -c "$training"
-check "closing training brings the title back" test -n "$(wait_window "$TITLE" "$game_pid")"
+check "closing training brings the title back" test -n "$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")"
 check "title comes back where it was" \
     test "$(xwininfo -id "$title" | grep -E 'Absolute|Width|Height' | tr -s ' ')" = "$title_geometry"
 check "nothing saved by leaving training" cmp -s "$work/game/dat/my.dat" "$DARKEN_FRESH_DAT_DIR/my.dat"
 
 wmctrl -i -c "$title"
-farewell=$(wait_window "侍ダルケン" "$game_pid")
+farewell=$(wait_window "$BOX_CAPTION" "$game_pid")
 check "closing the title shows the farewell box" test -n "$farewell"
 answer "$farewell"
 check "the game ends after the farewell" wait_exit
@@ -54,9 +49,10 @@ check "the save keeps its 521 CR LF lines" test "$(grep -c $'\r$' "$work/game/da
 
 # --- No sound output device ---------------------------------------------------
 start_game "$work/game" SDL_AUDIODRIVER=alsa
-box=$(wait_window "侍ダルケン" "$game_pid")
+box=$(wait_window "$BOX_CAPTION" "$game_pid")
 check "no output device: an error box appears" test -n "$box"
-check "no game window is shown" test -z "$(xdotool search --all --pid "$game_pid" --name '修行' 2>/dev/null)"
+check "no game window is shown" \
+    test -z "$(xdotool search --all --pid "$game_pid" --name "$DARKEN_TRAINING_CAPTION" 2>/dev/null)"
 [ -n "$box" ] && answer "$box"
 check "the program ends" wait_exit
 check "with a failure status" test "$(cat "$work/status" 2>/dev/null)" != 0

@@ -8,8 +8,7 @@
 # channel changes nothing. Run under scripts/with-xserver.
 set -uo pipefail
 
-GAME_DIR=${1:?game folder}
-SOURCE_DIR=${2:?source folder}
+BUILD=${1:?build folder}
 . "$(dirname "$0")/lib.sh"
 
 ALREADY_RUNNING="samurai-darken: 侍ダルケンはもう起動しています"
@@ -62,7 +61,7 @@ check_second_start() { # what is shown, its window id
 # --- A second start brings the first game forward --------------------------
 fresh_game
 start_game "$work/game" SDL_AUDIODRIVER=dummy
-title=$(wait_window "$TITLE" "$game_pid")
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 check "the first game starts" test -n "$title"
 check_second_start "title screen" "$title"
 xdotool windowminimize --sync "$title"
@@ -72,10 +71,9 @@ train_three_cuts
 check_second_start "training screen" "$training"
 
 wmctrl -i -c "$training"
-title=$(wait_window "$TITLE" "$game_pid")
-read -r tx ty < <(origin "$title")
-xdotool mousemove --sync $((tx + 318)) $((ty + 16)) click 1 # "初期化"
-confirm=$(wait_window "確認" "$game_pid")
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
+click "$title" 318 16 # "初期化"
+confirm=$(wait_window "$CONFIRM_CAPTION" "$game_pid")
 check "the reset's question shows" test -n "$confirm"
 check_second_start "a box" "$confirm"
 xdotool windowactivate --sync "$confirm" key Escape keyup Escape # いいえ: the cuts stay
@@ -108,23 +106,23 @@ check "the guard is given up" test -z "$(ls -A "$XDG_RUNTIME_DIR/samurai-darken"
 cp "$work/game/dat/my.dat" "$work/kept.dat"
 rm "$work/game/dat/my.dat"
 start_game "$work/game" SDL_AUDIODRIVER=dummy
-box=$(wait_window "侍ダルケン" "$game_pid")
+box=$(wait_window "$BOX_CAPTION" "$game_pid")
 check "a missing save shows its error box" test -n "$box"
 check_second_start "the load error box" "$box"
 answer "$box"
-close_title "$(wait_window "$TITLE" "$game_pid")"
+close_title "$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")"
 check "that game ends" wait_exit
 mv "$work/kept.dat" "$work/game/dat/my.dat"
 
 # --- A guard left by a killed game --------------------------------------------
 start_game "$work/game" SDL_AUDIODRIVER=dummy
-check "a game starts again" test -n "$(wait_window "$TITLE" "$game_pid")"
+check "a game starts again" test -n "$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")"
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=""
 check "killed, it leaves its guard behind" test -n "$(ls "$XDG_RUNTIME_DIR"/samurai-darken/*.lock)"
 start_game "$work/game" SDL_AUDIODRIVER=dummy
-title=$(wait_window "$TITLE" "$game_pid")
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 check "which does not block the next start" test -n "$title"
 check_second_start "after a killed game" "$title"
 kill -TERM "$game_pid"
@@ -138,8 +136,8 @@ first=$game_pid
 env SDL_AUDIODRIVER=dummy "$work/game2/samurai-darken" >"$work/out2.log" 2>&1 &
 second=$!
 others="$others $second"
-check "two game folders: the first game shows" test -n "$(wait_window "$TITLE" "$first")"
-check "and so does the second" test -n "$(wait_window "$TITLE" "$second")"
+check "two game folders: the first game shows" test -n "$(wait_window "$DARKEN_TITLE_CAPTION" "$first")"
+check "and so does the second" test -n "$(wait_window "$DARKEN_TITLE_CAPTION" "$second")"
 sleep 0.5
 check "both run" kill -0 "$first" "$second"
 kill -TERM "$second"
@@ -152,7 +150,7 @@ check "with status 0" test "$(cat "$work/status")" = 0
 # --- No runtime folder ----------------------------------------------------------
 game_files=$(cd "$work/game" && find . | sort)
 start_game "$work/game" -u XDG_RUNTIME_DIR SDL_AUDIODRIVER=dummy
-title=$(wait_window "$TITLE" "$game_pid")
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 check "without XDG_RUNTIME_DIR the game starts" test -n "$title"
 check "and makes no file for a guard in the game folder" \
     test "$(cd "$work/game" && find . | sort)" = "$game_files"

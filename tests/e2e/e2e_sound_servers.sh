@@ -6,12 +6,11 @@
 # without a word on standard error, and the first cut after it is heard
 # as soon as a cut in the freshly started game. Run under
 # scripts/with-xserver (PipeWire's session manager needs its D-Bus).
-#   e2e_sound_servers.sh GAME_DIR SOURCE_DIR SOUND_ONSET
+#   e2e_sound_servers.sh BUILD_DIR SOUND_ONSET
 set -uo pipefail
 
-GAME_DIR=${1:?game folder}
-SOURCE_DIR=${2:?source folder}
-ONSET=${3:?sound_onset helper}
+BUILD=${1:?build folder}
+ONSET=${2:?sound_onset helper}
 . "$(dirname "$0")/lib.sh"
 
 # Everything the servers and their clients keep goes below the work folder.
@@ -107,8 +106,8 @@ record() {
 # milliseconds after the pointer reached the end zone its sound came, or
 # nothing when none came within a second and a half.
 timed_cut() {
-    xdotool mousemove --sync $((wx + 300)) $((wy + 140)) sleep 0.15 \
-            mousemove --sync $((wx + 90)) $((wy + 60)) sleep 0.03
+    rest_pointer
+    xdotool mousemove --sync $((wx + 90)) $((wy + 60)) sleep 0.03
     local t0
     t0=$(date +%s%3N)
     xdotool mousemove --sync $((wx + 160)) $((wy + 204)) sleep 0.25 \
@@ -139,14 +138,11 @@ play_with() { # PulseAudio | PipeWire
     fi
     fresh_game
     start_game "$work/game"
-    title=$(wait_window "$TITLE" "$game_pid")
+    title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
     check "$server: the game starts" test -n "$title"
     check "$server: its stream is there from the start" wait_stream
     check "$server: named, with role game and the game's icon" labelled
-    read -r tx ty < <(origin "$title")
-    xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1
-    training=$(wait_window "修行" "$game_pid")
-    read -r wx wy < <(origin "$training")
+    open_training "$title" "$game_pid"
 
     settled
     record

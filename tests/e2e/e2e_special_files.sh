@@ -6,8 +6,7 @@
 # replacing it. Run under scripts/with-xserver.
 set -uo pipefail
 
-GAME_DIR=${1:?game folder}
-SOURCE_DIR=${2:?source folder}
+BUILD=${1:?build folder}
 . "$(dirname "$0")/lib.sh"
 
 end_game() { # a game that hangs is killed, so that the next row starts clean
@@ -28,7 +27,7 @@ for file in cg/bak.bmp cg/ki.bmp dat/1.wav samurai-darken.png; do
     rm -f "$work/game/$file"
     mkfifo "$work/game/$file"
     start_game "$work/game" SDL_AUDIODRIVER=dummy
-    title=$(wait_window "$TITLE" "$game_pid")
+    title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
     check "$file a pipe: the game starts" test -n "$title"
     # The icon beside the game is read as a game file is; the row that
     # replaces it leaves the window without one here (no theme has one).
@@ -36,11 +35,7 @@ for file in cg/bak.bmp cg/ki.bmp dat/1.wav samurai-darken.png; do
         check "$file a pipe: the window shows the 64 px icon beside the game" \
             grep -q "^_NET_WM_ICON = 64, 64," <(xprop -id "$title" -notype 32c _NET_WM_ICON)
     if [ -n "$title" ]; then
-        read -r tx ty < <(origin "$title")
-        xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1 # "修行する"
-        training=$(wait_window "修行" "$game_pid")
-        check "$file a pipe: training opens" test -n "$training"
-        read -r wx wy < <(origin "$training")
+        check "$file a pipe: training opens" open_training "$title" "$game_pid"
         cut 90 60 160 204
     fi
     check "$file a pipe: SIGTERM ends the game" end_game
@@ -62,21 +57,21 @@ mkfifo "$my_dat"
 writer=$!
 trap 'kill "$writer" 2>/dev/null; finish; exit $?' EXIT
 start_game "$work/game" SDL_AUDIODRIVER=dummy
-box=$(wait_window "侍ダルケン" "$game_pid")
+box=$(wait_window "$BOX_CAPTION" "$game_pid")
 check "my.dat a pipe: an error box appears" test -n "$box"
-check "my.dat a pipe: before the title window" test -z "$(viewable "$TITLE" "$game_pid")"
+check "my.dat a pipe: before the title window" test -z "$(viewable "$DARKEN_TITLE_CAPTION" "$game_pid")"
 [ -n "$box" ] && answer "$box"
-title=$(wait_window "$TITLE" "$game_pid")
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 check "my.dat a pipe: the title window follows" test -n "$title"
 
 wmctrl -i -c "$title"
-farewell=$(wait_window "侍ダルケン" "$game_pid")
+farewell=$(wait_window "$BOX_CAPTION" "$game_pid")
 check "my.dat a pipe: closing says farewell" test -n "$farewell"
 [ -n "$farewell" ] && answer "$farewell"
-box=$(wait_window "侍ダルケン" "$game_pid")
+box=$(wait_window "$BOX_CAPTION" "$game_pid")
 check "my.dat a pipe: then the save fails with a box" test -n "$box" -a "$box" != "$farewell"
 [ -n "$box" ] && answer "$box"
-check "my.dat a pipe: and the title window stays" test -n "$(viewable "$TITLE" "$game_pid")"
+check "my.dat a pipe: and the title window stays" test -n "$(viewable "$DARKEN_TITLE_CAPTION" "$game_pid")"
 
 check "my.dat a pipe: SIGTERM ends the game" end_game
 check "my.dat a pipe: with a failure status (got $(cat "$work/status" 2>/dev/null))" \

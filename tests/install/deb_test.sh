@@ -7,17 +7,20 @@
 set -uo pipefail
 
 BUILD=${1:?build folder}
-SOURCE_DIR=${2:?source folder}
-VERSION=${3:?version}
-GAME_DIR=$BUILD/game
-. "$SOURCE_DIR/tests/e2e/lib.sh"
+. "$(dirname "$0")/../e2e/lib.sh"
 
-deb="$BUILD/samurai-darken_${VERSION}_amd64.deb"
-lib=/usr/lib/games/samurai-darken
+lib=/usr/$DARKEN_DEBIAN_GAME_SUBDIR
 root="$work/root"
 
-check "make deb builds the package" bash "$SOURCE_DIR/scripts/build-deb" "$BUILD"
-check "the package is named for its version" test -f "$deb"
+built() { # the package that build-deb's output names
+    sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' "$1"
+}
+bash "$SOURCE_DIR/scripts/build-deb" "$BUILD" 2>&1 | tee "$work/build-deb.log"
+status=${PIPESTATUS[0]}
+check "make deb builds the package" test "$status" = 0
+deb=$(built "$work/build-deb.log")
+check "named for its version, as Debian names a package" \
+    test "$deb" = "$BUILD/samurai-darken_${DARKEN_VERSION}_$(dpkg --print-architecture).deb"
 
 expected=(
     /usr/games/samurai-darken
@@ -30,7 +33,7 @@ expected=(
     /usr/share/doc/samurai-darken/copyright
     /usr/share/doc/samurai-darken/changelog.gz
 )
-for f in "$GAME_DIR"/cg/*.bmp; do expected+=("$lib/cg/$(basename "$f")"); done
+for f in "$DARKEN_GAME_DIR"/cg/*.bmp; do expected+=("$lib/cg/$(basename "$f")"); done
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 missing=$(for f in "${expected[@]}"; do grep -qxF "$f" <<<"$listing" || echo "$f"; done)
 [ -z "$missing" ] || printf 'missing: %s\n' $missing
@@ -58,7 +61,7 @@ check "and starts /usr/games/samurai-darken" \
     grep -qx 'TryExec=/usr/games/samurai-darken' "$root/usr/share/applications/samurai-darken.desktop"
 check "the metainfo is valid" appstreamcli validate --no-net "$root$metainfo"
 check "and finds its desktop entry" appstreamcli validate-tree --no-net "$root"
-check "it names the version" grep -q "<release version=\"$VERSION\"" "$root$metainfo"
+check "it names the version" grep -q "<release version=\"$DARKEN_VERSION\"" "$root$metainfo"
 check "the manual page reads without warnings" \
     test -z "$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/samurai-darken.6.gz" 2>&1 >/dev/null)"
 
@@ -76,13 +79,13 @@ if commit=$(git -C "$SOURCE_DIR" rev-parse --verify -q HEAD) &&
     [ -z "$(git -C "$SOURCE_DIR" status --porcelain --untracked-files=no)" ]; then
     clone="$work/clone"
     git clone -q --no-checkout "$SOURCE_DIR" "$clone" && git -C "$clone" checkout -q --detach "$commit"
-    built=$(bash "$clone/scripts/build-deb" "$clone/out" 2>&1)
+    bash "$clone/scripts/build-deb" "$clone/out" >"$work/clone.log" 2>&1
     # Besides the progress of CMake, make and CPack, a word of the build is
     # a warning that every build of the package would show.
-    said=$(grep -Ev '^(\[ *[0-9]+%\] |-- |CPack|Run CPack |build-deb: )' <<<"$built")
+    said=$(grep -Ev '^(\[ *[0-9]+%\] |-- |CPack|Run CPack |build-deb: )' "$work/clone.log")
     [ -n "$said" ] && printf '%s\n' "$said"
     check "a clone of the same commit builds its package saying nothing but progress" test -z "$said"
-    check "the same, byte for byte" cmp "$deb" "$clone/out/samurai-darken_${VERSION}_amd64.deb"
+    check "the same, byte for byte" cmp "$deb" "$(built "$work/clone.log")"
     rm -rf "$clone"
 else
     echo "SKIPPED: a clone builds the same package (the work tree has changes that are not committed)"
@@ -103,9 +106,9 @@ play() { # extra env...
 save="$player/data/samurai-darken/dat/my.dat"
 
 play
-title=$(wait_window "$TITLE" "$game_pid")
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 check "the packaged game starts" test -n "$title"
-check "with no box at a player's first start" test -z "$(viewable "侍ダルケン" "$game_pid")"
+check "with no box at a player's first start" test -z "$(viewable "$BOX_CAPTION" "$game_pid")"
 check "the player's save folder is theirs alone" \
     test "$(stat -c %a "$player/data/samurai-darken" "$player/data/samurai-darken/dat" | sort -u)" = 700
 # The same player starting it again while it runs gets no second game.
@@ -119,15 +122,15 @@ check "with its one line on standard error" \
 check "and the player's save as it was" test "$(stat -c '%s %Y' "$save")" = "$saved_before"
 read -r tx ty < <(origin "$title")
 xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1
-training=$(wait_window "修行" "$game_pid")
+training=$(wait_window "$DARKEN_TRAINING_CAPTION" "$game_pid")
 check "training opens" test -n "$training"
 read -r wx wy < <(origin "$training")
 cut 90 60 160 204
 cut 160 60 90 204
 wmctrl -i -c "$training"
-title=$(wait_window "$TITLE" "$game_pid")
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 wmctrl -i -c "$title"
-farewell=$(wait_window "侍ダルケン" "$game_pid")
+farewell=$(wait_window "$BOX_CAPTION" "$game_pid")
 check "closing shows the farewell" test -n "$farewell"
 answer "$farewell"
 check "the game ends" wait_exit
@@ -137,10 +140,10 @@ check "nothing in the package's folders changed" test "$(root_state)" = "$before
 
 # A second start reads the player's save back: closing at once saves it again.
 play
-title=$(wait_window "$TITLE" "$game_pid")
-check "a second start shows no box either" test -z "$(viewable "侍ダルケン" "$game_pid")"
+title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
+check "a second start shows no box either" test -z "$(viewable "$BOX_CAPTION" "$game_pid")"
 wmctrl -i -c "$title"
-farewell=$(wait_window "侍ダルケン" "$game_pid")
+farewell=$(wait_window "$BOX_CAPTION" "$game_pid")
 [ -n "$farewell" ] && answer "$farewell"
 check "the second game ends cleanly" wait_exit
 check "and its save still holds the 2 cuts it read" test "$(sed -n 4p "$save" | tr -d '\r')" = 2

@@ -7,21 +7,19 @@
 set -uo pipefail
 
 BUILD=${1:?build folder}
-SOURCE_DIR=${2:?source folder}
-GAME_DIR=$BUILD/game
-. "$SOURCE_DIR/tests/e2e/lib.sh"
+. "$(dirname "$0")/../e2e/lib.sh"
 
 # A space and a $ on the path must not break anything. The
 # applications folder is the user's own, there before the install.
 prefix="$work/pre fix \$HOME"
-game="$prefix/share/samurai-darken"
+game="$prefix/$DARKEN_USER_GAME_SUBDIR"
 entry="$prefix/share/applications/samurai-darken.desktop"
 mkdir -p "$prefix/share/applications"
 contents() { (cd "$prefix" && find . | sort); }
 before=$(contents)
 
 install() { bash "$SOURCE_DIR/scripts/install-game" "$BUILD" "$prefix" >/dev/null; }
-uninstall() { bash "$SOURCE_DIR/scripts/uninstall-game" "$prefix"; }
+uninstall() { bash "$SOURCE_DIR/scripts/uninstall-game" "$BUILD" "$prefix"; }
 
 check "install succeeds" install
 check "executable installed" test -x "$game/samurai-darken"
@@ -45,14 +43,14 @@ check "reinstall keeps the save" test "$(cat "$game/dat/my.dat")" = $'kept\r'
 printf '\r\n0\r\n0\r\n0\r\n999\r\n' >"$game/dat/my.dat"
 (cd / && SDL_AUDIODRIVER=dummy gio launch "$entry" >/dev/null 2>&1)
 for _ in $(seq 200); do
-    id=$(xdotool search --name "^$TITLE\$" 2>/dev/null | head -n1)
+    id=$(xdotool search --name "^$DARKEN_TITLE_CAPTION\$" 2>/dev/null | head -n1)
     [ -n "$id" ] && { game_pid=$(xdotool getwindowpid "$id"); break; }
     sleep 0.05
 done
 check "the menu entry starts the installed game" \
     test -n "$game_pid" -a "$(readlink "/proc/$game_pid/exe" 2>/dev/null)" = "$game/samurai-darken"
-check "its title window shows" test -n "$(wait_window "$TITLE" "${game_pid:-0}")"
-check "without an error box" test -z "$(viewable '侍ダルケン' "${game_pid:-0}")"
+check "its title window shows" test -n "$(wait_window "$DARKEN_TITLE_CAPTION" "${game_pid:-0}")"
+check "without an error box" test -z "$(viewable "$BOX_CAPTION" "${game_pid:-0}")"
 if [ -n "$game_pid" ]; then
     kill "$game_pid"
     for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
