@@ -8,7 +8,8 @@
 #include <QTouchEvent>
 #include <exception>
 
-#include "platform/Picture.h"
+#include "platform/HitZoneControl.h"
+#include "platform/ImageControl.h"
 #include "sound/SoundEffects.h"
 
 namespace {
@@ -47,7 +48,7 @@ TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFold
     setAttribute(Qt::WA_AcceptTouchEvents);
 
     auto picture = [this](const char* name, int x, int y, int w, int h, bool stretch) {
-        auto* p = new Picture(this);
+        auto* p = new ImageControl(this);
         p->setObjectName(QString::fromLatin1(name));
         p->setGeometry(x, y, w, h);
         p->setStretch(stretch);
@@ -58,20 +59,26 @@ TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFold
     cutDownRight = picture("cutDownRight", 64, 8, 117, 261, true);
     cutDownLeft = picture("cutDownLeft", 64, 8, 117, 261, true);
     completedTarget = picture("completedTarget", 64, 8, 117, 261, true);
-    for (Picture* p : {target, cutDownRight, cutDownLeft, completedTarget})
+    for (ImageControl* p : {target, cutDownRight, cutDownLeft, completedTarget})
         p->setAccessibleName(QStringLiteral("的"));
     cutDownRight->hide();
     cutDownLeft->hide();
     completedTarget->hide();
 
-    upperLeftZone = picture("upperLeftZone", 64, 28, 61, 65, true);
-    lowerRightZone = picture("lowerRightZone", 116, 172, 69, 65, false);
-    lowerLeftZone = picture("lowerLeftZone", 60, 172, 73, 65, false);
-    upperRightZone = picture("upperRightZone", 120, 28, 61, 65, true);
-    connect(upperLeftZone, &Picture::pointerMoved, this, &TrainingScreen::upperLeftZoneMoved);
-    connect(lowerRightZone, &Picture::pointerMoved, this, &TrainingScreen::lowerRightZoneMoved);
-    connect(lowerLeftZone, &Picture::pointerMoved, this, &TrainingScreen::lowerLeftZoneMoved);
-    connect(upperRightZone, &Picture::pointerMoved, this, &TrainingScreen::upperRightZoneMoved);
+    auto zone = [this](const char* name, int x, int y, int w, int h) {
+        auto* z = new HitZoneControl(this);
+        z->setObjectName(QString::fromLatin1(name));
+        z->setGeometry(x, y, w, h);
+        return z;
+    };
+    upperLeftZone = zone("upperLeftZone", 64, 28, 61, 65);
+    lowerRightZone = zone("lowerRightZone", 116, 172, 69, 65);
+    lowerLeftZone = zone("lowerLeftZone", 60, 172, 73, 65);
+    upperRightZone = zone("upperRightZone", 120, 28, 61, 65);
+    connect(upperLeftZone, &HitZoneControl::pointerMoved, this, &TrainingScreen::upperLeftZoneMoved);
+    connect(lowerRightZone, &HitZoneControl::pointerMoved, this, &TrainingScreen::lowerRightZoneMoved);
+    connect(lowerLeftZone, &HitZoneControl::pointerMoved, this, &TrainingScreen::lowerLeftZoneMoved);
+    connect(upperRightZone, &HitZoneControl::pointerMoved, this, &TrainingScreen::upperRightZoneMoved);
 
     storyLine = new QLabel(this);
     storyLine->setObjectName(QStringLiteral("storyLine"));
@@ -150,7 +157,7 @@ int TrainingScreen::showModal()
 
 // A picture that cannot be loaded is dropped without a word: the control
 // keeps what it showed and the game goes on.
-bool TrainingScreen::tryLoad(Picture* control, std::string_view relative)
+bool TrainingScreen::tryLoad(ImageControl* control, std::string_view relative)
 {
     try {
         control->loadFromFile(folder_.file(relative));
@@ -197,7 +204,7 @@ void TrainingScreen::loadPictureSet(PictureSet set)
 {
     const bool second = set == PictureSet::SecondStage;
     const struct {
-        Picture* control;
+        ImageControl* control;
         std::string_view first;
         std::string_view second;
     } rows[] = {
@@ -241,7 +248,7 @@ void TrainingScreen::keyPressEvent(QKeyEvent* event)
 
 void TrainingScreen::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!Picture::routeHeldMove(this, event))
+    if (!HitZoneControl::routeHeldMove(this, event))
         QDialog::mouseMoveEvent(event);
 }
 
@@ -280,7 +287,7 @@ bool TrainingScreen::touchEvent(QTouchEvent* event)
     // not move.
     for (const QEventPoint& point : event->points()) {
         if (point.state() == QEventPoint::State::Pressed || point.state() == QEventPoint::State::Updated)
-            Picture::routeMove(this, point.position().toPoint(), Qt::NoButton);
+            HitZoneControl::routeMove(this, point.position().toPoint(), Qt::NoButton);
     }
     event->accept();
     return true;
@@ -303,7 +310,7 @@ void TrainingScreen::tabletEvent(QTabletEvent* event)
         return;
     }
     if (event->type() != QEvent::TabletRelease)
-        Picture::routeMove(this, event->position().toPoint(), Qt::NoButton);
+        HitZoneControl::routeMove(this, event->position().toPoint(), Qt::NoButton);
     event->accept();
 }
 
@@ -349,7 +356,7 @@ void TrainingScreen::judgeDownLeft()
     judge(StrokeKind::DownLeft);
 }
 
-Picture* TrainingScreen::cutPicture(StrokeKind kind) const
+ImageControl* TrainingScreen::cutPicture(StrokeKind kind) const
 {
     return kind == StrokeKind::DownRight ? cutDownRight : cutDownLeft;
 }

@@ -8,7 +8,8 @@
 #include "training_rules/StageRules.h"
 #include "training_rules/StrokeDetector.h"
 
-class Picture;
+class HitZoneControl;
+class ImageControl;
 class QLabel;
 class QPushButton;
 class QTabletEvent;
@@ -57,21 +58,21 @@ public:
 
     // Controls in creation order, which is stacking order: what is made
     // later covers what was made earlier, for painting and the pointer.
-    Picture* background;
-    Picture* target;
-    Picture* cutDownRight;
-    Picture* cutDownLeft;
-    Picture* completedTarget;
+    ImageControl* background;
+    ImageControl* target;
+    ImageControl* cutDownRight;
+    ImageControl* cutDownLeft;
+    ImageControl* completedTarget;
     // Invisible zones over the target's corners; they overlap, and the one
     // made later hears the pointer in the overlap.
-    Picture* upperLeftZone;
-    Picture* lowerRightZone;
-    Picture* lowerLeftZone;
-    Picture* upperRightZone;
+    HitZoneControl* upperLeftZone;
+    HitZoneControl* lowerRightZone;
+    HitZoneControl* lowerLeftZone;
+    HitZoneControl* upperRightZone;
     QLabel* storyLine;
     QLabel* instruction;
-    Picture* portrait;
-    Picture* sword;
+    ImageControl* portrait;
+    ImageControl* sword;
     QPushButton* backButton;
     // Below the client area: reached by the keyboard, or by enlarging the
     // window.
@@ -101,10 +102,10 @@ private:
     void applyScene(const StageScene& scene);
     void applyMilestone(const MilestoneEffect& effect);
     void loadPictureSet(PictureSet set);
-    bool tryLoad(Picture* control, std::string_view relative);
+    bool tryLoad(ImageControl* control, std::string_view relative);
     void judge(StrokeKind kind);
     void cutReaction(StrokeKind kind);
-    Picture* cutPicture(StrokeKind kind) const;
+    ImageControl* cutPicture(StrokeKind kind) const;
 
     Progress& progress_;
     SoundEffects& sound_;

@@ -15,7 +15,7 @@
 #include "ModalAnswer.h"
 #include "GameFixture.h"
 #include "WaveBytes.h"
-#include "platform/Picture.h"
+#include "platform/ImageControl.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ QColor colourOf(int index)
 }
 
 // The file a control shows, "none" without a picture.
-std::string shown(const Picture* p)
+std::string shown(const ImageControl* p)
 {
     if (!p->hasPicture())
         return "none";
@@ -265,7 +265,7 @@ TEST_P(Strokes, overTheZonesAreCutsWithTheirSound)
         std::vector<QPoint> path;
         int ticksBeforeLast; // timer ticks before the last point is reached
         int cuts;
-        Picture* TrainingScreen::*cutPicture;
+        ImageControl* TrainingScreen::*cutPicture;
     } strokes[] = {
         {"upper left to lower right", {kInUpperLeft, kInLowerRight}, 0, 1, &TrainingScreen::cutDownRight},
         {"upper right to lower left", {kInUpperRight, kInLowerLeft}, 0, 1, &TrainingScreen::cutDownLeft},
@@ -606,7 +606,7 @@ TEST_F(Training, aPictureThatFailsEndsTheLoadOfTheSetSilently)
         }
         progress->stage = c.stage;
         showScreen();
-        const Picture* controls[] = {training->target, training->completedTarget, training->cutDownRight, training->cutDownLeft, training->portrait, training->sword};
+        const ImageControl* controls[] = {training->target, training->completedTarget, training->cutDownRight, training->cutDownLeft, training->portrait, training->sword};
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(shown(controls[i]), c.expected[i]) << i;
         EXPECT_EQ(text(training->storyLine), c.message);
