@@ -42,7 +42,7 @@ void SoundEffects::playEffect(const std::string& fileName) noexcept
             retired_.push_back(lastWave_);
         WaveHandle wave = nullptr;
         try {
-            wave = mixer_.loadWaveFile(folder_.file("\\dat\\" + fileName));
+            wave = mixer_.loadWaveFile(folder_.file("dat/" + fileName));
         } catch (...) {
             // lastWave_ stays as it was, and only there.
             if (lastWave_)
@@ -59,7 +59,7 @@ void SoundEffects::playEffect(const std::string& fileName) noexcept
 void SoundEffects::preloadSound() noexcept
 {
     try {
-        lastWave_ = mixer_.loadWaveFile(folder_.file(std::string("\\dat\\") + kCutSound));
+        lastWave_ = mixer_.loadWaveFile(folder_.file(std::string("dat/") + kCutSound));
     } catch (...) {
         // Start-up goes on silently without the cut sound.
     }

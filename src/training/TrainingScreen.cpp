@@ -147,7 +147,7 @@ TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFold
     downRightTimer = timer("downRightTimer", &TrainingScreen::judgeDownRight);
     downLeftTimer = timer("downLeftTimer", &TrainingScreen::judgeDownLeft);
 
-    tryLoad(background, "\\cg\\bak.bmp");
+    tryLoad(background, "cg/bak.bmp");
 }
 
 int TrainingScreen::showModal()
@@ -208,12 +208,12 @@ void TrainingScreen::loadPictureSet(PictureSet set)
         std::string_view first;
         std::string_view second;
     } rows[] = {
-        {target, "\\cg\\ki.bmp", "\\cg\\ki3.bmp"},
-        {completedTarget, "\\cg\\ki2.bmp", "\\cg\\ki4.bmp"},
-        {cutDownRight, "\\cg\\ci.bmp", "\\cg\\ci3.bmp"},
-        {cutDownLeft, "\\cg\\ci2.bmp", "\\cg\\ci4.bmp"},
-        {portrait, "\\cg\\char0.bmp", "\\cg\\char0.bmp"},
-        {sword, "\\cg\\ken0.bmp", "\\cg\\ken0.bmp"},
+        {target, "cg/ki.bmp", "cg/ki3.bmp"},
+        {completedTarget, "cg/ki2.bmp", "cg/ki4.bmp"},
+        {cutDownRight, "cg/ci.bmp", "cg/ci3.bmp"},
+        {cutDownLeft, "cg/ci2.bmp", "cg/ci4.bmp"},
+        {portrait, "cg/char0.bmp", "cg/char0.bmp"},
+        {sword, "cg/ken0.bmp", "cg/ken0.bmp"},
     };
     // One guarded block: the first picture that fails ends it, and the
     // controls after it keep what they had.
