@@ -1,8 +1,8 @@
 #pragma once
 
-// The real-time wave mixer component: eight channels mixed onto one SDL
-// audio output device. Contract used by the title screen; the mixing itself
-// lives in MixerCore (no SDL) so it can be tested without a device.
+// The real-time wave mixer: eight channels mixed onto one SDL audio output
+// device, for the sound effects (sound/SoundEffects.h). The mixing itself
+// lives in MixerCore (no SDL), so that it can be tested without a device.
 
 #include <cstddef>
 #include <cstdint>
