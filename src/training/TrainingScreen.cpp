@@ -10,7 +10,7 @@
 
 #include "platform/HitZoneControl.h"
 #include "platform/ImageControl.h"
-#include "sound/SoundEffects.h"
+#include "sound/EffectPlayer.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ QString fromUtf8(std::string_view text)
 
 } // namespace
 
-TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFolder folder,
+TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFolder folder,
                                QWidget* parent)
-    : QDialog(parent), progress_(progress), sound_(sound), folder_(std::move(folder))
+    : QDialog(parent), progress_(progress), effects_(effects), folder_(std::move(folder))
 {
     // A plain window rather than a dialog frame: sizeable, minimizable, no
     // maximize button.
@@ -316,7 +316,7 @@ void TrainingScreen::tabletEvent(QTabletEvent* event)
 
 void TrainingScreen::techniquePressed()
 {
-    sound_.playEffect(kThunderSound);
+    effects_.play(Effect::Thunder);
     applyMilestone(useTechnique(progress_));
 }
 
@@ -373,7 +373,7 @@ void TrainingScreen::judge(StrokeKind kind)
 
 void TrainingScreen::cutReaction(StrokeKind kind)
 {
-    sound_.playEffect(kCutSound);
+    effects_.play(Effect::Cut);
     applyMilestone(countCut(progress_));
     // Also at the 320th cut, where it ends up beneath the completion picture.
     cutPicture(kind)->show();

@@ -15,7 +15,7 @@ class QPushButton;
 class QTabletEvent;
 class QTimer;
 class QTouchEvent;
-class SoundEffects;
+class EffectPlayer;
 
 // The training screen: the target picture with its four hit zones, the
 // hero's portrait and sword, the story line and three buttons. Created
@@ -24,9 +24,9 @@ class SoundEffects;
 class TrainingScreen : public QDialog {
     Q_OBJECT
 public:
-    // `progress` and `sound` must outlive the screen; pictures are read
+    // `progress` and `effects` must outlive the screen; pictures are read
     // from `folder`.
-    TrainingScreen(Progress& progress, SoundEffects& sound, GameFolder folder,
+    TrainingScreen(Progress& progress, EffectPlayer& effects, GameFolder folder,
                    QWidget* parent = nullptr);
 
     // The window the screen is placed beside on each showing (the title
@@ -108,7 +108,7 @@ private:
     ImageControl* cutPicture(StrokeKind kind) const;
 
     Progress& progress_;
-    SoundEffects& sound_;
+    EffectPlayer& effects_;
     GameFolder folder_;
     const QWidget* anchor_ = nullptr;
     StrokeDetector detector_;
