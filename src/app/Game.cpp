@@ -118,9 +118,11 @@ void Game::createTraining()
     QObject::connect(title_.get(), &TitleScreen::trainingRequested, training_.get(),
                      &TrainingScreen::showModal);
     QObject::connect(training_.get(), &TrainingScreen::closed, title_.get(),
-                     &TitleScreen::returnFromTraining);
-    QObject::connect(training_.get(), &TrainingScreen::titleWanted, title_.get(),
-                     &TitleScreen::comeForward);
+                     [title = title_.get()](TrainingScreen::Leaving how) {
+                         title->returnFromTraining();
+                         if (how == TrainingScreen::Leaving::BackToTitle)
+                             title->comeForward();
+                     });
 }
 
 // Only once the game is set up is there a game to save: an ending during

@@ -224,14 +224,19 @@ TEST_F(Training, windowAndLayout)
 TEST_F(Training, theInstructionIsSizedToItsTextWhenShown)
 {
     // In a larger font the text takes more than one line at its width.
-    QFont larger = label("instruction")->font();
+    QLabel* instruction = label("instruction");
+    QFont larger = instruction->font();
     larger.setPixelSize(26);
-    label("instruction")->setFont(larger);
+    instruction->setFont(larger);
+    const QFontMetrics metrics(larger);
+    const int lines = metrics.boundingRect(QRect(0, 0, 252, 1000), Qt::TextWordWrap, kInstruction).height();
+    ASSERT_GT(lines, metrics.height()) << "the text wraps in this font";
     showScreen();
-    EXPECT_EQ(label("instruction")->pos(), QPoint(284, 0));
-    EXPECT_EQ(label("instruction")->width(), 252);
-    EXPECT_GT(label("instruction")->height(), QFontMetrics(larger).height());
-    EXPECT_EQ(label("instruction")->height(), label("instruction")->heightForWidth(252));
+    EXPECT_EQ(instruction->pos(), QPoint(284, 0));
+    EXPECT_EQ(instruction->width(), 252);
+    // Every line shows, and no empty one below them.
+    EXPECT_GE(instruction->height(), lines);
+    EXPECT_LT(instruction->height(), lines + metrics.lineSpacing());
     training->close();
 }
 
@@ -736,9 +741,10 @@ TEST_F(Training, everyCloseHidesTheScreenAndSaysSoOnce)
     const struct {
         const char* way;
         std::function<void()> close;
+        TrainingScreen::Leaving how;
     } ways[] = {
-        {"旅に戻る", [this] { button("backButton")->click(); }},
-        {"close box", [this] { training->close(); }},
+        {"旅に戻る", [this] { button("backButton")->click(); }, TrainingScreen::Leaving::BackToTitle},
+        {"close box", [this] { training->close(); }, TrainingScreen::Leaving::WindowClosed},
     };
     for (const auto& w : ways) {
         SCOPED_TRACE(w.way);
@@ -749,7 +755,8 @@ TEST_F(Training, everyCloseHidesTheScreenAndSaysSoOnce)
         w.close();
         ASSERT_TRUE(alive);
         EXPECT_FALSE(training->isVisible());
-        EXPECT_EQ(closed.count(), 1);
+        ASSERT_EQ(closed.count(), 1);
+        EXPECT_EQ(closed.at(0).at(0).value<TrainingScreen::Leaving>(), w.how);
         // Hidden, not destroyed: the controls keep their state.
         showScreen();
         EXPECT_TRUE(button("againButton")->isVisible());
