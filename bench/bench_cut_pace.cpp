@@ -24,7 +24,7 @@
 #include "ResidentMemory.h"
 #include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
-#include "sound/SoundEffects.h"
+#include "sound/GameSound.h"
 
 namespace {
 
@@ -74,10 +74,8 @@ private:
 // Runs `cuts` cuts at `pace` cuts a second; figures at each of kSizes.
 std::vector<Figures> runPace(double pace, int cuts)
 {
-    WaveMixer mixer;
-    mixer.setChannels(kOpenChannels);
-    SoundEffects sound(mixer, GameFolder(DARKEN_GAME_DIR));
-    sound.preloadSound();
+    GameSound game(GameFolder(DARKEN_GAME_DIR), GameSound::Device::LeftOff);
+    WaveMixer& mixer = game.mixer();
     SimulatedDevice device(mixer);
 
     std::vector<Figures> out;
@@ -95,12 +93,12 @@ std::vector<Figures> runPace(double pace, int cuts)
         while (!waiting.empty() && waiting.front() <= now)
             waiting.pop_front();
 
-        const std::uint64_t ahead = mixer.framesQueued(kEffectChannel);
+        const std::uint64_t ahead = mixer.framesQueued(SoundEffects::kChannel);
         const double start = threadSeconds();
-        sound.playEffect(kCutSound);
+        game.effects().play(Effect::Cut);
         pieceSeconds += threadSeconds() - start;
         // Queued: its sound starts when what was ahead of it has been mixed.
-        if (mixer.framesQueued(kEffectChannel) > ahead) {
+        if (mixer.framesQueued(SoundEffects::kChannel) > ahead) {
             ++f.heard;
             f.longestWaitFrames = std::max(f.longestWaitFrames, ahead);
             if (ahead > 0)
@@ -122,7 +120,6 @@ std::vector<Figures> runPace(double pace, int cuts)
             out.push_back(f);
         }
     }
-    sound.releaseSound();
     return out;
 }
 
@@ -139,9 +136,9 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const int cuts = argc > 1 ? std::max(kBaselineCuts, std::atoi(argv[1])) : kSizes[2];
 
-    std::printf("Cut sound %s/dat/%s at a steady pace, simulated 44,100 Hz device; ratios against the first "
+    std::printf("Cut sound %s/%s at a steady pace, simulated 44,100 Hz device; ratios against the first "
                 "1,000 cuts of the same pace\n",
-                DARKEN_GAME_DIR, kCutSound);
+                DARKEN_GAME_DIR, std::string(effectFile(Effect::Cut)).c_str());
     std::printf("(targets: wait never above about 1.1 s; memory and time per cut within 5 %%)\n\n");
     std::printf("%7s %8s | %7s %12s | %7s %12s | %9s %9s | %7s %10s | %7s\n", "cuts/s", "cuts", "wait s",
                 "wait ratio", "waiting", "ratio", "RSS MiB", "ratio", "us/cut", "ratio", "heard");
@@ -179,7 +176,7 @@ int main(int argc, char** argv)
         _exit(0);
     }
     std::printf("\n(wait: from the cut to the mixing of its sound's first frame; the device's %zu-frame buffer "
-                "adds up to %.1f ms before it is heard; us/cut: PlayEffect in CPU time of the thread, the median of ten pieces of the last 1,000 cuts)\n",
+                "adds up to %.1f ms before it is heard; us/cut: play(Effect::Cut) in CPU time of the thread, the median of ten pieces of the last 1,000 cuts)\n",
                 kDeviceFrames, 1000.0 * kDeviceFrames / kMixRate);
     std::printf("%.1f s in all\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());

@@ -20,7 +20,7 @@
 #include "WaveBytes.h"
 #include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
-#include "sound/SoundEffects.h"
+#include "sound/GameSound.h"
 
 using namespace wavebytes;
 
@@ -242,26 +242,23 @@ void measureMemory()
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    WaveMixer mixer;
-    mixer.setActivated(true);
-    mixer.setChannels(kOpenChannels);
-    SoundEffects sound(mixer, GameFolder(game.path().string()));
-    sound.preloadSound();
+    GameSound sound(GameFolder(game.path().string()), GameSound::Device::Opened);
+    WaveMixer& mixer = sound.mixer();
+    SoundEffects& effects = sound.effects();
 
     std::size_t after1k = 0, mostRetired = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 1; i <= 100000; ++i) {
-        sound.playEffect("1.wav");
-        mostRetired = std::max(mostRetired, sound.retiredCount());
+        effects.play(Effect::Cut);
+        mostRetired = std::max(mostRetired, effects.retiredCount());
         if (i % 8 == 0)
-            while (mixer.isWaveInUse(sound.lastWave()))
+            while (mixer.isWaveInUse(effects.lastWave()))
                 std::this_thread::yield();
         if (i == 1000)
             after1k = residentBytes();
     }
     const std::size_t after100k = residentBytes();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    sound.releaseSound();
     std::printf("%-44s %6.3fx (%.1f MiB vs %.1f MiB; target within 5 %%)\n", "resident set, 100,000 vs 1,000 cuts",
                 static_cast<double>(after100k) / static_cast<double>(after1k), after100k / 1048576.0,
                 after1k / 1048576.0);

@@ -1,6 +1,6 @@
 // The first cut after the sound server restarts, against the first cut of
 // a freshly started game, both on a private PulseAudio with a null sink:
-// the time from playEffect to the sound arriving at a recorder of the
+// the time from the cut's play(Effect::Cut) to the sound arriving at a recorder of the
 // sink's monitor (parec). The two take the same way to the recorder, so
 // their difference is what the restart costs; the goal is within 10 ms.
 // Also how long after the server's return the lost device was open again.
@@ -29,7 +29,7 @@
 
 #include "platform_base/GameFolder.h"
 #include "platform/WaveMixer.h"
-#include "sound/SoundEffects.h"
+#include "sound/GameSound.h"
 
 extern char** environ;
 
@@ -162,24 +162,16 @@ private:
     std::vector<Clock::time_point> onsets_;
 };
 
-// The game's mixer and sound routines with its own cut sound.
-struct Game {
-    Game() : sound(mixer, GameFolder(DARKEN_GAME_DIR))
-    {
-        mixer.setActivated(true);
-        mixer.setChannels(kOpenChannels);
-    }
-    WaveMixer mixer;
-    SoundEffects sound;
-};
+// The built game's folder, with its own cut sound.
+const GameFolder kGameFolder(DARKEN_GAME_DIR);
 
 // Milliseconds from the cut to its sound at the recorder, or -1.
-double timedCut(Game& game, Recorder& recorder)
+double timedCut(GameSound& game, Recorder& recorder)
 {
     spinUntil(Server::settled, std::chrono::seconds(5));
     spin(std::chrono::milliseconds(300)); // the recorder hears silence first
     const auto t0 = Clock::now();
-    game.sound.playEffect(kCutSound);
+    game.effects().play(Effect::Cut);
     std::optional<Clock::time_point> onset;
     spinUntil([&] { return (onset = recorder.onsetAfter(t0)).has_value(); }, std::chrono::seconds(3));
     spin(std::chrono::milliseconds(400)); // the cut sound ends
@@ -223,10 +215,10 @@ int main(int argc, char** argv)
 
     std::vector<double> fresh, restarted, foundAgain;
     for (int i = 0; i < rounds; ++i) {
-        Game game;
+        GameSound game(kGameFolder, GameSound::Device::Opened);
         fresh.push_back(timedCut(game, recorder));
     }
-    Game game;
+    GameSound game(kGameFolder, GameSound::Device::Opened);
     for (int i = 0; i < rounds; ++i) {
         server.stop();
         recorder.stop();
@@ -235,7 +227,7 @@ int main(int argc, char** argv)
             return 1;
         const auto back = Clock::now();
         recorder.start();
-        if (!spinUntil([&] { return game.mixer.isOutputRunning(); }, std::chrono::seconds(5)))
+        if (!spinUntil([&] { return game.mixer().isOutputRunning(); }, std::chrono::seconds(5)))
             return 1;
         foundAgain.push_back(msBetween(back, Clock::now()));
         restarted.push_back(timedCut(game, recorder));

@@ -1,11 +1,10 @@
 # Writes OUT, the captions of the game's windows as shell assignments, from
 # what the program CAPTIONS prints. It makes the screens as the game does,
-# on Qt's offscreen platform and SDL's silent audio driver, with a runtime
-# folder of its own under RUNTIME_DIR, as a build has no session.
+# on Qt's offscreen platform, with a runtime folder of its own in
+# RUNTIME_DIR, as a build has no session.
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/ShellFacts.cmake)
 
 set(ENV{QT_QPA_PLATFORM} offscreen)
-set(ENV{SDL_AUDIODRIVER} dummy)
 file(MAKE_DIRECTORY ${RUNTIME_DIR})
 file(CHMOD ${RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(ENV{XDG_RUNTIME_DIR} ${RUNTIME_DIR})

@@ -5,14 +5,19 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "platform/WaveMixer.h"
 #include "platform_base/GameFolder.h"
-#include "sound/SoundEffects.h"
+#include "sound/EffectPlayer.h"
 #include "state/Progress.h"
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
 
 namespace {
+
+// Nothing is shown, so nothing is played.
+class Silence : public EffectPlayer {
+public:
+    void play(Effect) noexcept override {}
+};
 
 void print(const char* name, const QWidget& window)
 {
@@ -25,13 +30,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     Progress progress;
+    Silence silence;
     TitleScreen title(progress);
-    // Nothing is read from the folder before a screen is shown, and the
-    // mixer, never activated, opens no sound device.
-    const GameFolder folder(QCoreApplication::applicationDirPath().toStdString());
-    WaveMixer mixer;
-    SoundEffects sound(mixer, folder);
-    TrainingScreen training(progress, sound, folder);
+    // Nothing is read from the game folder before a screen is shown.
+    TrainingScreen training(progress, silence,
+                            GameFolder(QCoreApplication::applicationDirPath().toStdString()));
     print("DARKEN_TITLE_CAPTION", title);
     print("DARKEN_TRAINING_CAPTION", training);
     return 0;

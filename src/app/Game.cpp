@@ -15,8 +15,7 @@
 #include "platform_base/RegularFile.h"
 #include "platform/SaveGuard.h"
 #include "platform/TerminationSignals.h"
-#include "platform/WaveMixer.h"
-#include "sound/SoundEffects.h"
+#include "sound/GameSound.h"
 #include "state/SaveFile.h"
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
@@ -85,36 +84,52 @@ Game::Game(GameFolder folder, ProcessExit exitProcess)
 }
 
 Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
-    : folder_(std::move(folder)), files_(std::move(files)), exitProcess_(std::move(exitProcess))
+    : folder_(std::move(folder)), files_(std::move(files)), exitProcess_(std::move(exitProcess)),
+      title_(std::make_unique<TitleScreen>(progress_))
 {
-    title_ = std::make_unique<TitleScreen>(progress_);
+    setUpSound();
+    loadSaves();
+    createTraining();
+    watchEndings();
+}
 
-    mixer_ = std::make_unique<WaveMixer>(StreamLabels{"侍ダルケン", "効果音", kDesktopName});
-    mixer_->setActivated(true);
-    mixer_->setChannels(kOpenChannels);
-    sound_ = std::make_unique<SoundEffects>(*mixer_, folder_);
+void Game::setUpSound()
+{
+    sound_ = std::make_unique<GameSound>(folder_, GameSound::Device::Opened,
+                                         StreamLabels{"侍ダルケン", "効果音", kDesktopName});
+}
 
-    sound_->preloadSound();
+void Game::loadSaves()
+{
     setStartupDefaults(progress_);
     try {
         loadProgress(files_, progress_, names_);
     } catch (const FileError& e) {
         showErrorBox(e);
     }
+}
 
-    training_ = std::make_unique<TrainingScreen>(progress_, *sound_, folder_);
+void Game::createTraining()
+{
+    training_ = std::make_unique<TrainingScreen>(progress_, sound_->effects(), folder_);
     training_->setAnchorWindow(title_.get());
 
     title_->setCloseHandler([this] { return closeTitle(); });
     QObject::connect(title_.get(), &TitleScreen::trainingRequested, training_.get(),
                      &TrainingScreen::showModal);
     QObject::connect(training_.get(), &TrainingScreen::closed, title_.get(),
-                     &TitleScreen::returnFromTraining);
-    QObject::connect(training_.get(), &TrainingScreen::titleWanted, title_.get(),
-                     &TitleScreen::comeForward);
+                     [title = title_.get()](TrainingScreen::Leaving how) {
+                         title->returnFromTraining();
+                         if (how == TrainingScreen::Leaving::BackToTitle)
+                             title->comeForward();
+                     });
+}
 
-    // Only now is there a game to save: an ending during start-up loses
-    // nothing, and keeps the default handling, which ends the process.
+// Only once the game is set up is there a game to save: an ending during
+// start-up loses nothing, and keeps the default handling, which ends the
+// process.
+void Game::watchEndings()
+{
     terminationSignals_ = std::make_unique<TerminationSignals>();
     QObject::connect(terminationSignals_.get(), &TerminationSignals::received,
                      terminationSignals_.get(), [this] { endWithoutClose(); });
@@ -128,16 +143,12 @@ Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
                      [this] { commitForSession(); });
 }
 
+// The members go in the reverse of their order: the endings' watches, the
+// training screen, the sound (its last wave released while the mixer still
+// exists), the title screen.
 Game::~Game()
 {
     terminationSignals_->endProcessWith(0);
-    sessionEndWatch_.reset();
-    terminationSignals_.reset();
-    training_.reset();
-    sound_->releaseSound();
-    sound_.reset();
-    mixer_.reset();
-    title_.reset();
 }
 
 bool Game::closeTitle()

@@ -7,13 +7,12 @@
 #include "state/Progress.h"
 #include "state/SaveFile.h"
 
+class GameSound;
 class QApplication;
 class QObject;
-class SoundEffects;
 class TerminationSignals;
 class TitleScreen;
 class TrainingScreen;
-class WaveMixer;
 
 // The whole game for one run: the progress record and the name list, the
 // mixer and the sound effects, and the two screens, wired together.
@@ -24,28 +23,36 @@ public:
     using ProcessExit = std::function<void(int status)>;
     static void exitAtOnce(int status);
 
-    // Start-up: the title screen, the mixer (channels 0 and 1), the cut
-    // sound preloaded, the start-up values, the save files loaded (a load
-    // error is shown and start-up goes on), then the hidden training
-    // screen, and from then on the endings that are not a close. The save
-    // files are read and written at `files`; by default beside the game in
-    // its folder. A mixer that cannot be set up escapes as WaveMixError.
+    // Start-up, in the order of the steps below: the title screen, the
+    // sound, the saves, the hidden training screen, and from then on the
+    // endings that are not a close. The save files are read and written at
+    // `files`; by default beside the game in its folder. A mixer that cannot
+    // be set up escapes as WaveMixError.
     Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess = exitAtOnce);
     explicit Game(GameFolder folder, ProcessExit exitProcess = exitAtOnce);
-    // The training screen goes first; the last sound is released while the
-    // mixer still exists. The game is over by then, so a termination
-    // signal from here on ends the process at once with status 0.
+    // The training screen goes before the sound, the sound before the title
+    // screen. The game is over by then, so a termination signal from here
+    // on ends the process at once with status 0.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     TitleScreen& title() { return *title_; }
     TrainingScreen& training() { return *training_; }
-    SoundEffects& sound() { return *sound_; }
     Progress& progress() { return progress_; }
     const NameList& names() const { return names_; }
 
 private:
+    // The mixer with its device open and the effects on it.
+    void setUpSound();
+    // The start-up values, then dat/my.dat and dat/name.dat; a load error
+    // is shown, and start-up goes on with what was read.
+    void loadSaves();
+    // The training screen, placed beside the title screen and wired to it.
+    void createTraining();
+    // Termination signals and the desktop session's end.
+    void watchEndings();
+
     // The end of the program by any way but a close: a termination signal
     // or the end of the desktop session. The progress is saved as a close
     // saves it, without farewell or box, since nobody may be there to
@@ -76,9 +83,9 @@ private:
     bool closed_ = false;
     Progress progress_;
     NameList names_;
+    // Made in this order, destroyed in the reverse.
     std::unique_ptr<TitleScreen> title_;
-    std::unique_ptr<WaveMixer> mixer_;
-    std::unique_ptr<SoundEffects> sound_;
+    std::unique_ptr<GameSound> sound_;
     std::unique_ptr<TrainingScreen> training_;
     std::unique_ptr<TerminationSignals> terminationSignals_;
     std::unique_ptr<QObject> sessionEndWatch_;

@@ -374,17 +374,13 @@ WaveHandle WaveMixer::loadWaveFile(const std::string& path)
     }
 }
 
-void WaveMixer::playWave(int channel, WaveHandle wave, void* /*notifyWindow*/, std::uint32_t flags,
-                        std::uint16_t loops)
+void WaveMixer::playWave(int channel, WaveHandle wave, std::uint16_t loops)
 {
     MixWave& mixWave = impl_->known(wave);
     if (channel < 0 || channel >= MixerCore::kChannels)
         throw WaveMixError("Invalid channel number " + std::to_string(channel));
     if (!impl_->core.isOpen(channel))
         throw WaveMixError("Channel " + std::to_string(channel) + " is not open");
-    // Only queueing is built; other modes would be silently wrong.
-    if (flags != 0)
-        throw WaveMixError("Unsupported play flags " + std::to_string(flags));
 
     if (!impl_->spareNodes)
         impl_->spareNodes = std::make_unique<PlayNodeBlock>();
@@ -415,8 +411,9 @@ bool WaveMixer::isWaveInUse(WaveHandle wave) const
     return it->second->instances > 0;
 }
 
-std::uint64_t WaveMixer::framesQueued(int channel) const
+std::uint64_t WaveMixer::framesQueued(int channel)
 {
+    impl_->noticeLoss();
     DeviceLock lock(impl_->device);
     return impl_->core.framesQueued(channel);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The real-time wave mixer component: eight channels mixed onto one SDL
-// audio output device. Contract used by the title screen; the mixing itself
-// lives in MixerCore (no SDL) so it can be tested without a device.
+// The real-time wave mixer: eight channels mixed onto one SDL audio output
+// device, for the sound effects (sound/SoundEffects.h). The mixing itself
+// lives in MixerCore (no SDL), so that it can be tested without a device.
 
 #include <cstddef>
 #include <cstdint>
@@ -63,12 +63,10 @@ public:
     // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see parseWave); throws
     // WaveMixError for anything else.
     WaveHandle loadWaveFile(const std::string& path);
-    // flags 0: append to the channel's queue. loops: plays loops + 1 times,
-    // 65535 endlessly. notifyWindow is accepted and unused (no messages).
-    // Throws for an unknown handle, a channel that is not open and any other
-    // flags, which this mixer does not build.
-    void playWave(int channel, WaveHandle wave, void* notifyWindow, std::uint32_t flags,
-                  std::uint16_t loops);
+    // Appends the wave to the channel's queue, to play loops + 1 times
+    // (MixerCore::kLoopForever: endlessly). Throws for an unknown handle and
+    // a channel that is not open.
+    void playWave(int channel, WaveHandle wave, std::uint16_t loops);
     // Frees the wave and removes its queued or playing instances from every
     // channel. A null handle throws "The given pointer was not valid".
     void releaseWave(WaveHandle wave);
@@ -79,7 +77,9 @@ public:
     // Frames still to be mixed on the channel before it falls idle: how
     // long a wave queued on it now would wait, at 44,100 frames a second.
     // UINT64_MAX while a wave loops endlessly on it; 0 for no such channel.
-    std::uint64_t framesQueued(int channel) const;
+    // A lost device that the event loop has not heard of yet is seen to
+    // first, since nothing queued for it will ever be mixed.
+    std::uint64_t framesQueued(int channel);
 
     // Mixes the next `frames` stereo frames into `out`, as the device does.
     // For a caller that keeps its own clock (tests, benchmarks): with the

@@ -24,12 +24,5 @@ GameFolder::GameFolder(std::string root) : root_(std::move(root))
 
 std::string GameFolder::file(std::string_view relative) const
 {
-    std::string rel(relative);
-    for (char& c : rel)
-        if (c == '\\')
-            c = '/';
-    size_t start = 0;
-    while (start < rel.size() && rel[start] == '/')
-        ++start;
-    return root_ + rel.substr(start);
+    return root_ + std::string(relative);
 }

@@ -17,8 +17,7 @@ public:
     // Ends with '/'.
     const std::string& root() const { return root_; }
 
-    // The folder followed by a relative literal such as "\\dat\\my.dat":
-    // backslashes become '/', and a leading one is dropped.
+    // The file at `relative` inside the folder, such as "dat/my.dat".
     std::string file(std::string_view relative) const;
 
 private:

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Whole-file access for the save files. Each call opens and closes its file
-// and throws FileError (IoError.h) on failure.
+// and throws FileError (state/FileError.h) on failure.
 
 // All bytes of the file. Others may read it at the same time.
 std::string readDataFile(const std::string& path);

@@ -34,7 +34,7 @@ bool ownSave(const SaveFiles& files)
 
 SaveFiles SaveFiles::besideGame(const GameFolder& folder)
 {
-    return {folder.file("\\dat\\my.dat"), folder.file("\\dat\\name.dat"), {}};
+    return {folder.file("dat/my.dat"), folder.file("dat/name.dat"), {}};
 }
 
 SaveFiles SaveFiles::perUser(const GameFolder& folder, const char* xdgDataHome, const char* home)
@@ -46,8 +46,8 @@ SaveFiles SaveFiles::perUser(const GameFolder& folder, const char* xdgDataHome, 
         data = std::string(home ? home : "") + "/.local/share";
     while (data.size() > 1 && data.back() == '/')
         data.pop_back();
-    return {data + "/samurai-darken/dat/my.dat", folder.file("\\dat\\name.dat"),
-            folder.file("\\dat\\my.dat")};
+    return {data + "/samurai-darken/dat/my.dat", folder.file("dat/name.dat"),
+            folder.file("dat/my.dat")};
 }
 
 void loadProgress(const SaveFiles& files, Progress& progress, NameList& names)

@@ -61,14 +61,15 @@ std::optional<std::int32_t> parseDecimal(std::string_view text)
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-} // namespace
-
+// The value of a number token, or nullopt.
 std::optional<std::int32_t> parseIntegerToken(std::string_view token)
 {
     if (!token.empty() && token[0] == '$')
         return parseHex(token.substr(1));
     return parseDecimal(token);
 }
+
+} // namespace
 
 TextReader::TextReader(std::string_view bytes) : data_(bytes)
 {

@@ -35,7 +35,3 @@ private:
     std::string_view data_;
     std::size_t pos_ = 0;
 };
-
-// The value of a number token, or nullopt; exposed for the tests of the
-// number rules on their own.
-std::optional<std::int32_t> parseIntegerToken(std::string_view token);

@@ -7,11 +7,86 @@
 #include <QTimer>
 #include <QTouchEvent>
 #include <exception>
+#include <optional>
+#include <utility>
 
-#include "platform/Picture.h"
-#include "sound/SoundEffects.h"
+#include "platform/HitZoneControl.h"
+#include "platform/ImageControl.h"
+#include "sound/EffectPlayer.h"
 
 namespace {
+
+const char* const kGothic = "ＭＳ Ｐゴシック";
+const char* const kMincho = "ＭＳ Ｐ明朝";
+
+// The controls, in creation order, which is stacking order: what is made
+// later covers what was made earlier, for painting and for the pointer.
+// First the target's pictures, then the zones over them, the labels, the
+// hero's pictures and the buttons, none of which overlaps a zone.
+
+enum PictureSetting : unsigned {
+    Stretched = 1u << 0, // scaled to the control; otherwise at its own size
+    Keyed = 1u << 1,     // the colour of its lower-left pixel left out
+    Hidden = 1u << 2,    // hidden until a stroke or a stage shows it
+};
+
+struct PictureRow {
+    const char* name;
+    QRect rect;
+    unsigned settings;
+    const char* accessibleName; // none when null
+    // The picture of a stage set it shows, if any.
+    std::optional<StageImage> image;
+    // Loaded once, when the screen is made.
+    const char* picture = nullptr;
+};
+
+constexpr PictureRow kTargetPictures[] = {
+    {"background", {0, 0, 541, 273}, Stretched, nullptr, std::nullopt, "cg/bak.bmp"},
+    {"target", {64, 8, 117, 261}, Stretched, "的", StageImage::Target},
+    {"cutDownRight", {64, 8, 117, 261}, Stretched | Hidden, "的", StageImage::CutDownRight},
+    {"cutDownLeft", {64, 8, 117, 261}, Stretched | Hidden, "的", StageImage::CutDownLeft},
+    {"completedTarget", {64, 8, 117, 261}, Stretched | Hidden, "的", StageImage::CompletedTarget},
+};
+
+struct ZoneRow {
+    const char* name;
+    QRect rect;
+    HitZone zone;
+};
+
+// Over the target's corners. They overlap, and the one made later hears the
+// pointer in the overlap.
+constexpr ZoneRow kZones[] = {
+    {"upperLeftZone", {64, 28, 61, 65}, HitZone::UpperLeft},
+    {"lowerRightZone", {116, 172, 69, 65}, HitZone::LowerRight},
+    {"lowerLeftZone", {60, 172, 73, 65}, HitZone::LowerLeft},
+    {"upperRightZone", {120, 28, 61, 65}, HitZone::UpperRight},
+};
+
+struct LabelRow {
+    const char* name;
+    QRect rect;
+    const char* family;
+    int pixelSize;
+    // White letters over the background (WindowText), or letters on white
+    // (Window).
+    QPalette::ColorRole white;
+};
+
+constexpr LabelRow kStoryLine{"storyLine", {216, 180, 229, 93}, kMincho, 16, QPalette::WindowText};
+// One line high until the screen is shown, which sizes it to its text
+// (prepareToShow): measuring it here would load the font before the title
+// screen is first on the screen.
+constexpr LabelRow kInstruction{"instruction", {284, 0, 252, 14}, kGothic, 13, QPalette::Window};
+
+constexpr PictureRow kHeroPictures[] = {
+    {"portrait", {376, 16, 160, 160}, Stretched | Keyed, "ダルケン", StageImage::Portrait},
+    {"sword", {260, 52, 40, 80}, Keyed, "名刀・風林火山", StageImage::Sword},
+};
+
+// The buttons follow in createButtons, the one table that names the
+// screen's own handlers.
 
 QFont screenFont(const char* family, int pixelSize, bool bold)
 {
@@ -26,11 +101,32 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QLabel* makeLabel(QWidget* parent, const LabelRow& row)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(row.name));
+    label->setGeometry(row.rect);
+    label->setFont(screenFont(row.family, row.pixelSize, true));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(row.white == QPalette::Window);
+    QPalette pal = label->palette();
+    pal.setColor(row.white, Qt::white);
+    label->setPalette(pal);
+    return label;
+}
+
+std::size_t indexOf(StageImage image)
+{
+    return static_cast<std::size_t>(image);
+}
+
 } // namespace
 
-TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFolder folder,
+TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFolder folder,
                                QWidget* parent)
-    : QDialog(parent), progress_(progress), sound_(sound), folder_(std::move(folder))
+    : QDialog(parent), progress_(progress), effects_(effects), folder_(std::move(folder))
 {
     // A plain window rather than a dialog frame: sizeable, minimizable, no
     // maximize button.
@@ -40,107 +136,101 @@ TrainingScreen::TrainingScreen(Progress& progress, SoundEffects& sound, GameFold
     setWindowTitle(QStringLiteral("修行"));
     resize(541, 273);
     move(250, 136);
-    setFont(screenFont("ＭＳ Ｐゴシック", 12, false));
+    setFont(screenFont(kGothic, 12, false));
     // Left to Qt, a touch becomes a left-button press that holds the
     // pointer for the zone where the finger landed, and the stroke never
     // reaches its end zone.
     setAttribute(Qt::WA_AcceptTouchEvents);
 
-    auto picture = [this](const char* name, int x, int y, int w, int h, bool stretch) {
-        auto* p = new Picture(this);
-        p->setObjectName(QString::fromLatin1(name));
-        p->setGeometry(x, y, w, h);
-        p->setStretch(stretch);
-        return p;
+    createControls();
+    startTimers();
+}
+
+void TrainingScreen::createControls()
+{
+    auto pictures = [this](const auto& rows) {
+        for (const PictureRow& row : rows) {
+            auto* picture = new ImageControl(this);
+            picture->setObjectName(QString::fromLatin1(row.name));
+            picture->setGeometry(row.rect);
+            picture->setStretch(row.settings & Stretched);
+            picture->setTransparent(row.settings & Keyed);
+            if (row.settings & Hidden)
+                picture->hide();
+            if (row.accessibleName)
+                picture->setAccessibleName(QString::fromUtf8(row.accessibleName));
+            if (row.image)
+                stageImages_[indexOf(*row.image)] = picture;
+            if (row.picture)
+                tryLoad(picture, row.picture);
+        }
     };
-    background = picture("background", 0, 0, 541, 273, true);
-    target = picture("target", 64, 8, 117, 261, true);
-    cutDownRight = picture("cutDownRight", 64, 8, 117, 261, true);
-    cutDownLeft = picture("cutDownLeft", 64, 8, 117, 261, true);
-    completedTarget = picture("completedTarget", 64, 8, 117, 261, true);
-    for (Picture* p : {target, cutDownRight, cutDownLeft, completedTarget})
-        p->setAccessibleName(QStringLiteral("的"));
-    cutDownRight->hide();
-    cutDownLeft->hide();
-    completedTarget->hide();
-
-    upperLeftZone = picture("upperLeftZone", 64, 28, 61, 65, true);
-    lowerRightZone = picture("lowerRightZone", 116, 172, 69, 65, false);
-    lowerLeftZone = picture("lowerLeftZone", 60, 172, 73, 65, false);
-    upperRightZone = picture("upperRightZone", 120, 28, 61, 65, true);
-    connect(upperLeftZone, &Picture::pointerMoved, this, &TrainingScreen::upperLeftZoneMoved);
-    connect(lowerRightZone, &Picture::pointerMoved, this, &TrainingScreen::lowerRightZoneMoved);
-    connect(lowerLeftZone, &Picture::pointerMoved, this, &TrainingScreen::lowerLeftZoneMoved);
-    connect(upperRightZone, &Picture::pointerMoved, this, &TrainingScreen::upperRightZoneMoved);
-
-    storyLine = new QLabel(this);
-    storyLine->setObjectName(QStringLiteral("storyLine"));
-    storyLine->setGeometry(216, 180, 229, 93);
-    storyLine->setFont(screenFont("ＭＳ Ｐ明朝", 16, true));
-    storyLine->setTextFormat(Qt::PlainText);
-    storyLine->setWordWrap(true);
-    storyLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    {
-        QPalette pal = storyLine->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        storyLine->setPalette(pal);
+    pictures(kTargetPictures);
+    for (const ZoneRow& row : kZones) {
+        auto* zone = new HitZoneControl(this);
+        zone->setObjectName(QString::fromLatin1(row.name));
+        zone->setGeometry(row.rect);
+        connect(zone, &HitZoneControl::pointerMoved, this,
+                [this, hit = row.zone] { detector_.pointerOverZone(hit); });
     }
+    createLabels();
+    pictures(kHeroPictures);
+    createButtons();
+}
 
-    instruction = new QLabel(fromUtf8(kInstructionText), this);
-    instruction->setObjectName(QStringLiteral("instruction"));
-    instruction->setFont(screenFont("ＭＳ Ｐゴシック", 13, true));
-    instruction->setTextFormat(Qt::PlainText);
-    instruction->setWordWrap(true);
-    instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    instruction->setAutoFillBackground(true);
-    {
-        QPalette pal = instruction->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        instruction->setPalette(pal);
+void TrainingScreen::createLabels()
+{
+    storyLine_ = makeLabel(this, kStoryLine);
+    instruction_ = makeLabel(this, kInstruction);
+    instruction_->setText(fromUtf8(kInstructionText));
+}
+
+void TrainingScreen::createButtons()
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        QRect rect;
+        void (TrainingScreen::*pressed)();
+    } rows[] = {
+        {"backButton", "旅に戻る", {452, 240, 85, 33}, &TrainingScreen::backPressed},
+        // Below the client area: reached by the keyboard, or by enlarging
+        // the window.
+        {"techniqueButton", "奥義・雷鳴剣", {0, 276, 145, 53}, &TrainingScreen::techniquePressed},
+        {"againButton", "もう一回", {360, 240, 89, 33}, &TrainingScreen::againPressed},
+    };
+    QPushButton* previous = nullptr;
+    for (const auto& row : rows) {
+        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(row.rect);
+        connect(button, &QPushButton::clicked, this, row.pressed);
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
     }
-    // One line high until the screen is shown, which sizes it to its text
-    // (prepareToShow): measuring it here would load the font before the
-    // title screen is first on the screen.
-    instruction->setGeometry(284, 0, 252, 14);
+    // The one button that comes and goes: shown when the first stage is
+    // complete.
+    againButton_ = findChild<QPushButton*>(QStringLiteral("againButton"));
+    againButton_->hide();
+}
 
-    portrait = picture("portrait", 376, 16, 160, 160, true);
-    portrait->setTransparent(true);
-    portrait->setAccessibleName(QStringLiteral("ダルケン"));
-    sword = picture("sword", 260, 52, 40, 80, false);
-    sword->setTransparent(true);
-    sword->setAccessibleName(QStringLiteral("名刀・風林火山"));
-
-    auto button = [this](const char* name, const char* caption, int x, int y, int w, int h) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, y, w, h);
-        return b;
-    };
-    backButton = button("backButton", "旅に戻る", 452, 240, 85, 33);
-    techniqueButton = button("techniqueButton", "奥義・雷鳴剣", 0, 276, 145, 53);
-    againButton = button("againButton", "もう一回", 360, 240, 89, 33);
-    againButton->hide();
-    setTabOrder(backButton, techniqueButton);
-    setTabOrder(techniqueButton, againButton);
-    connect(backButton, &QPushButton::clicked, this, &TrainingScreen::backPressed);
-    connect(techniqueButton, &QPushButton::clicked, this, &TrainingScreen::techniquePressed);
-    connect(againButton, &QPushButton::clicked, this, &TrainingScreen::againPressed);
-
-    // Both timers run from here to the end of the program, also while the
-    // screen is hidden, so that a stroke left armed times out.
-    auto timer = [this](const char* name, void (TrainingScreen::*judge)()) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setTimerType(Qt::PreciseTimer);
-        t->setInterval(10);
-        connect(t, &QTimer::timeout, this, judge);
-        t->start();
-        return t;
-    };
-    downRightTimer = timer("downRightTimer", &TrainingScreen::judgeDownRight);
-    downLeftTimer = timer("downLeftTimer", &TrainingScreen::judgeDownLeft);
-
-    tryLoad(background, "\\cg\\bak.bmp");
+void TrainingScreen::startTimers()
+{
+    // Both run from here to the end of the program, also while the screen
+    // is hidden, so that a stroke left armed times out.
+    const struct {
+        const char* name;
+        StrokeKind kind;
+    } rows[] = {{"downRightTimer", StrokeKind::DownRight}, {"downLeftTimer", StrokeKind::DownLeft}};
+    for (const auto& row : rows) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QString::fromLatin1(row.name));
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, this, [this, kind = row.kind] { judge(kind); });
+        timer->start();
+    }
 }
 
 int TrainingScreen::showModal()
@@ -150,7 +240,7 @@ int TrainingScreen::showModal()
 
 // A picture that cannot be loaded is dropped without a word: the control
 // keeps what it showed and the game goes on.
-bool TrainingScreen::tryLoad(Picture* control, std::string_view relative)
+bool TrainingScreen::tryLoad(ImageControl* control, std::string_view relative)
 {
     try {
         control->loadFromFile(folder_.file(relative));
@@ -177,48 +267,46 @@ void TrainingScreen::prepareToShow()
     if (anchor_)
         move(anchor_->x(), anchor_->y() - 24);
     // The width stays, the height follows the lines.
-    instruction->resize(252, instruction->heightForWidth(252));
+    instruction_->resize(252, instruction_->heightForWidth(252));
     applyScene(prepareShowing(progress_));
+}
+
+ImageControl* TrainingScreen::image(StageImage image) const
+{
+    return stageImages_[indexOf(image)];
+}
+
+ImageControl* TrainingScreen::cutPicture(StrokeKind kind) const
+{
+    return image(kind == StrokeKind::DownRight ? StageImage::CutDownRight : StageImage::CutDownLeft);
 }
 
 void TrainingScreen::applyScene(const StageScene& scene)
 {
-    if (scene.completed) {
-        target->setVisible(!*scene.completed);
-        completedTarget->setVisible(*scene.completed);
+    if (scene.target != TargetShows::AsBefore) {
+        const bool completion = scene.target == TargetShows::Completion;
+        image(StageImage::Target)->setVisible(!completion);
+        image(StageImage::CompletedTarget)->setVisible(completion);
     }
     if (!scene.storyLine.empty())
-        storyLine->setText(fromUtf8(scene.storyLine));
+        storyLine_->setText(fromUtf8(scene.storyLine));
     if (scene.pictures)
         loadPictureSet(*scene.pictures);
 }
 
 void TrainingScreen::loadPictureSet(PictureSet set)
 {
-    const bool second = set == PictureSet::SecondStage;
-    const struct {
-        Picture* control;
-        std::string_view first;
-        std::string_view second;
-    } rows[] = {
-        {target, "\\cg\\ki.bmp", "\\cg\\ki3.bmp"},
-        {completedTarget, "\\cg\\ki2.bmp", "\\cg\\ki4.bmp"},
-        {cutDownRight, "\\cg\\ci.bmp", "\\cg\\ci3.bmp"},
-        {cutDownLeft, "\\cg\\ci2.bmp", "\\cg\\ci4.bmp"},
-        {portrait, "\\cg\\char0.bmp", "\\cg\\char0.bmp"},
-        {sword, "\\cg\\ken0.bmp", "\\cg\\ken0.bmp"},
-    };
     // One guarded block: the first picture that fails ends it, and the
     // controls after it keep what they had.
-    for (const auto& row : rows)
-        if (!tryLoad(row.control, second ? row.second : row.first))
+    for (const StagePicture& picture : kStagePictures)
+        if (!tryLoad(image(picture.image), picture.file(set)))
             return;
 }
 
 void TrainingScreen::backPressed()
 {
+    leaving_ = Leaving::BackToTitle;
     close();
-    emit titleWanted();
 }
 
 void TrainingScreen::done(int result)
@@ -226,7 +314,7 @@ void TrainingScreen::done(int result)
     // Hidden first, so that the title screen does not come back beside a
     // window still on the screen (a window manager would place it clear).
     QDialog::done(result);
-    emit closed();
+    emit closed(std::exchange(leaving_, Leaving::WindowClosed));
 }
 
 void TrainingScreen::keyPressEvent(QKeyEvent* event)
@@ -241,7 +329,7 @@ void TrainingScreen::keyPressEvent(QKeyEvent* event)
 
 void TrainingScreen::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!Picture::routeHeldMove(this, event))
+    if (!HitZoneControl::routeHeldMove(this, event))
         QDialog::mouseMoveEvent(event);
 }
 
@@ -280,7 +368,7 @@ bool TrainingScreen::touchEvent(QTouchEvent* event)
     // not move.
     for (const QEventPoint& point : event->points()) {
         if (point.state() == QEventPoint::State::Pressed || point.state() == QEventPoint::State::Updated)
-            Picture::routeMove(this, point.position().toPoint(), Qt::NoButton);
+            HitZoneControl::routeMove(this, point.position().toPoint(), Qt::NoButton);
     }
     event->accept();
     return true;
@@ -303,61 +391,26 @@ void TrainingScreen::tabletEvent(QTabletEvent* event)
         return;
     }
     if (event->type() != QEvent::TabletRelease)
-        Picture::routeMove(this, event->position().toPoint(), Qt::NoButton);
+        HitZoneControl::routeMove(this, event->position().toPoint(), Qt::NoButton);
     event->accept();
 }
 
 void TrainingScreen::techniquePressed()
 {
-    sound_.playEffect(kThunderSound);
+    effects_.play(Effect::Thunder);
     applyMilestone(useTechnique(progress_));
 }
 
 void TrainingScreen::againPressed()
 {
     applyScene(startSecondStage(progress_));
-    againButton->hide();
-}
-
-void TrainingScreen::upperLeftZoneMoved()
-{
-    detector_.pointerOverZone(HitZone::UpperLeft);
-}
-
-void TrainingScreen::lowerRightZoneMoved()
-{
-    detector_.pointerOverZone(HitZone::LowerRight);
-}
-
-void TrainingScreen::lowerLeftZoneMoved()
-{
-    detector_.pointerOverZone(HitZone::LowerLeft);
-}
-
-void TrainingScreen::upperRightZoneMoved()
-{
-    detector_.pointerOverZone(HitZone::UpperRight);
-}
-
-void TrainingScreen::judgeDownRight()
-{
-    judge(StrokeKind::DownRight);
-}
-
-void TrainingScreen::judgeDownLeft()
-{
-    judge(StrokeKind::DownLeft);
-}
-
-Picture* TrainingScreen::cutPicture(StrokeKind kind) const
-{
-    return kind == StrokeKind::DownRight ? cutDownRight : cutDownLeft;
+    againButton_->hide();
 }
 
 void TrainingScreen::judge(StrokeKind kind)
 {
     // The completion picture stops the stroke checks while it is up.
-    const TickResult result = detector_.tick(kind, completedTarget->isVisibleTo(this));
+    const TickResult result = detector_.tick(kind, image(StageImage::CompletedTarget)->isVisibleTo(this));
     if (result.hideCutPicture)
         cutPicture(kind)->hide();
     if (result.cutCompleted)
@@ -366,7 +419,7 @@ void TrainingScreen::judge(StrokeKind kind)
 
 void TrainingScreen::cutReaction(StrokeKind kind)
 {
-    sound_.playEffect(kCutSound);
+    effects_.play(Effect::Cut);
     applyMilestone(countCut(progress_));
     // Also at the 320th cut, where it ends up beneath the completion picture.
     cutPicture(kind)->show();
@@ -376,17 +429,17 @@ void TrainingScreen::applyMilestone(const MilestoneEffect& e)
 {
     if (!e.matched)
         return;
-    storyLine->setText(QString::fromStdString(e.message));
+    storyLine_->setText(QString::fromStdString(e.message));
     if (!e.portraitFile.empty())
-        tryLoad(portrait, e.portraitFile);
+        tryLoad(image(StageImage::Portrait), e.portraitFile);
     if (!e.swordFile.empty())
-        tryLoad(sword, e.swordFile);
+        tryLoad(image(StageImage::Sword), e.swordFile);
     if (e.completesStage) {
         if (e.offerAgain)
-            againButton->show();
-        target->hide();
-        cutDownLeft->hide();
-        cutDownRight->hide();
-        completedTarget->show();
+            againButton_->show();
+        image(StageImage::Target)->hide();
+        image(StageImage::CutDownLeft)->hide();
+        image(StageImage::CutDownRight)->hide();
+        image(StageImage::CompletedTarget)->show();
     }
 }

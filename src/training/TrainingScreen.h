@@ -1,31 +1,40 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <string_view>
 
 #include "platform_base/GameFolder.h"
 #include "state/Progress.h"
+#include "training_rules/StagePictures.h"
 #include "training_rules/StageRules.h"
 #include "training_rules/StrokeDetector.h"
 
-class Picture;
+class EffectPlayer;
+class ImageControl;
 class QLabel;
 class QPushButton;
 class QTabletEvent;
-class QTimer;
 class QTouchEvent;
-class SoundEffects;
 
 // The training screen: the target picture with its four hit zones, the
 // hero's portrait and sword, the story line and three buttons. Created
 // hidden at start-up and shown modally; closing it only hides it, and it
-// keeps its state for the next showing.
+// keeps its state for the next showing. Its controls carry object names
+// (TrainingScreen.cpp, the tables of controls), by which tests find them.
 class TrainingScreen : public QDialog {
     Q_OBJECT
 public:
-    // `progress` and `sound` must outlive the screen; pictures are read
+    // How the screen was left.
+    enum class Leaving {
+        BackToTitle, // "旅に戻る": the player wants the title screen in front
+        WindowClosed // the close box, Alt+F4, the window menu
+    };
+    Q_ENUM(Leaving)
+
+    // `progress` and `effects` must outlive the screen; pictures are read
     // from `folder`.
-    TrainingScreen(Progress& progress, SoundEffects& sound, GameFolder folder,
+    TrainingScreen(Progress& progress, EffectPlayer& effects, GameFolder folder,
                    QWidget* parent = nullptr);
 
     // The window the screen is placed beside on each showing (the title
@@ -35,19 +44,6 @@ public:
     // Shows the screen modally; returns when it has been closed.
     int showModal();
 
-    // The pointer over a zone, and the 10 ms judge of each stroke.
-    void upperLeftZoneMoved();
-    void lowerRightZoneMoved();
-    void lowerLeftZoneMoved();
-    void upperRightZoneMoved();
-    void judgeDownRight();
-    void judgeDownLeft();
-
-    // The buttons.
-    void backPressed();
-    void againPressed();
-    void techniquePressed();
-
     // Showing prepares the stage first, however the screen is shown.
     void setVisible(bool visible) override;
     // Every way of closing ends here: the dialog hides, then `closed`.
@@ -55,36 +51,9 @@ public:
 
     const StrokeDetector& detector() const { return detector_; }
 
-    // Controls in creation order, which is stacking order: what is made
-    // later covers what was made earlier, for painting and the pointer.
-    Picture* background;
-    Picture* target;
-    Picture* cutDownRight;
-    Picture* cutDownLeft;
-    Picture* completedTarget;
-    // Invisible zones over the target's corners; they overlap, and the one
-    // made later hears the pointer in the overlap.
-    Picture* upperLeftZone;
-    Picture* lowerRightZone;
-    Picture* lowerLeftZone;
-    Picture* upperRightZone;
-    QLabel* storyLine;
-    QLabel* instruction;
-    Picture* portrait;
-    Picture* sword;
-    QPushButton* backButton;
-    // Below the client area: reached by the keyboard, or by enlarging the
-    // window.
-    QPushButton* techniqueButton;
-    QPushButton* againButton;
-    QTimer* downRightTimer;
-    QTimer* downLeftTimer;
-
 signals:
-    // The screen was closed, whichever way.
-    void closed();
-    // "旅に戻る" was pressed: the player wants the title screen in front.
-    void titleWanted();
+    // The screen was closed, once for each close, whichever way.
+    void closed(TrainingScreen::Leaving how);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -95,23 +64,42 @@ protected:
     void tabletEvent(QTabletEvent* event) override;
 
 private:
+    void createControls();
+    void createLabels();
+    void createButtons();
+    void startTimers();
+
+    void backPressed();
+    void techniquePressed();
+    void againPressed();
+
     bool touchEvent(QTouchEvent* event);
     bool isButtonAt(const QPointF& pos) const;
     void prepareToShow();
     void applyScene(const StageScene& scene);
     void applyMilestone(const MilestoneEffect& effect);
     void loadPictureSet(PictureSet set);
-    bool tryLoad(Picture* control, std::string_view relative);
+    bool tryLoad(ImageControl* control, std::string_view relative);
     void judge(StrokeKind kind);
     void cutReaction(StrokeKind kind);
-    Picture* cutPicture(StrokeKind kind) const;
+    ImageControl* image(StageImage image) const;
+    ImageControl* cutPicture(StrokeKind kind) const;
 
     Progress& progress_;
-    SoundEffects& sound_;
+    EffectPlayer& effects_;
     GameFolder folder_;
     const QWidget* anchor_ = nullptr;
     StrokeDetector detector_;
+    // How the close under way leaves the screen.
+    Leaving leaving_ = Leaving::WindowClosed;
     // The pen last came down on a button: until it is lifted, it is left to
     // the mouse Qt makes of it, so that the button is pressed.
     bool penOnButton_ = false;
+
+    // The controls the screen changes after it is made; Qt's parent-child
+    // ownership holds them all.
+    std::array<ImageControl*, kStageImageCount> stageImages_{};
+    QLabel* storyLine_ = nullptr;
+    QLabel* instruction_ = nullptr;
+    QPushButton* againButton_ = nullptr;
 };

@@ -24,7 +24,7 @@ StageScene prepareShowing(Progress& progress)
 {
     StageScene scene;
     const bool completed = progress.cutCount >= kStageCuts;
-    scene.completed = completed;
+    scene.target = completed ? TargetShows::Completion : TargetShows::Target;
     scene.storyLine = completed ? kNoMoreTrainingText : kInstructionText;
     if (progress.stage == kSecondStageValue) {
         // The completion picture stays up for this showing even so: the
@@ -43,7 +43,7 @@ StageScene startSecondStage(Progress& progress)
     StageScene scene;
     if (progress.stage == kSecondStageValue) {
         progress.cutCount = 0;
-        scene.completed = false;
+        scene.target = TargetShows::Target;
         enterSecondStage(scene);
     }
     return scene;

@@ -5,17 +5,20 @@
 
 #include "state/Progress.h"
 #include "training_rules/Milestones.h"
+#include "training_rules/StagePictures.h"
 
 // What the training screen's stage steps do to the progress, and what the
 // screen is to show afterwards. The screen applies the result.
 
-// The set of target, completion and cut pictures that a stage uses.
-enum class PictureSet { FirstStage, SecondStage };
+// What stands where the target is.
+enum class TargetShows {
+    AsBefore,  // whatever showed before
+    Target,    // the target, to be cut
+    Completion // the completion picture, which stops the strokes
+};
 
 struct StageScene {
-    // true: the completion picture in place of the target; false: the
-    // target; nullopt: both stay as they are.
-    std::optional<bool> completed;
+    TargetShows target = TargetShows::AsBefore;
     // The picture set to load (with the portrait and sword of a fresh stage).
     std::optional<PictureSet> pictures;
     // The new story line; empty leaves it as it is.

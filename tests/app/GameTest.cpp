@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,19 +136,28 @@ TEST_F(Lifecycle, aPipeInPlaceOfMyDatIsReportedNeverReadAndNeverReplaced)
     close(ends);
 }
 
-TEST_F(Lifecycle, closingTheTrainingScreenNeitherSavesNorSaysFarewell)
+TEST_F(Lifecycle, leavingTrainingBringsTheTitleBackAndNeitherSavesNorSaysFarewell)
 {
     start();
     const std::string before = game.read("dat/my.dat");
-    progress->cutCount = 42;
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"旅に戻る", [this] { training->findChild<QPushButton*>(QStringLiteral("backButton"))->click(); }},
+        {"close box", [this] { training->close(); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        progress->cutCount = 42;
+        QTimer::singleShot(50, training, w.leave);
+        title->findChild<QPushButton*>(QStringLiteral("trainButton"))->click();
 
-    QTimer::singleShot(50, training, [&] { training->close(); });
-    title->findChild<QPushButton*>(QStringLiteral("trainButton"))->click();
-
-    EXPECT_TRUE(boxes.seen().empty());
-    EXPECT_EQ(game.read("dat/my.dat"), before);
-    EXPECT_TRUE(title->isVisible());
-    EXPECT_FALSE(training->isVisible());
+        EXPECT_TRUE(boxes.seen().empty());
+        EXPECT_EQ(game.read("dat/my.dat"), before);
+        EXPECT_TRUE(title->isVisible());
+        EXPECT_FALSE(training->isVisible());
+    }
 }
 
 } // namespace

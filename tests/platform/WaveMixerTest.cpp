@@ -212,16 +212,15 @@ TEST_F(WaveMixLoad, refusesHandlesItDoesNotHoldAndChannelsThatAreNotOpen)
     const std::string invalid = "The given pointer was not valid";
     EXPECT_EQ(errorOf([&] { mixer.releaseWave(nullptr); }), invalid);
     EXPECT_EQ(errorOf([&] { mixer.releaseWave(released); }), invalid);
-    EXPECT_EQ(errorOf([&] { mixer.playWave(0, nullptr, nullptr, 0, 0); }), invalid);
-    EXPECT_EQ(errorOf([&] { mixer.playWave(0, released, nullptr, 0, 0); }), invalid);
-    EXPECT_EQ(errorOf([&] { mixer.playWave(2, w, nullptr, 0, 0); }), "Channel 2 is not open");
-    EXPECT_EQ(errorOf([&] { mixer.playWave(8, w, nullptr, 0, 0); }), "Invalid channel number 8");
-    EXPECT_EQ(errorOf([&] { mixer.playWave(0, w, nullptr, 1, 0); }), "Unsupported play flags 1");
+    EXPECT_EQ(errorOf([&] { mixer.playWave(0, nullptr, 0); }), invalid);
+    EXPECT_EQ(errorOf([&] { mixer.playWave(0, released, 0); }), invalid);
+    EXPECT_EQ(errorOf([&] { mixer.playWave(2, w, 0); }), "Channel 2 is not open");
+    EXPECT_EQ(errorOf([&] { mixer.playWave(8, w, 0); }), "Invalid channel number 8");
     EXPECT_FALSE(mixer.isWaveInUse(w));
 
     // Without an open device nothing drains: the instance stays queued
     // until the wave is released.
-    mixer.playWave(1, w, nullptr, 0, 0);
+    mixer.playWave(1, w, 0);
     EXPECT_TRUE(mixer.isWaveInUse(w));
     mixer.releaseWave(w);
     EXPECT_FALSE(mixer.isWaveInUse(w));
@@ -263,7 +262,7 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
         ASSERT_TRUE(mixer.isActivated());
         mixer.setChannels(1);
         const WaveHandle w = mixer.loadWaveFile((disk.folder() / "loop.wav").string());
-        mixer.playWave(0, w, nullptr, 0, MixerCore::kLoopForever);
+        mixer.playWave(0, w, MixerCore::kLoopForever);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         EXPECT_TRUE(mixer.isWaveInUse(w));
         mixer.releaseWave(w);
@@ -296,7 +295,7 @@ TEST(WaveMixDevice, aLostDeviceIsFoundAgainWithoutWaitingForASoundOnTheDriverTha
         mixer.setChannels(1);
         const WaveHandle loop = mixer.loadWaveFile(loopPath.string());
         const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
-        mixer.playWave(0, loop, nullptr, 0, MixerCore::kLoopForever);
+        mixer.playWave(0, loop, MixerCore::kLoopForever);
         ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); })) << "the device never went";
         EXPECT_TRUE(mixer.isActivated()) << "still activated, playing to no one";
 
@@ -306,7 +305,7 @@ TEST(WaveMixDevice, aLostDeviceIsFoundAgainWithoutWaitingForASoundOnTheDriverTha
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
         ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); })) << "not found again without a sound";
         EXPECT_FALSE(mixer.isWaveInUse(loop)) << "what waited for the lost device was dropped";
-        mixer.playWave(0, cut, nullptr, 0, 0);
+        mixer.playWave(0, cut, 0);
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); }));
 
         // Closed on purpose, the device is not looked for: a probe would

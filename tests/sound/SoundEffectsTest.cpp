@@ -6,7 +6,7 @@
 #include "DiskOutput.h"
 #include "WaveBytes.h"
 #include "platform_base/MixerCore.h"
-#include "sound/SoundEffects.h"
+#include "sound/GameSound.h"
 
 using namespace wavebytes;
 
@@ -28,25 +28,12 @@ Bytes cutWave()
     return pcmWave(kOutputFormat, kCutFrames, cutSample);
 }
 
-// The game's arrangement: the mixer with channels 0 and 1 open and the
-// sound routines on it, reading from the game folder.
-struct GameSound {
-    explicit GameSound(const std::filesystem::path& gameFolder, bool activated = true)
+// The game's sound set up as the game sets it up, in a test's game folder.
+struct TestSound : GameSound {
+    explicit TestSound(const std::filesystem::path& gameFolder, Device device = Device::Opened)
+        : GameSound(GameFolder(gameFolder.string()), device)
     {
-        mixer = std::make_unique<WaveMixer>();
-        mixer->setActivated(activated);
-        mixer->setChannels(kOpenChannels);
-        sound = std::make_unique<SoundEffects>(*mixer, GameFolder(gameFolder.string()));
     }
-    // Destroyed as the game destroys them: the routines first, then the mixer.
-    ~GameSound()
-    {
-        sound.reset();
-        mixer.reset();
-    }
-
-    std::unique_ptr<WaveMixer> mixer;
-    std::unique_ptr<SoundEffects> sound;
 };
 
 } // namespace
@@ -56,14 +43,12 @@ TEST(SoundEffects, quickCutsAreHeardAsThatManyCopiesBackToBack)
     DiskOutput disk(4);
     writeFile(disk.folder() / "dat" / "1.wav", cutWave());
     {
-        GameSound game(disk.folder());
-        game.sound->preloadSound();
-        ASSERT_NE(game.sound->lastWave(), nullptr);
+        TestSound game(disk.folder());
+        ASSERT_NE(game.effects().lastWave(), nullptr) << "the cut sound is loaded at start";
         for (int i = 0; i < 3; ++i)
-            game.sound->playEffect("1.wav");
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer->isWaveInUse(game.sound->lastWave()); }));
+            game.effects().play(Effect::Cut);
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(game.effects().lastWave()); }));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        game.sound->releaseSound();
     }
 
     const auto out = disk.samples();
@@ -78,7 +63,7 @@ TEST(SoundEffects, quickCutsAreHeardAsThatManyCopiesBackToBack)
             ASSERT_EQ(out[at], cutSample(i, 0)) << "copy " << copy << ", frame " << i;
             ASSERT_EQ(out[at + 1], cutSample(i, 1)) << "copy " << copy << ", frame " << i;
         }
-    // Nothing after the third copy: the preloaded wave is never played.
+    // Nothing after the third copy: the wave loaded at start is never played.
     EXPECT_TRUE(std::all_of(out.begin() + static_cast<std::ptrdiff_t>(start + 3 * kCutFrames * 2), out.end(),
                             [](std::int16_t s) { return s == 0; }));
 }
@@ -100,13 +85,11 @@ TEST(SoundEffects, unplayableCutSoundIsSilentAndRaisesNothing)
         if (c.file)
             writeFile(disk.folder() / "dat" / "1.wav", *c.file);
         {
-            GameSound game(disk.folder());
-            game.sound->preloadSound();
-            game.sound->playEffect("1.wav");
-            game.sound->playEffect("1.wav");
-            EXPECT_EQ(game.sound->lastWave(), nullptr);
+            TestSound game(disk.folder());
+            game.effects().play(Effect::Cut);
+            game.effects().play(Effect::Cut);
+            EXPECT_EQ(game.effects().lastWave(), nullptr);
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            game.sound->releaseSound();
         }
         const auto out = disk.samples();
         EXPECT_FALSE(out.empty()) << "the device never ran";
@@ -118,31 +101,49 @@ TEST(SoundEffects, replacedWavesAreReleasedOnlyOnceNothingOfThemPlays)
 {
     DiskOutput disk(1);
     writeFile(disk.folder() / "dat" / "1.wav", pcmWave(kOutputFormat, 500, cutSample));
-    GameSound game(disk.folder(), /*activated=*/false);
-    game.sound->preloadSound();
-    const WaveHandle preloaded = game.sound->lastWave();
+    TestSound game(disk.folder(), GameSound::Device::LeftOff);
+    const WaveHandle preloaded = game.effects().lastWave();
     for (int i = 0; i < 3; ++i)
-        game.sound->playEffect("1.wav");
-    const WaveHandle third = game.sound->lastWave();
+        game.effects().play(Effect::Cut);
+    const WaveHandle third = game.effects().lastWave();
     // With no device nothing drains: the first two cuts' waves are still
-    // queued and kept; the preloaded one, never played, is already gone.
-    EXPECT_EQ(game.sound->retiredCount(), 2u);
+    // queued and kept; the one loaded at start, never played, is already gone.
+    EXPECT_EQ(game.effects().retiredCount(), 2u);
     EXPECT_NE(third, preloaded);
-    EXPECT_TRUE(game.mixer->isWaveInUse(third));
+    EXPECT_TRUE(game.mixer().isWaveInUse(third));
 
-    game.mixer->setActivated(true);
-    ASSERT_TRUE(waitUntil([&] { return !game.mixer->isWaveInUse(third); }));
-    game.sound->playEffect("1.wav");
+    game.mixer().setActivated(true);
+    ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(third); }));
+    game.effects().play(Effect::Cut);
     // All three have ended: the two retired ones are released, the third
     // waits for the next look.
-    EXPECT_EQ(game.sound->retiredCount(), 1u);
+    EXPECT_EQ(game.effects().retiredCount(), 1u);
+}
 
-    ASSERT_TRUE(waitUntil([&] { return !game.mixer->isWaveInUse(game.sound->lastWave()); }));
-    game.sound->releaseSound();
-    EXPECT_EQ(game.sound->retiredCount(), 0u);
-    EXPECT_EQ(game.sound->lastWave(), nullptr);
-    // Nothing left to release: another try fails silently.
-    game.sound->releaseSound();
+// At the end of the game the last wave goes, and so do the replaced ones
+// that have ended; one still playing is left to the mixer, which frees it
+// when it goes.
+TEST(SoundEffects, goingAwayReleasesTheLastWaveAndLeavesAPlayingOneToTheMixer)
+{
+    TestFolder folder;
+    writeFile(folder.path() / "dat" / "1.wav", pcmWave(kOutputFormat, 500, cutSample));
+    WaveMixer mixer;
+    WaveHandle preloaded = nullptr, first = nullptr, second = nullptr;
+    {
+        SoundEffects effects(mixer, GameFolder(folder.path().string()));
+        EXPECT_EQ(mixer.channels(), 0b11) << "channels 0 and 1, as the game has always opened";
+        preloaded = effects.lastWave();
+        effects.play(Effect::Cut);
+        first = effects.lastWave();
+        effects.play(Effect::Cut);
+        second = effects.lastWave();
+        ASSERT_TRUE(preloaded && first && second);
+    }
+    // A wave the mixer no longer holds is refused.
+    EXPECT_THROW(mixer.releaseWave(preloaded), WaveMixError);
+    EXPECT_THROW(mixer.releaseWave(second), WaveMixError);
+    EXPECT_TRUE(mixer.isWaveInUse(first)) << "nothing drains the queue without a device";
+    mixer.releaseWave(first);
 }
 
 TEST(SoundEffects, effectFollowsWhateverIsQueuedBeforeIt)
@@ -152,12 +153,12 @@ TEST(SoundEffects, effectFollowsWhateverIsQueuedBeforeIt)
     writeFile(disk.folder() / "dat" / "2.wav", pcmWave(kOutputFormat, 200, [](std::size_t, int) { return 200; }));
     {
         // Queued before the device runs, so the order cannot depend on timing.
-        GameSound game(disk.folder(), /*activated=*/false);
-        game.sound->playEffect("1.wav");
-        game.sound->playEffect("1.wav");
-        game.sound->playEffect("2.wav");
-        game.mixer->setActivated(true);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer->isWaveInUse(game.sound->lastWave()); }));
+        TestSound game(disk.folder(), GameSound::Device::LeftOff);
+        game.effects().play(Effect::Cut);
+        game.effects().play(Effect::Cut);
+        game.effects().play(Effect::Thunder);
+        game.mixer().setActivated(true);
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(game.effects().lastWave()); }));
     }
     auto out = disk.samples();
     out.erase(std::remove(out.begin(), out.end(), 0), out.end());
@@ -170,14 +171,14 @@ namespace {
 
 // The mixer without a device, its output pulled by the test: the clock is
 // the frames pulled, 441 to 10 ms.
-struct PulledSound : GameSound {
-    explicit PulledSound(const std::filesystem::path& gameFolder) : GameSound(gameFolder, /*activated=*/false) {}
+struct PulledSound : TestSound {
+    explicit PulledSound(const std::filesystem::path& gameFolder) : TestSound(gameFolder, Device::LeftOff) {}
 
     void pull(std::size_t frames)
     {
         const std::size_t at = out.size();
         out.resize(at + frames * kMixChannelsPerFrame);
-        mixer->pullFrames(out.data() + at, frames);
+        mixer().pullFrames(out.data() + at, frames);
     }
 
     std::vector<std::int16_t> out;
@@ -203,28 +204,26 @@ TEST(SoundEffects, quickCutsAreHeardOnlyAsFarAsTheirSoundsStartWithinASecond)
     writeFile(game.path() / "dat" / "1.wav", pcmWave(kOutputFormat, kThirdOfASecond, [](std::size_t, int) { return 100; }));
     writeFile(game.path() / "dat" / "2.wav", pcmWave(kOutputFormat, 5000, [](std::size_t, int) { return 200; }));
     PulledSound s(game.path());
-    s.sound->preloadSound();
 
     // Ten cuts 10 ms apart. The fourth still starts within a second of its
     // cut (at 1,000 ms, cut at 30 ms); the fifth would wait 1,293 ms.
     for (int i = 0; i < 10; ++i) {
-        const WaveHandle before = s.sound->lastWave();
-        s.sound->playEffect(kCutSound);
+        const WaveHandle before = s.effects().lastWave();
+        s.effects().play(Effect::Cut);
         // A silent cut does not even load its wave.
-        EXPECT_EQ(s.sound->lastWave() == before, i >= 4) << "cut " << i;
+        EXPECT_EQ(s.effects().lastWave() == before, i >= 4) << "cut " << i;
         s.pull(441);
     }
     // The thunder waits behind the queued cut sounds instead.
-    s.sound->playEffect(kThunderSound);
+    s.effects().play(Effect::Thunder);
     s.pull(4 * kThirdOfASecond + 5000 - 10 * 441 + 100);
     EXPECT_EQ(s.out, runsOf({{4 * kThirdOfASecond, 100}, {5000, 200}, {100, 0}}));
 
     // Once the queue has drained a cut sounds at once.
     s.out.clear();
-    s.sound->playEffect(kCutSound);
+    s.effects().play(Effect::Cut);
     s.pull(kThirdOfASecond + 10);
     EXPECT_EQ(s.out, runsOf({{kThirdOfASecond, 100}, {10, 0}}));
-    s.sound->releaseSound();
 }
 
 // The bound is exact: a second of sound ahead still lets the cut be heard,
@@ -236,16 +235,15 @@ TEST(SoundEffects, aCutSoundWaitsAtMostOneSecond)
     PulledSound s(game.path());
     // At once, with nothing pulled: waits of 0, 1/3, 2/3 and 1 s are heard.
     for (int i = 0; i < 5; ++i)
-        s.sound->playEffect(kCutSound);
-    EXPECT_EQ(s.mixer->framesQueued(kEffectChannel), 4 * kThirdOfASecond);
+        s.effects().play(Effect::Cut);
+    EXPECT_EQ(s.mixer().framesQueued(SoundEffects::kChannel), 4 * kThirdOfASecond);
     // A second and one frame ahead, then exactly a second.
     s.pull(kThirdOfASecond - 1);
-    s.sound->playEffect(kCutSound);
-    EXPECT_EQ(s.mixer->framesQueued(kEffectChannel), kCutSoundMaxWaitFrames + 1);
+    s.effects().play(Effect::Cut);
+    EXPECT_EQ(s.mixer().framesQueued(SoundEffects::kChannel), SoundEffects::kCutSoundMaxWaitFrames + 1);
     s.pull(1);
-    s.sound->playEffect(kCutSound);
-    EXPECT_EQ(s.mixer->framesQueued(kEffectChannel), kCutSoundMaxWaitFrames + kThirdOfASecond);
-    s.sound->releaseSound();
+    s.effects().play(Effect::Cut);
+    EXPECT_EQ(s.mixer().framesQueued(SoundEffects::kChannel), SoundEffects::kCutSoundMaxWaitFrames + kThirdOfASecond);
 }
 
 // Regression: cut sounds piled up for a lost device kept every later cut
@@ -256,18 +254,17 @@ TEST(SoundEffects, cutsAfterALostDeviceComesBackAreHeardAgain)
     writeFile(disk.folder() / "dat" / "1.wav", cutWave());
     {
         ScopedEnv lost("SDL_DISKAUDIOFILE", "/dev/full");
-        GameSound game(disk.folder());
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer->isOutputRunning(); }));
+        TestSound game(disk.folder());
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isOutputRunning(); }));
         // The server is still away: no device can be opened for a while.
         setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw", 1);
         for (int i = 0; i < 20; ++i)
-            game.sound->playEffect(kCutSound); // more than a second of sound
-        ASSERT_FALSE(game.mixer->isOutputRunning());
+            game.effects().play(Effect::Cut); // more than a second of sound
+        ASSERT_FALSE(game.mixer().isOutputRunning());
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
-        ASSERT_TRUE(waitUntil([&] { return game.mixer->isOutputRunning(); }));
-        game.sound->playEffect(kCutSound);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer->isWaveInUse(game.sound->lastWave()); }));
-        game.sound->releaseSound();
+        ASSERT_TRUE(waitUntil([&] { return game.mixer().isOutputRunning(); }));
+        game.effects().play(Effect::Cut);
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(game.effects().lastWave()); }));
     }
     const auto out = disk.samples();
     const auto first = std::find_if(out.begin(), out.end(), [](std::int16_t s) { return s != 0; });

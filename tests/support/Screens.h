@@ -7,7 +7,6 @@
 
 #include "TempGame.h"
 #include "app/Game.h"
-#include "sound/SoundEffects.h"
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
 

@@ -9,6 +9,7 @@
 
 #include "ModalAnswer.h"
 #include "GameFixture.h"
+#include "Touch.h"
 
 namespace {
 
@@ -135,6 +136,21 @@ TEST_F(Title, resetAsksFirstAndOnlyYesResets)
         EXPECT_EQ(progress->stage, 100) << c.how;
         EXPECT_EQ(progress->maxDistance, 9) << c.how;
     }
+}
+
+// Qt makes a mouse click of a touch that lands on a button, in the boxes
+// too.
+TEST_F(Title, aTapPressesTheButtonUnderItAndInItsBox)
+{
+    progress->cutCount = 50;
+    boxes.then([](QMessageBox& box) {
+        for (QAbstractButton* b : box.buttons())
+            if (b->text() == QStringLiteral("はい(&Y)"))
+                tap(b);
+    });
+    tap(button("resetButton"));
+    EXPECT_EQ(boxes.pending(), 0u);
+    EXPECT_EQ(progress->cutCount, 0) << "はい was tapped";
 }
 
 TEST_F(Title, pagesReplaceTheTextAndItSurvivesAVisitToTraining)

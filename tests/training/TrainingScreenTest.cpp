@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabletEvent>
 #include <QTest>
 #include <QTimer>
@@ -12,10 +13,15 @@
 #include <memory>
 #include <vector>
 
-#include "ModalAnswer.h"
-#include "GameFixture.h"
+#include "Children.h"
+#include "TempGame.h"
+#include "Touch.h"
+#include "platform/HitZoneControl.h"
+#include "platform/ImageControl.h"
 #include "WaveBytes.h"
-#include "platform/Picture.h"
+#include "sound/EffectPlayer.h"
+#include "sound/GameSound.h"
+#include "training/TrainingScreen.h"
 
 namespace {
 
@@ -33,7 +39,7 @@ QColor colourOf(int index)
 }
 
 // The file a control shows, "none" without a picture.
-std::string shown(const Picture* p)
+std::string shown(const ImageControl* p)
 {
     if (!p->hasPicture())
         return "none";
@@ -61,28 +67,6 @@ const QPoint kInLowerLeft(80, 204);
 const QPoint kInUpperRight(150, 60);
 const QPoint kAway(300, 100);
 
-// A short, valid 16-bit mono PCM wave.
-void writeWave(const QString& path)
-{
-    const int frames = 441;
-    QByteArray b;
-    auto u32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char(v >> (8 * i))); };
-    auto u16 = [&b](quint16 v) { b.append(char(v)); b.append(char(v >> 8)); };
-    b.append("RIFF"); u32(36 + frames * 2); b.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(44100); u32(88200); u16(2); u16(16);
-    b.append("data"); u32(frames * 2); b.append(QByteArray(frames * 2, '\x10'));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b);
-}
-
-// Qt's touch screen for tests, one for the whole run.
-QPointingDevice* touchScreen()
-{
-    static QPointingDevice* device = QTest::createTouchDevice();
-    return device;
-}
-
 // A pen on a drawing tablet; its tip is the left button.
 const QPointingDevice* pen()
 {
@@ -106,7 +90,16 @@ bool penEvent(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton but
     return event.isAccepted();
 }
 
-class Training : public GameFixture {
+// Records the effects the screen asks for, in order.
+struct RecordedEffects : EffectPlayer {
+    void play(Effect effect) noexcept override { played.push_back(effect); }
+    std::vector<Effect> played;
+};
+
+// The screen on its own, with its pictures in a game folder, a stand-in
+// for the title screen beside which it is placed, and the effects it asks
+// for recorded.
+class Training : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -116,21 +109,29 @@ protected:
             image.setPixelColor(0, 7, QColor(255, 0, 255));
             ASSERT_TRUE(image.save(cgFile(kPictureFiles[i]), "BMP"));
         }
-        createGame();
-        *progress = Progress{};
+        rebuildWith(effects);
+    }
+
+    // A screen of its own that asks `player` for its effects.
+    void rebuildWith(EffectPlayer& player)
+    {
+        screen = std::make_unique<TrainingScreen>(progress, player, game.folder());
+        training = screen.get();
+        training->setAnchorWindow(&title);
         // Ticks come from the test, one at a time.
-        training->downRightTimer->stop();
-        training->downLeftTimer->stop();
+        timer("downRightTimer")->stop();
+        timer("downLeftTimer")->stop();
     }
 
     QString cgFile(const char* name) const
     {
         return QString::fromStdString(game.path(std::string("cg/") + name));
     }
-    QString datFile(const char* name) const
-    {
-        return QString::fromStdString(game.path(std::string("dat/") + name));
-    }
+
+    ImageControl* image(const char* name) const { return child<ImageControl>(training, name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(training, name); }
+    QLabel* label(const char* name) const { return child<QLabel>(training, name); }
+    QTimer* timer(const char* name) const { return child<QTimer>(training, name); }
 
     void showScreen()
     {
@@ -147,21 +148,38 @@ protected:
             QTest::mouseMove(training, p);
     }
 
+    // The pointer, its buttons up, over the zone of that name.
+    void over(const char* zone)
+    {
+        emit child<HitZoneControl>(training, zone)->pointerMoved(Qt::NoButton, QPoint());
+    }
+
+    // One tick of a stroke's timer, as its 10 ms pass.
+    void tickDownRight() { QMetaObject::invokeMethod(timer("downRightTimer"), "timeout"); }
+    void tickDownLeft() { QMetaObject::invokeMethod(timer("downLeftTimer"), "timeout"); }
+
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i) {
-            training->judgeDownRight();
-            training->judgeDownLeft();
+            tickDownRight();
+            tickDownLeft();
         }
     }
 
     void cutDownRight()
     {
-        training->upperLeftZoneMoved();
-        training->lowerRightZoneMoved();
-        training->judgeDownRight();
+        over("upperLeftZone");
+        over("lowerRightZone");
+        tickDownRight();
     }
 
+    TempGame game;
+    Progress progress;
+    RecordedEffects effects;
+    // Where the title screen would be.
+    QWidget title;
+    std::unique_ptr<TrainingScreen> screen;
+    TrainingScreen* training = nullptr;
 };
 
 TEST_F(Training, windowAndLayout)
@@ -171,8 +189,8 @@ TEST_F(Training, windowAndLayout)
     EXPECT_TRUE(training->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(training->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(training->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(training->background->geometry(), QRect(0, 0, 541, 273));
-    EXPECT_EQ(shown(training->background), "bak.bmp");
+    EXPECT_EQ(image("background")->geometry(), QRect(0, 0, 541, 273));
+    EXPECT_EQ(shown(image("background")), "bak.bmp");
 
     // Whatever was created later covers what lies below it.
     const struct {
@@ -191,29 +209,34 @@ TEST_F(Training, windowAndLayout)
         QWidget* w = training->childAt(h.at);
         EXPECT_EQ(w ? w->objectName().toStdString() : "none", h.control) << h.at.x() << "," << h.at.y();
     }
-    training->againButton->show();
-    EXPECT_EQ(training->childAt(365, 250), training->againButton);
+    button("againButton")->show();
+    EXPECT_EQ(training->childAt(365, 250), button("againButton"));
 
     // Enlarging the window uncovers the special technique below the
     // background, which keeps its size.
-    EXPECT_EQ(training->childAt(10, 272), training->background);
+    EXPECT_EQ(training->childAt(10, 272), image("background"));
     training->resize(541, 329);
-    EXPECT_EQ(training->childAt(10, 300), training->techniqueButton);
-    EXPECT_EQ(training->childAt(144, 328), training->techniqueButton);
-    EXPECT_EQ(training->background->size(), QSize(541, 273));
+    EXPECT_EQ(training->childAt(10, 300), button("techniqueButton"));
+    EXPECT_EQ(training->childAt(144, 328), button("techniqueButton"));
+    EXPECT_EQ(image("background")->size(), QSize(541, 273));
 }
 
 TEST_F(Training, theInstructionIsSizedToItsTextWhenShown)
 {
     // In a larger font the text takes more than one line at its width.
-    QFont larger = training->instruction->font();
+    QLabel* instruction = label("instruction");
+    QFont larger = instruction->font();
     larger.setPixelSize(26);
-    training->instruction->setFont(larger);
+    instruction->setFont(larger);
+    const QFontMetrics metrics(larger);
+    const int lines = metrics.boundingRect(QRect(0, 0, 252, 1000), Qt::TextWordWrap, kInstruction).height();
+    ASSERT_GT(lines, metrics.height()) << "the text wraps in this font";
     showScreen();
-    EXPECT_EQ(training->instruction->pos(), QPoint(284, 0));
-    EXPECT_EQ(training->instruction->width(), 252);
-    EXPECT_GT(training->instruction->height(), QFontMetrics(larger).height());
-    EXPECT_EQ(training->instruction->height(), training->instruction->heightForWidth(252));
+    EXPECT_EQ(instruction->pos(), QPoint(284, 0));
+    EXPECT_EQ(instruction->width(), 252);
+    // Every line shows, and no empty one below them.
+    EXPECT_GE(instruction->height(), lines);
+    EXPECT_LT(instruction->height(), lines + metrics.lineSpacing());
     training->close();
 }
 
@@ -236,7 +259,7 @@ protected:
                 QTest::mouseMove(training, at);
             break;
         case Pointer::Finger: {
-            auto touch = QTest::touchEvent(training, touchScreen());
+            auto touch = QTest::touchEvent(training, testTouchScreen());
             if (step == Step::Down)
                 touch.press(0, at);
             else if (step == Step::Move)
@@ -258,30 +281,29 @@ protected:
 
 TEST_P(Strokes, overTheZonesAreCutsWithTheirSound)
 {
-    writeWave(datFile(kCutSound));
     showScreen();
     const struct {
         const char* stroke;
         std::vector<QPoint> path;
         int ticksBeforeLast; // timer ticks before the last point is reached
         int cuts;
-        Picture* TrainingScreen::*cutPicture;
+        const char* cutPicture;
     } strokes[] = {
-        {"upper left to lower right", {kInUpperLeft, kInLowerRight}, 0, 1, &TrainingScreen::cutDownRight},
-        {"upper right to lower left", {kInUpperRight, kInLowerLeft}, 0, 1, &TrainingScreen::cutDownLeft},
-        {"into the right column beside the picture", {kInUpperLeft, {184, 236}}, 0, 1, &TrainingScreen::cutDownRight},
-        {"into the left column beside the picture", {kInUpperRight, {60, 172}}, 0, 1, &TrainingScreen::cutDownLeft},
+        {"upper left to lower right", {kInUpperLeft, kInLowerRight}, 0, 1, "cutDownRight"},
+        {"upper right to lower left", {kInUpperRight, kInLowerLeft}, 0, 1, "cutDownLeft"},
+        {"into the right column beside the picture", {kInUpperLeft, {184, 236}}, 0, 1, "cutDownRight"},
+        {"into the left column beside the picture", {kInUpperRight, {60, 172}}, 0, 1, "cutDownLeft"},
         {"from the upper overlap, which is the upper-right zone's", {{122, 60}, kInLowerRight}, 0, 0, nullptr},
         {"into the lower overlap, which is the lower-left zone's", {kInUpperLeft, {124, 200}}, 0, 0, nullptr},
         {"reverse", {kInLowerRight, kInUpperLeft}, 0, 0, nullptr},
-        {"from above the zones, in time on the 10th tick", {{90, 12}, kInUpperLeft, kInLowerRight}, 9, 1, &TrainingScreen::cutDownRight},
+        {"from above the zones, in time on the 10th tick", {{90, 12}, kInUpperLeft, kInLowerRight}, 9, 1, "cutDownRight"},
         {"too slow: after the 10th tick", {kInUpperLeft, kInLowerRight}, 10, 0, nullptr},
         {"through the other start zone", {kInUpperLeft, kInUpperRight, kInLowerRight}, 0, 0, nullptr},
     };
     for (const auto& s : strokes) {
         SCOPED_TRACE(s.stroke);
-        progress->cutCount = 0;
-        const WaveHandle soundBefore = screens.game->sound().lastWave();
+        progress.cutCount = 0;
+        effects.played.clear();
         step(Step::Down, s.path.front());
         for (size_t i = 1; i < s.path.size(); ++i) {
             if (i + 1 == s.path.size())
@@ -290,13 +312,13 @@ TEST_P(Strokes, overTheZonesAreCutsWithTheirSound)
         }
         step(Step::Up, s.path.back());
         ticks(1);
-        EXPECT_EQ(progress->cutCount, s.cuts);
-        EXPECT_EQ(screens.game->sound().lastWave() != soundBefore, s.cuts == 1) << "the cut sound";
+        EXPECT_EQ(progress.cutCount, s.cuts);
+        EXPECT_EQ(effects.played, std::vector<Effect>(s.cuts, Effect::Cut)) << "the cut sound";
         if (s.cutPicture) {
-            EXPECT_TRUE((training->*s.cutPicture)->isVisible());
+            EXPECT_TRUE(image(s.cutPicture)->isVisible());
         }
         ticks(12); // back to rest for the next stroke
-        EXPECT_TRUE(training->cutDownRight->isHidden() && training->cutDownLeft->isHidden());
+        EXPECT_TRUE(image("cutDownRight")->isHidden() && image("cutDownLeft")->isHidden());
     }
 }
 
@@ -314,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPointer, Strokes,
 TEST_F(Training, fingersTogetherSweepTheZonesAsOnePointer)
 {
     showScreen();
-    auto fingers = QTest::touchEvent(training, touchScreen(), false);
+    auto fingers = QTest::touchEvent(training, testTouchScreen(), false);
     // Both diagonals at once: the second start zone disarms the first
     // finger's stroke, as crossing it with the pointer would.
     fingers.press(0, kInUpperLeft).commit();
@@ -323,9 +345,9 @@ TEST_F(Training, fingersTogetherSweepTheZonesAsOnePointer)
     fingers.stationary(0).move(1, kInLowerLeft).commit();
     fingers.release(0, kInLowerRight).release(1, kInLowerLeft).commit();
     ticks(1);
-    EXPECT_EQ(progress->cutCount, 1);
-    EXPECT_TRUE(training->cutDownLeft->isVisible());
-    EXPECT_FALSE(training->cutDownRight->isVisible());
+    EXPECT_EQ(progress.cutCount, 1);
+    EXPECT_TRUE(image("cutDownLeft")->isVisible());
+    EXPECT_FALSE(image("cutDownRight")->isVisible());
     ticks(12);
 
     // A finger resting in a start zone reports nothing while another cuts.
@@ -333,37 +355,19 @@ TEST_F(Training, fingersTogetherSweepTheZonesAsOnePointer)
     fingers.stationary(1).press(0, kInUpperLeft).commit();
     fingers.move(0, kInLowerRight).stationary(1).commit();
     ticks(1);
-    EXPECT_EQ(progress->cutCount, 2);
-    EXPECT_TRUE(training->cutDownRight->isVisible());
+    EXPECT_EQ(progress.cutCount, 2);
+    EXPECT_TRUE(image("cutDownRight")->isVisible());
     fingers.release(0, kInLowerRight).release(1, kInUpperRight).commit();
 }
 
-// Qt makes a mouse click of a touch that lands on a button, here as on the
-// title screen and its boxes.
+// Qt makes a mouse click of a touch that lands on a button.
 TEST_F(Training, aTapPressesTheButtonUnderIt)
 {
-    auto tap = [](QWidget* control) {
-        const QPoint centre = control->rect().center();
-        QTest::touchEvent(control->window(), touchScreen()).press(0, centre, control);
-        QTest::touchEvent(control->window(), touchScreen()).release(0, centre, control);
-    };
-    title->hide();
     showScreen();
-    tap(training->backButton);
+    QSignalSpy closed(training, &TrainingScreen::closed);
+    tap(button("backButton"));
     EXPECT_FALSE(training->isVisible());
-    ASSERT_TRUE(title->isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
-
-    progress->cutCount = 50;
-    ModalAnswerer boxes;
-    boxes.then([&tap](QMessageBox& box) {
-        for (QAbstractButton* b : box.buttons())
-            if (b->text() == QStringLiteral("はい(&Y)"))
-                tap(b);
-    });
-    tap(title->findChild<QPushButton*>(QStringLiteral("resetButton")));
-    EXPECT_EQ(boxes.pending(), 0u);
-    EXPECT_EQ(progress->cutCount, 0) << "はい was tapped";
+    EXPECT_EQ(closed.count(), 1);
 }
 
 // A pen that comes down on a button is the button's until it is lifted: Qt
@@ -381,10 +385,10 @@ TEST_F(Training, aPenOnAButtonIsLeftToTheMouseQtMakesOfIt)
         taken.push_back(penEvent(training, QEvent::TabletRelease, *(p - 1), Qt::LeftButton, Qt::NoButton));
         return taken;
     };
-    const QPoint onButton = training->backButton->geometry().center();
+    const QPoint onButton = button("backButton")->geometry().center();
     EXPECT_EQ(penStroke({onButton, kInUpperLeft, kInLowerRight}), std::vector<bool>(4, false));
     ticks(1);
-    EXPECT_EQ(progress->cutCount, 0);
+    EXPECT_EQ(progress.cutCount, 0);
     EXPECT_FALSE(training->detector().state(StrokeKind::DownRight).armed);
 
     // Hovering, it is the mouse pointer with its buttons up.
@@ -393,7 +397,7 @@ TEST_F(Training, aPenOnAButtonIsLeftToTheMouseQtMakesOfIt)
     // The next stroke in contact is the screen's again.
     EXPECT_EQ(penStroke({kInUpperLeft, kInLowerRight}), std::vector<bool>(3, true));
     ticks(1);
-    EXPECT_EQ(progress->cutCount, 1);
+    EXPECT_EQ(progress.cutCount, 1);
 }
 
 TEST_F(Training, onlyTheLeftButtonHoldsThePointerForTheZonePressed)
@@ -410,35 +414,35 @@ TEST_F(Training, onlyTheLeftButtonHoldsThePointerForTheZonePressed)
     };
     drag(Qt::LeftButton);
     ticks(1);
-    EXPECT_EQ(progress->cutCount, 0) << "a left drag reports only the zone pressed";
+    EXPECT_EQ(progress.cutCount, 0) << "a left drag reports only the zone pressed";
     EXPECT_FALSE(training->detector().state(StrokeKind::DownLeft).armed);
     ticks(12);
 
     drag(Qt::RightButton);
     ticks(1);
-    EXPECT_EQ(progress->cutCount, 1) << "a right drag reaches every zone it crosses";
+    EXPECT_EQ(progress.cutCount, 1) << "a right drag reaches every zone it crosses";
 }
 
 TEST_F(Training, cutPictureShowsForTwoTicksAndItsHideComesBeforeTheNextCut)
 {
     showScreen();
     cutDownRight();
-    EXPECT_EQ(progress->cutCount, 1);
-    EXPECT_TRUE(training->cutDownRight->isVisible());
-    training->judgeDownRight();
-    EXPECT_TRUE(training->cutDownRight->isVisible());
-    training->judgeDownRight();
-    EXPECT_FALSE(training->cutDownRight->isVisible());
+    EXPECT_EQ(progress.cutCount, 1);
+    EXPECT_TRUE(image("cutDownRight")->isVisible());
+    tickDownRight();
+    EXPECT_TRUE(image("cutDownRight")->isVisible());
+    tickDownRight();
+    EXPECT_FALSE(image("cutDownRight")->isVisible());
 
     // A tick that finds the count at rest hides, then a pending end cuts:
     // the new cut's picture is up afterwards.
     cutDownRight();
-    training->judgeDownRight();
-    training->upperLeftZoneMoved();
-    training->lowerRightZoneMoved();
-    training->judgeDownRight();
-    EXPECT_EQ(progress->cutCount, 3);
-    EXPECT_TRUE(training->cutDownRight->isVisible());
+    tickDownRight();
+    over("upperLeftZone");
+    over("lowerRightZone");
+    tickDownRight();
+    EXPECT_EQ(progress.cutCount, 3);
+    EXPECT_TRUE(image("cutDownRight")->isVisible());
 }
 
 TEST_F(Training, cutsReachTheirMilestones)
@@ -462,15 +466,15 @@ TEST_F(Training, cutsReachTheirMilestones)
         SCOPED_TRACE(c.countBefore);
         if (c.missing)
             QFile::remove(cgFile(c.missing));
-        progress->cutCount = c.countBefore;
+        progress.cutCount = c.countBefore;
         showScreen();
         cutDownRight();
-        EXPECT_EQ(progress->cutCount, c.countBefore + 1);
-        EXPECT_EQ(text(training->storyLine), c.message);
-        EXPECT_EQ(shown(training->portrait), c.portrait);
-        EXPECT_EQ(shown(training->sword), c.sword);
-        EXPECT_TRUE(training->cutDownRight->isVisible());
-        EXPECT_EQ(progress->stage, 0);
+        EXPECT_EQ(progress.cutCount, c.countBefore + 1);
+        EXPECT_EQ(text(label("storyLine")), c.message);
+        EXPECT_EQ(shown(image("portrait")), c.portrait);
+        EXPECT_EQ(shown(image("sword")), c.sword);
+        EXPECT_TRUE(image("cutDownRight")->isVisible());
+        EXPECT_EQ(progress.stage, 0);
         training->close();
         ticks(12);
     }
@@ -485,30 +489,30 @@ TEST_F(Training, the320thCutCompletesTheStageAndStopsTheStrokes)
     } cases[] = {{0, 100, true}, {100, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
-        progress->stage = c.stage;
-        progress->cutCount = 319;
+        progress.stage = c.stage;
+        progress.cutCount = 319;
         showScreen();
-        training->againButton->hide();
-        training->upperRightZoneMoved();
-        training->lowerLeftZoneMoved();
-        training->judgeDownLeft();
-        EXPECT_EQ(progress->cutCount, 320);
-        EXPECT_EQ(progress->stage, c.stageAfter);
-        EXPECT_EQ(training->againButton->isVisible(), c.againShown);
-        EXPECT_EQ(text(training->storyLine), kFinalCut);
-        EXPECT_FALSE(training->target->isVisible());
-        EXPECT_FALSE(training->cutDownRight->isVisible());
-        EXPECT_TRUE(training->completedTarget->isVisible());
+        button("againButton")->hide();
+        over("upperRightZone");
+        over("lowerLeftZone");
+        tickDownLeft();
+        EXPECT_EQ(progress.cutCount, 320);
+        EXPECT_EQ(progress.stage, c.stageAfter);
+        EXPECT_EQ(button("againButton")->isVisible(), c.againShown);
+        EXPECT_EQ(text(label("storyLine")), kFinalCut);
+        EXPECT_FALSE(image("target")->isVisible());
+        EXPECT_FALSE(image("cutDownRight")->isVisible());
+        EXPECT_TRUE(image("completedTarget")->isVisible());
         // The completing stroke's cut picture stays, beneath the completion.
-        EXPECT_TRUE(training->cutDownLeft->isVisible());
-        EXPECT_EQ(training->childAt(100, 150), training->completedTarget);
+        EXPECT_TRUE(image("cutDownLeft")->isVisible());
+        EXPECT_EQ(training->childAt(100, 150), image("completedTarget"));
 
         cutDownRight();
-        training->upperRightZoneMoved();
-        training->lowerLeftZoneMoved();
+        over("upperRightZone");
+        over("lowerLeftZone");
         ticks(15);
-        EXPECT_EQ(progress->cutCount, 320);
-        EXPECT_TRUE(training->cutDownLeft->isVisible());
+        EXPECT_EQ(progress.cutCount, 320);
+        EXPECT_TRUE(image("cutDownLeft")->isVisible());
         training->close();
     }
 }
@@ -537,28 +541,28 @@ TEST_F(Training, eachShowingPlacesTheScreenAndPreparesItsStage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
         // Left behind by an earlier showing: a completed stage, later pictures.
-        training->target->hide();
-        training->completedTarget->show();
-        training->portrait->loadFromFile(cgFile("char2.bmp").toStdString());
-        training->sword->loadFromFile(cgFile("ken6.bmp").toStdString());
+        image("target")->hide();
+        image("completedTarget")->show();
+        image("portrait")->loadFromFile(cgFile("char2.bmp").toStdString());
+        image("sword")->loadFromFile(cgFile("ken6.bmp").toStdString());
 
-        progress->cutCount = c.count;
-        progress->stage = c.stage;
-        title->move(c.title);
+        progress.cutCount = c.count;
+        progress.stage = c.stage;
+        title.move(c.title);
         showScreen();
         EXPECT_EQ(training->pos(), c.title - QPoint(0, 24));
-        EXPECT_EQ(progress->cutCount, c.countAfter);
-        EXPECT_EQ(training->target->isVisible(), c.kiShown);
-        EXPECT_EQ(training->completedTarget->isVisible(), c.ki2Shown);
-        EXPECT_EQ(text(training->storyLine), c.message);
-        EXPECT_EQ(shown(training->target), c.target);
-        EXPECT_EQ(shown(training->completedTarget), c.completion);
-        EXPECT_EQ(shown(training->portrait), "char0.bmp");
-        EXPECT_EQ(shown(training->sword), "ken0.bmp");
-        EXPECT_FALSE(training->againButton->isVisible());
+        EXPECT_EQ(progress.cutCount, c.countAfter);
+        EXPECT_EQ(image("target")->isVisible(), c.kiShown);
+        EXPECT_EQ(image("completedTarget")->isVisible(), c.ki2Shown);
+        EXPECT_EQ(text(label("storyLine")), c.message);
+        EXPECT_EQ(shown(image("target")), c.target);
+        EXPECT_EQ(shown(image("completedTarget")), c.completion);
+        EXPECT_EQ(shown(image("portrait")), "char0.bmp");
+        EXPECT_EQ(shown(image("sword")), "ken0.bmp");
+        EXPECT_FALSE(button("againButton")->isVisible());
 
         cutDownRight();
-        EXPECT_EQ(progress->cutCount, c.countAfter + (c.strokesCount ? 1 : 0));
+        EXPECT_EQ(progress.cutCount, c.countAfter + (c.strokesCount ? 1 : 0));
         training->close();
         ticks(12);
     }
@@ -566,16 +570,16 @@ TEST_F(Training, eachShowingPlacesTheScreenAndPreparesItsStage)
 
 TEST_F(Training, theShowingAfterReachingTheSecondStageStartsIt)
 {
-    progress->cutCount = 320;
-    progress->stage = 100;
+    progress.cutCount = 320;
+    progress.stage = 100;
     showScreen();
-    EXPECT_TRUE(training->completedTarget->isVisible());
+    EXPECT_TRUE(image("completedTarget")->isVisible());
     training->close();
     showScreen();
-    EXPECT_TRUE(training->target->isVisible());
-    EXPECT_FALSE(training->completedTarget->isVisible());
+    EXPECT_TRUE(image("target")->isVisible());
+    EXPECT_FALSE(image("completedTarget")->isVisible());
     cutDownRight();
-    EXPECT_EQ(progress->cutCount, 1);
+    EXPECT_EQ(progress.cutCount, 1);
 }
 
 TEST_F(Training, aPictureThatFailsEndsTheLoadOfTheSetSilently)
@@ -593,23 +597,23 @@ TEST_F(Training, aPictureThatFailsEndsTheLoadOfTheSetSilently)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.broken);
-        progress->stage = 0;
+        progress.stage = 0;
         showScreen();
         training->close();
-        training->portrait->loadFromFile(cgFile("char3.bmp").toStdString());
-        training->sword->loadFromFile(cgFile("ken5.bmp").toStdString());
+        image("portrait")->loadFromFile(cgFile("char3.bmp").toStdString());
+        image("sword")->loadFromFile(cgFile("ken5.bmp").toStdString());
 
         const QString file = cgFile(c.broken);
         QFile::remove(file);
         if (c.notABitmap) {
             ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(file, "PNG"));
         }
-        progress->stage = c.stage;
+        progress.stage = c.stage;
         showScreen();
-        const Picture* controls[] = {training->target, training->completedTarget, training->cutDownRight, training->cutDownLeft, training->portrait, training->sword};
+        const ImageControl* controls[] = {image("target"), image("completedTarget"), image("cutDownRight"), image("cutDownLeft"), image("portrait"), image("sword")};
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(shown(controls[i]), c.expected[i]) << i;
-        EXPECT_EQ(text(training->storyLine), c.message);
+        EXPECT_EQ(text(label("storyLine")), c.message);
         training->close();
 
         // Put the file back for the next case.
@@ -625,9 +629,9 @@ TEST_F(Training, aPictureThatFailsEndsTheLoadOfTheSetSilently)
 TEST_F(Training, withoutItsBackgroundTheScreenStillComesUp)
 {
     QFile::remove(cgFile("bak.bmp"));
-    TrainingScreen screen(*progress, screens.game->sound(), game.folder());
-    EXPECT_EQ(shown(screen.background), "none");
-    EXPECT_EQ(shown(training->background), "bak.bmp");
+    TrainingScreen screen(progress, effects, game.folder());
+    EXPECT_EQ(shown(child<ImageControl>(&screen, "background")), "none");
+    EXPECT_EQ(shown(image("background")), "bak.bmp");
 }
 
 TEST_F(Training, theSpecialTechniqueCompletesTheStageAtOnce)
@@ -648,46 +652,32 @@ TEST_F(Training, theSpecialTechniqueCompletesTheStageAtOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << "/" << c.stage << " x" << c.presses);
-        progress->cutCount = c.count;
-        progress->stage = c.stage;
+        progress.cutCount = c.count;
+        progress.stage = c.stage;
         showScreen();
-        training->portrait->loadFromFile(cgFile("char2.bmp").toStdString());
-        training->againButton->setVisible(c.againBefore);
+        image("portrait")->loadFromFile(cgFile("char2.bmp").toStdString());
+        button("againButton")->setVisible(c.againBefore);
         for (int i = 0; i < c.presses; ++i)
-            training->techniqueButton->click();
-        EXPECT_EQ(progress->cutCount, 320);
-        EXPECT_EQ(progress->stage, c.stageAfter);
-        EXPECT_EQ(training->againButton->isVisible(), c.againAfter);
-        EXPECT_TRUE(training->completedTarget->isVisible());
-        EXPECT_FALSE(training->target->isVisible());
-        EXPECT_EQ(text(training->storyLine), kFinalCut);
-        EXPECT_EQ(shown(training->portrait), "char2.bmp"); // skipped rows leave no trace
+            button("techniqueButton")->click();
+        EXPECT_EQ(progress.cutCount, 320);
+        EXPECT_EQ(progress.stage, c.stageAfter);
+        EXPECT_EQ(button("againButton")->isVisible(), c.againAfter);
+        EXPECT_TRUE(image("completedTarget")->isVisible());
+        EXPECT_FALSE(image("target")->isVisible());
+        EXPECT_EQ(text(label("storyLine")), kFinalCut);
+        EXPECT_EQ(shown(image("portrait")), "char2.bmp"); // skipped rows leave no trace
         training->close();
     }
 }
 
-// Which file a sound came from shows in which of the two exists: a cut asks
-// for the cut sound, the technique for the thunder.
-TEST_F(Training, cutsAndTheTechniqueAskForTheirOwnSounds)
+TEST_F(Training, aCutAsksForTheCutSoundAndTheTechniqueForTheThunder)
 {
-    for (const char* only : {"1.wav", "2.wav"}) {
-        SCOPED_TRACE(only);
-        QFile::remove(datFile("1.wav"));
-        QFile::remove(datFile("2.wav"));
-        writeWave(datFile(only));
-        *progress = Progress{};
-        showScreen();
-
-        const WaveHandle before = screens.game->sound().lastWave();
-        cutDownRight();
-        ASSERT_EQ(progress->cutCount, 1);
-        const WaveHandle afterCut = screens.game->sound().lastWave();
-        EXPECT_EQ(afterCut != before, std::string(only) == "1.wav");
-
-        training->techniqueButton->click();
-        EXPECT_EQ(screens.game->sound().lastWave() != afterCut, std::string(only) == "2.wav");
-        training->close();
-    }
+    showScreen();
+    cutDownRight();
+    ASSERT_EQ(progress.cutCount, 1);
+    EXPECT_EQ(effects.played, std::vector{Effect::Cut});
+    button("techniqueButton")->click();
+    EXPECT_EQ(effects.played, (std::vector{Effect::Cut, Effect::Thunder}));
 }
 
 // Cuts faster than their sounds can follow are all counted; only the sound
@@ -696,76 +686,80 @@ TEST_F(Training, cutsAndTheTechniqueAskForTheirOwnSounds)
 TEST_F(Training, quickCutsAreAllCountedWhileTheirSoundsAreNot)
 {
     using namespace wavebytes;
-    writeFile(datFile("1.wav").toStdString(),
+    writeFile(game.path("dat/1.wav"),
               pcmWave(Format{}, 5 * 44100, [](std::size_t i, int) { return static_cast<int>(i % 2000); }));
+    GameSound sound(game.folder(), GameSound::Device::Opened);
+    rebuildWith(sound.effects());
     showScreen();
     cutDownRight();
-    const WaveHandle firstCutsWave = screens.game->sound().lastWave();
+    const WaveHandle firstCutsWave = sound.effects().lastWave();
     ASSERT_NE(firstCutsWave, nullptr);
     for (int i = 1; i < 10; ++i) {
         ticks(12);
         cutDownRight();
     }
-    EXPECT_EQ(progress->cutCount, 10);
-    EXPECT_EQ(screens.game->sound().lastWave(), firstCutsWave);
-    EXPECT_EQ(screens.game->sound().retiredCount(), 0u);
+    EXPECT_EQ(progress.cutCount, 10);
+    EXPECT_EQ(sound.effects().lastWave(), firstCutsWave);
+    EXPECT_EQ(sound.effects().retiredCount(), 0u);
+    screen.reset();
 }
 
 TEST_F(Training, onceMoreStartsTheSecondStageOrOnlyHidesItself)
 {
     showScreen();
-    training->techniqueButton->click();
-    ASSERT_EQ(progress->stage, 100);
-    ASSERT_TRUE(training->againButton->isVisible());
-    training->portrait->loadFromFile(cgFile("char4.bmp").toStdString());
-    training->againButton->click();
-    EXPECT_EQ(progress->cutCount, 0);
-    EXPECT_TRUE(training->target->isVisible());
-    EXPECT_FALSE(training->completedTarget->isVisible());
-    EXPECT_FALSE(training->againButton->isVisible());
-    EXPECT_EQ(shown(training->target), "ki3.bmp");
-    EXPECT_EQ(shown(training->cutDownLeft), "ci4.bmp");
-    EXPECT_EQ(shown(training->portrait), "char0.bmp");
-    EXPECT_EQ(text(training->storyLine), kSecondStageCall);
+    button("techniqueButton")->click();
+    ASSERT_EQ(progress.stage, 100);
+    ASSERT_TRUE(button("againButton")->isVisible());
+    image("portrait")->loadFromFile(cgFile("char4.bmp").toStdString());
+    button("againButton")->click();
+    EXPECT_EQ(progress.cutCount, 0);
+    EXPECT_TRUE(image("target")->isVisible());
+    EXPECT_FALSE(image("completedTarget")->isVisible());
+    EXPECT_FALSE(button("againButton")->isVisible());
+    EXPECT_EQ(shown(image("target")), "ki3.bmp");
+    EXPECT_EQ(shown(image("cutDownLeft")), "ci4.bmp");
+    EXPECT_EQ(shown(image("portrait")), "char0.bmp");
+    EXPECT_EQ(text(label("storyLine")), kSecondStageCall);
     cutDownRight();
-    EXPECT_EQ(progress->cutCount, 1);
+    EXPECT_EQ(progress.cutCount, 1);
 
     // After the technique toggled the stage back, the button only goes away.
-    training->techniqueButton->click(); // second stage complete: stage 0
-    training->techniqueButton->click(); // first stage complete again: stage 100
-    training->techniqueButton->click(); // and back to 0, again still shown
-    ASSERT_EQ(progress->stage, 0);
-    ASSERT_TRUE(training->againButton->isVisible());
-    training->againButton->click();
-    EXPECT_FALSE(training->againButton->isVisible());
-    EXPECT_EQ(progress->cutCount, 320);
-    EXPECT_TRUE(training->completedTarget->isVisible());
-    EXPECT_EQ(text(training->storyLine), kFinalCut);
+    button("techniqueButton")->click(); // second stage complete: stage 0
+    button("techniqueButton")->click(); // first stage complete again: stage 100
+    button("techniqueButton")->click(); // and back to 0, again still shown
+    ASSERT_EQ(progress.stage, 0);
+    ASSERT_TRUE(button("againButton")->isVisible());
+    button("againButton")->click();
+    EXPECT_FALSE(button("againButton")->isVisible());
+    EXPECT_EQ(progress.cutCount, 320);
+    EXPECT_TRUE(image("completedTarget")->isVisible());
+    EXPECT_EQ(text(label("storyLine")), kFinalCut);
 }
 
-TEST_F(Training, everyCloseLeadsBackToTheTitleScreen)
+TEST_F(Training, everyCloseHidesTheScreenAndSaysSoOnce)
 {
     const struct {
         const char* way;
         std::function<void()> close;
+        TrainingScreen::Leaving how;
     } ways[] = {
-        {"旅に戻る", [this] { training->backButton->click(); }},
-        {"close box", [this] { training->close(); }},
+        {"旅に戻る", [this] { button("backButton")->click(); }, TrainingScreen::Leaving::BackToTitle},
+        {"close box", [this] { training->close(); }, TrainingScreen::Leaving::WindowClosed},
     };
     for (const auto& w : ways) {
         SCOPED_TRACE(w.way);
-        title->hide();
         showScreen();
-        training->againButton->show();
+        button("againButton")->show();
         QPointer<TrainingScreen> alive(training);
+        QSignalSpy closed(training, &TrainingScreen::closed);
         w.close();
         ASSERT_TRUE(alive);
         EXPECT_FALSE(training->isVisible());
-        EXPECT_TRUE(title->isVisible());
+        ASSERT_EQ(closed.count(), 1);
+        EXPECT_EQ(closed.at(0).at(0).value<TrainingScreen::Leaving>(), w.how);
         // Hidden, not destroyed: the controls keep their state.
-        title->hide();
         showScreen();
-        EXPECT_TRUE(training->againButton->isVisible());
+        EXPECT_TRUE(button("againButton")->isVisible());
         training->close();
     }
 
@@ -776,39 +770,39 @@ TEST_F(Training, everyCloseLeadsBackToTheTitleScreen)
 
 TEST_F(Training, showModalRunsUntilTheScreenIsClosed)
 {
-    progress->cutCount = 40;
-    title->move(120, 90);
-    title->hide();
+    progress.cutCount = 40;
+    title.move(120, 90);
+    QSignalSpy closed(training, &TrainingScreen::closed);
     bool sawIt = false;
     QTimer::singleShot(0, training, [&] {
-        sawIt = training->isVisible() && training->isModal() && !title->isVisible()
-                && text(training->storyLine) == kInstruction && training->pos() == QPoint(120, 66);
-        training->backButton->click();
+        sawIt = training->isVisible() && training->isModal() && text(label("storyLine")) == kInstruction &&
+                training->pos() == QPoint(120, 66);
+        button("backButton")->click();
     });
     // Should the screen not close, end the modal loop rather than hang.
     QTimer::singleShot(5000, training, [this] { training->done(0); });
     training->showModal();
     EXPECT_TRUE(sawIt);
     EXPECT_FALSE(training->isVisible());
-    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(closed.count(), 1);
 }
 
 TEST_F(Training, realTimersJudgeStrokesFromCreationAlsoWhileHidden)
 {
     // Its timers run as they do in the game.
-    TrainingScreen screen(*progress, screens.game->sound(), game.folder());
-    screen.upperLeftZoneMoved();
+    TrainingScreen screen(progress, effects, game.folder());
+    emit child<HitZoneControl>(&screen, "upperLeftZone")->pointerMoved(Qt::NoButton, QPoint());
     ASSERT_TRUE(screen.detector().state(StrokeKind::DownRight).armed);
     QTRY_VERIFY_WITH_TIMEOUT(!screen.detector().state(StrokeKind::DownRight).armed, 2000);
-    EXPECT_EQ(progress->cutCount, 0);
+    EXPECT_EQ(progress.cutCount, 0);
 
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
     QTest::mouseMove(&screen, kAway);
     QTest::mouseMove(&screen, kInUpperRight);
     QTest::mouseMove(&screen, kInLowerLeft);
-    QTRY_COMPARE_WITH_TIMEOUT(progress->cutCount, 1, 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(screen.cutDownLeft->isHidden(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(progress.cutCount, 1, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(child<ImageControl>(&screen, "cutDownLeft")->isHidden(), 2000);
     screen.close();
 }
 

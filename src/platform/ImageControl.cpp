@@ -1,8 +1,7 @@
-#include "platform/Picture.h"
+#include "platform/ImageControl.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cstring>
 #include <vector>
@@ -19,13 +18,9 @@ constexpr std::size_t kMaxPictureFileBytes = 256u << 20;
 
 } // namespace
 
-Picture::Picture(QWidget* parent) : QWidget(parent)
-{
-    // Hit zones must hear movement with no button held.
-    setMouseTracking(true);
-}
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 
-void Picture::loadFromFile(const std::string& path)
+void ImageControl::loadFromFile(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
     if (const int err = readRegularFile(path, kMaxPictureFileBytes, bytes))
@@ -50,13 +45,13 @@ void Picture::loadFromFile(const std::string& path)
     rebuildShown();
 }
 
-void Picture::setStretch(bool stretch)
+void ImageControl::setStretch(bool stretch)
 {
     stretch_ = stretch;
     update();
 }
 
-void Picture::setTransparent(bool transparent)
+void ImageControl::setTransparent(bool transparent)
 {
     if (transparent_ == transparent)
         return;
@@ -64,7 +59,7 @@ void Picture::setTransparent(bool transparent)
     rebuildShown();
 }
 
-void Picture::rebuildShown()
+void ImageControl::rebuildShown()
 {
     if (picture_.isNull()) {
         shown_ = QPixmap();
@@ -84,7 +79,7 @@ void Picture::rebuildShown()
     update();
 }
 
-void Picture::paintEvent(QPaintEvent*)
+void ImageControl::paintEvent(QPaintEvent*)
 {
     if (shown_.isNull())
         return;
@@ -101,40 +96,4 @@ void Picture::paintEvent(QPaintEvent*)
     } else {
         painter.drawPixmap(0, 0, shown_);
     }
-}
-
-namespace {
-
-bool heldWithoutLeft(Qt::MouseButtons buttons)
-{
-    return buttons != Qt::NoButton && !(buttons & Qt::LeftButton);
-}
-
-} // namespace
-
-void Picture::mouseMoveEvent(QMouseEvent* event)
-{
-    // Qt holds the pointer for the pressed control whatever the button, so
-    // such a move goes up to the window, which routes it by position.
-    if (heldWithoutLeft(event->buttons())) {
-        event->ignore();
-        return;
-    }
-    emit pointerMoved(event->buttons(), event->position().toPoint());
-}
-
-bool Picture::routeHeldMove(QWidget* window, QMouseEvent* event)
-{
-    if (!heldWithoutLeft(event->buttons()))
-        return false;
-    return routeMove(window, event->position().toPoint(), event->buttons());
-}
-
-bool Picture::routeMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons)
-{
-    auto* target = qobject_cast<Picture*>(window->childAt(pos));
-    if (!target)
-        return false;
-    emit target->pointerMoved(buttons, target->mapFrom(window, pos));
-    return true;
 }

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -13,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/Picture.h"
+#include "platform/ImageControl.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ const QColor kKey(255, 0, 255);
 const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 160, 0);
 
-class PictureControl : public ::testing::Test {
+class ImageControlTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -33,7 +32,7 @@ protected:
         pal.setColor(QPalette::Window, kRed);
         host.setPalette(pal);
         host.resize(40, 40);
-        picture = new Picture(&host);
+        picture = new ImageControl(&host);
         picture->setGeometry(10, 10, 8, 8);
     }
 
@@ -60,24 +59,16 @@ protected:
 
     QTemporaryDir dir;
     QWidget host;
-    Picture* picture = nullptr;
+    ImageControl* picture = nullptr;
 };
 
-TEST_F(PictureControl, withoutPictureDrawsNothingButHearsTheMouse)
+TEST_F(ImageControlTest, withoutPictureDrawsNothing)
 {
     EXPECT_FALSE(picture->hasPicture());
     EXPECT_EQ(seenAt(14, 14), kRed);
-
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    QSignalSpy moves(picture, &Picture::pointerMoved);
-    QTest::mouseMove(&host, QPoint(2, 2));
-    QTest::mouseMove(&host, QPoint(13, 15));
-    ASSERT_EQ(moves.count(), 1);
-    EXPECT_EQ(moves.at(0).at(1).toPoint(), QPoint(3, 5));
 }
 
-TEST_F(PictureControl, stretchedFillsTheControlUnstretchedKeepsItsSizeClipped)
+TEST_F(ImageControlTest, stretchedFillsTheControlUnstretchedKeepsItsSizeClipped)
 {
     picture->loadFromFile(bitmap("small.bmp", 4, 2, kBlue, kBlue));
     picture->setStretch(true);
@@ -94,7 +85,7 @@ TEST_F(PictureControl, stretchedFillsTheControlUnstretchedKeepsItsSizeClipped)
     EXPECT_EQ(seenAt(18, 18), kRed); // outside the control
 }
 
-TEST_F(PictureControl, transparentLeavesOutTheLowerLeftColourOfEachPicture)
+TEST_F(ImageControlTest, transparentLeavesOutTheLowerLeftColourOfEachPicture)
 {
     picture->setTransparent(true);
     picture->setStretch(false);
@@ -184,7 +175,7 @@ QByteArray bitmapFile(quint32 headerBytes, quint16 bits, quint32 compression, co
 
 // Headers and compressions that Qt's reader refuses read as the same
 // picture written the way it reads them, alpha included.
-TEST_F(PictureControl, bitFieldHeadersQtRefusesShowAsTheHeaderItReads)
+TEST_F(ImageControlTest, bitFieldHeadersQtRefusesShowAsTheHeaderItReads)
 {
     const Masks rgba{0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF};
     const Masks rgb565{0xF800, 0x07E0, 0x001F, 0};
@@ -241,7 +232,7 @@ TEST_F(PictureControl, bitFieldHeadersQtRefusesShowAsTheHeaderItReads)
     EXPECT_EQ(seenAt(10, 11), QColor(10, 20, 30));
 }
 
-TEST_F(PictureControl, twentyFourBitFieldsWithOtherMasksAreRefused)
+TEST_F(ImageControlTest, twentyFourBitFieldsWithOtherMasksAreRefused)
 {
     picture->loadFromFile(bitmap("good.bmp", 4, 4, kBlue, kBlue));
     const Masks bgr{0x000000FF, 0x0000FF00, 0x00FF0000, 0};
@@ -253,7 +244,7 @@ TEST_F(PictureControl, twentyFourBitFieldsWithOtherMasksAreRefused)
     }
 }
 
-TEST_F(PictureControl, aFileThatIsNoBitmapIsRefusedAndTheOldPictureStays)
+TEST_F(ImageControlTest, aFileThatIsNoBitmapIsRefusedAndTheOldPictureStays)
 {
     picture->loadFromFile(bitmap("good.bmp", 4, 4, kBlue, kBlue));
 

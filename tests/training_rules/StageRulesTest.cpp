@@ -18,21 +18,21 @@ TEST(StageRules, eachShowingPreparesTheStageItFinds)
         const char* situation;
         int count, stage;
         int countAfter;
-        bool completed;
+        TargetShows target;
         PictureSet pictures;
         std::string_view line;
     } cases[] = {
-        {"first stage, fresh", 0, 0, 0, false, PictureSet::FirstStage, kInstructionText},
-        {"first stage, one short", 319, 0, 319, false, PictureSet::FirstStage, kInstructionText},
-        {"training over", 320, 0, 320, true, PictureSet::FirstStage, kNoMoreTrainingText},
-        {"a stage value of neither kind counts as the first", 5, 7, 5, false, PictureSet::FirstStage,
+        {"first stage, fresh", 0, 0, 0, TargetShows::Target, PictureSet::FirstStage, kInstructionText},
+        {"first stage, one short", 319, 0, 319, TargetShows::Target, PictureSet::FirstStage, kInstructionText},
+        {"training over", 320, 0, 320, TargetShows::Completion, PictureSet::FirstStage, kNoMoreTrainingText},
+        {"a stage value of neither kind counts as the first", 5, 7, 5, TargetShows::Target, PictureSet::FirstStage,
          kInstructionText},
         // The completion picture stays up for this showing; the count starts over.
-        {"first stage just completed", 320, 100, 0, true, PictureSet::SecondStage,
+        {"first stage just completed", 320, 100, 0, TargetShows::Completion, PictureSet::SecondStage,
          kSecondStageCallText},
-        {"a count past the end from a save file", 999, 100, 0, true, PictureSet::SecondStage,
+        {"a count past the end from a save file", 999, 100, 0, TargetShows::Completion, PictureSet::SecondStage,
          kSecondStageCallText},
-        {"second stage, under way", 57, 100, 57, false, PictureSet::SecondStage,
+        {"second stage, under way", 57, 100, 57, TargetShows::Target, PictureSet::SecondStage,
          kSecondStageCallText},
     };
     for (const auto& c : cases) {
@@ -41,7 +41,7 @@ TEST(StageRules, eachShowingPreparesTheStageItFinds)
         const StageScene scene = prepareShowing(p);
         EXPECT_EQ(p.cutCount, c.countAfter);
         EXPECT_EQ(p.stage, c.stage);
-        EXPECT_EQ(scene, (StageScene{c.completed, c.pictures, c.line}));
+        EXPECT_EQ(scene, (StageScene{c.target, c.pictures, c.line}));
     }
 }
 
@@ -49,7 +49,7 @@ TEST(StageRules, onceMoreRestartsOnlyTheSecondStage)
 {
     Progress second = at(320, kSecondStageValue);
     EXPECT_EQ(startSecondStage(second),
-              (StageScene{false, PictureSet::SecondStage, kSecondStageCallText}));
+              (StageScene{TargetShows::Target, PictureSet::SecondStage, kSecondStageCallText}));
     EXPECT_EQ(second.cutCount, 0);
 
     Progress first = at(320, kFirstStageValue);

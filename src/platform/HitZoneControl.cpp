@@ -1,0 +1,45 @@
+#include "platform/HitZoneControl.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+bool heldWithoutLeft(Qt::MouseButtons buttons)
+{
+    return buttons != Qt::NoButton && !(buttons & Qt::LeftButton);
+}
+
+} // namespace
+
+HitZoneControl::HitZoneControl(QWidget* parent) : QWidget(parent)
+{
+    // A zone must hear movement with no button held.
+    setMouseTracking(true);
+}
+
+void HitZoneControl::mouseMoveEvent(QMouseEvent* event)
+{
+    // Qt holds the pointer for the pressed control whatever the button, so
+    // such a move goes up to the window, which routes it by position.
+    if (heldWithoutLeft(event->buttons())) {
+        event->ignore();
+        return;
+    }
+    emit pointerMoved(event->buttons(), event->position().toPoint());
+}
+
+bool HitZoneControl::routeHeldMove(QWidget* window, QMouseEvent* event)
+{
+    if (!heldWithoutLeft(event->buttons()))
+        return false;
+    return routeMove(window, event->position().toPoint(), event->buttons());
+}
+
+bool HitZoneControl::routeMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons)
+{
+    auto* zone = qobject_cast<HitZoneControl*>(window->childAt(pos));
+    if (!zone)
+        return false;
+    emit zone->pointerMoved(buttons, zone->mapFrom(window, pos));
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QMouseEvent;
+
+// An invisible control that reports the pointer moving over it: it draws
+// nothing, so whatever lies beneath shows, and it hears movement with no
+// button held, as with the left one.
+class HitZoneControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit HitZoneControl(QWidget* parent = nullptr);
+
+    // For a window's mouseMoveEvent: a move made with a button other than
+    // the left one held goes to the topmost zone under the pointer, as only
+    // the left button holds the pointer for the control it was pressed on.
+    // Returns whether a zone took it.
+    static bool routeHeldMove(QWidget* window, QMouseEvent* event);
+    // Reports a pointer at pos (in window's coordinates) to the topmost
+    // child there, if that is a zone, as a move with `buttons` held: for
+    // pointers that no control holds, such as a finger or a pen. Returns
+    // whether a zone was there.
+    static bool routeMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons);
+
+signals:
+    void pointerMoved(Qt::MouseButtons buttons, const QPoint& pos);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// The sound effects a screen asks for, by what they are.
+enum class Effect { Cut, Thunder };
+
+// What the screens play their effects through. The game hands them its
+// SoundEffects; a screen's test hands it a fake that records what was asked.
+class EffectPlayer {
+public:
+    virtual ~EffectPlayer() = default;
+    // Never throws: an effect that cannot be played is not heard.
+    virtual void play(Effect effect) noexcept = 0;
+};

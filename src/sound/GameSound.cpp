@@ -1,0 +1,18 @@
+#include "sound/GameSound.h"
+
+namespace {
+
+WaveMixer& withDevice(WaveMixer& mixer, GameSound::Device device)
+{
+    mixer.setActivated(device == GameSound::Device::Opened);
+    return mixer;
+}
+
+} // namespace
+
+// The device is opened before the effects are set up, as the game has
+// always done it.
+GameSound::GameSound(const GameFolder& folder, Device device, const StreamLabels& labels)
+    : mixer_(labels), effects_(withDevice(mixer_, device), folder)
+{
+}

@@ -1,0 +1,14 @@
+#include "Touch.h"
+
+QPointingDevice* testTouchScreen()
+{
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+void tap(QWidget* control)
+{
+    const QPoint centre = control->rect().center();
+    QTest::touchEvent(control->window(), testTouchScreen()).press(0, centre, control);
+    QTest::touchEvent(control->window(), testTouchScreen()).release(0, centre, control);
+}

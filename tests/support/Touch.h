@@ -1,0 +1,12 @@
+#pragma once
+
+// A finger on Qt's touch screen for tests.
+
+#include <QTest>
+#include <QWidget>
+
+// The one touch screen of the test run.
+QPointingDevice* testTouchScreen();
+
+// A finger put down on the middle of the control and lifted again.
+void tap(QWidget* control);
