@@ -11,7 +11,6 @@ set -uo pipefail
 BUILD=${1:?build folder}
 . "$(dirname "$0")/lib.sh"
 
-ALREADY_RUNNING="samurai-darken: 侍ダルケンはもう起動しています"
 others=""
 trap 'kill $others 2>/dev/null; finish; exit $?' EXIT
 

@@ -12,6 +12,8 @@ SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # player reads them: the application title, and the reset's question.
 BOX_CAPTION="侍ダルケン"
 CONFIRM_CAPTION="確認"
+# What a second start for the same save says on standard error.
+ALREADY_RUNNING="samurai-darken: 侍ダルケンはもう起動しています"
 
 passed=0
 failed=0

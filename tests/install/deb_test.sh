@@ -118,7 +118,7 @@ timeout 10 env HOME="$player/home" XDG_DATA_HOME="$player/data" SDL_AUDIODRIVER=
 second_status=$?
 check "a second start ends with status 0 (got $second_status)" test "$second_status" = 0
 check "with its one line on standard error" \
-    test "$(cat "$work/second.err")" = "samurai-darken: 侍ダルケンはもう起動しています"
+    test "$(cat "$work/second.err")" = "$ALREADY_RUNNING"
 check "and the player's save as it was" test "$(stat -c '%s %Y' "$save")" = "$saved_before"
 read -r tx ty < <(origin "$title")
 xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1
