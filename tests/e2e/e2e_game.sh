@@ -37,10 +37,8 @@ check "title comes back where it was" \
     test "$(xwininfo -id "$title" | grep -E 'Absolute|Width|Height' | tr -s ' ')" = "$title_geometry"
 check "nothing saved by leaving training" cmp -s "$work/game/dat/my.dat" "$DARKEN_FRESH_DAT_DIR/my.dat"
 
-wmctrl -i -c "$title"
-farewell=$(wait_window "$BOX_CAPTION" "$game_pid")
+close_title "$title"
 check "closing the title shows the farewell box" test -n "$farewell"
-answer "$farewell"
 check "the game ends after the farewell" wait_exit
 check "and exits cleanly" test "$(cat "$work/status" 2>/dev/null)" = 0
 count=$(saved_count)

@@ -22,8 +22,6 @@ cut 160 60 90 204
 wmctrl -i -c "$training"
 title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 origin "$title" >/dev/null
-wmctrl -i -c "$title"
-farewell=$(wait_window "$BOX_CAPTION" "$game_pid")
-[ -n "$farewell" ] && answer "$farewell"
+close_title "$title"
 check "the game ends after the farewell" wait_exit
 check "both strokes were cuts (got '$(saved_count)')" test "$(saved_count)" = 2

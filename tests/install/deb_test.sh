@@ -120,19 +120,13 @@ check "a second start ends with status 0 (got $second_status)" test "$second_sta
 check "with its one line on standard error" \
     test "$(cat "$work/second.err")" = "$ALREADY_RUNNING"
 check "and the player's save as it was" test "$(stat -c '%s %Y' "$save")" = "$saved_before"
-read -r tx ty < <(origin "$title")
-xdotool mousemove --sync $((tx + 318)) $((ty + 160)) click 1
-training=$(wait_window "$DARKEN_TRAINING_CAPTION" "$game_pid")
-check "training opens" test -n "$training"
-read -r wx wy < <(origin "$training")
+check "training opens" open_training "$title" "$game_pid"
 cut 90 60 160 204
 cut 160 60 90 204
 wmctrl -i -c "$training"
 title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
-wmctrl -i -c "$title"
-farewell=$(wait_window "$BOX_CAPTION" "$game_pid")
+close_title "$title"
 check "closing shows the farewell" test -n "$farewell"
-answer "$farewell"
 check "the game ends" wait_exit
 check "cleanly" test "$(cat "$work/status" 2>/dev/null)" = 0
 check "the player's my.dat holds the 2 cuts" test "$(sed -n 4p "$save" | tr -d '\r')" = 2
@@ -142,8 +136,6 @@ check "nothing in the package's folders changed" test "$(root_state)" = "$before
 play
 title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 check "a second start shows no box either" test -z "$(viewable "$BOX_CAPTION" "$game_pid")"
-wmctrl -i -c "$title"
-farewell=$(wait_window "$BOX_CAPTION" "$game_pid")
-[ -n "$farewell" ] && answer "$farewell"
+close_title "$title"
 check "the second game ends cleanly" wait_exit
 check "and its save still holds the 2 cuts it read" test "$(sed -n 4p "$save" | tr -d '\r')" = 2
