@@ -3,16 +3,24 @@
 #include <algorithm>
 #include <array>
 
+#include "platform_base/Translatable.h"
+
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kUsage = QT_TRANSLATE_NOOP("CommandLine",
     "使い方: samurai-darken [オプション]\n"
     "侍ダルケン: マウスを的の上で斜めに振り下ろして、剣の修行をするゲームです。\n"
     "\n"
     "  -h, --help     この説明を表示して終了します\n"
     "      --version  版を表示して終了します\n"
     "\n"
-    "Qt のオプション (-platform など) も使えます。\n";
+    "Qt のオプション (-platform など) も使えます。\n");
+
+// What is wrong with a word of the command line, before the word itself.
+const char* const kExtraArgument = QT_TRANSLATE_NOOP("CommandLine", "余分な引数です");
+const char* const kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "知らないオプションです");
+const char* const kMissingValue = QT_TRANSLATE_NOOP("CommandLine", "オプションの値がありません");
+const char* const kNotOnThisDisplay = QT_TRANSLATE_NOOP("CommandLine", "この画面では使えないオプションです");
 
 struct QtOption {
     std::string_view name;
@@ -90,13 +98,13 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
             return 0;
         }
         if (arg.size() < 2 || arg[0] != '-')
-            return refuse("余分な引数です", arg, err);
+            return refuse(kExtraArgument, arg, err);
         const QtArgument qt = qtArgument(arg);
         if (!qt.option)
-            return refuse("知らないオプションです", arg, err);
+            return refuse(kUnknownOption, arg, err);
         // Skipped as Qt skips it: "-qwindowtitle --help" is a title.
         if (takesNextArgument(qt) && ++i == args.size())
-            return refuse("オプションの値がありません", arg, err);
+            return refuse(kMissingValue, arg, err);
     }
     return std::nullopt;
 }
@@ -118,6 +126,6 @@ bool choosesPlatform(const std::vector<std::string>& args)
 std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::ostream& err)
 {
     if (args.size() > 1)
-        return refuse("この画面では使えないオプションです", args[1], err);
+        return refuse(kNotOnThisDisplay, args[1], err);
     return std::nullopt;
 }

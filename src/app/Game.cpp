@@ -61,6 +61,14 @@ private:
     std::function<void()> onEnd_;
 };
 
+// A save file's error in the player's language: its text translated, with
+// the error number put in where the text has a place for it.
+QString playerText(const FileError& e)
+{
+    const QString text = QCoreApplication::translate(kFileErrorContext, e.sourceText());
+    return text.contains(QLatin1String("%1")) ? text.arg(e.code()) : text;
+}
+
 } // namespace
 
 // An ending can come while the training screen or a modal box runs its own
@@ -105,7 +113,7 @@ void Game::loadSaves()
     try {
         loadProgress(files_, progress_, names_);
     } catch (const FileError& e) {
-        showErrorBox(e);
+        showErrorBox(playerText(e));
     }
 }
 
@@ -157,7 +165,7 @@ bool Game::closeTitle()
     try {
         saveProgress(files_, progress_);
     } catch (const FileError& e) {
-        showErrorBox(e);
+        showErrorBox(playerText(e));
         // The close is abandoned and the next one saves again: the fault
         // may pass, as a full disk does. One that keeps coming back must
         // not hold the player, who may then end without saving.
@@ -192,7 +200,7 @@ bool Game::saveWithoutBox()
         saveProgress(files_, progress_);
     } catch (const FileError& e) {
         std::fprintf(stderr, "samurai-darken: cannot save %s: %s\n",
-                     files_.progress.c_str(), e.what());
+                     files_.progress.c_str(), playerText(e).toUtf8().constData());
         return false;
     }
     failedClosesInARow_ = 0;

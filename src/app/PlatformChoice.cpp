@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "platform_base/Translatable.h"
 
 namespace {
 
 const char* const kNoDisplay =
-    "samurai-darken: 画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)\n";
+    QT_TRANSLATE_NOOP("PlatformChoice", "画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)");
 
 } // namespace
 
@@ -33,7 +34,7 @@ std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err)
     const bool userChose = set("QT_QPA_PLATFORM") || choosesPlatform({argv, argv + argc});
     const bool haveX = set("DISPLAY"), haveWayland = set("WAYLAND_DISPLAY");
     if (!userChose && !haveX && !haveWayland) {
-        err << kNoDisplay;
+        err << "samurai-darken: " << kNoDisplay << "\n";
         return 1;
     }
     if (const char* platform = choosePlatform(userChose, haveX, haveWayland))

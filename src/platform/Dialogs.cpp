@@ -69,11 +69,6 @@ void showErrorBox(const QString& message)
     runBox(box);
 }
 
-void showErrorBox(const std::exception& error)
-{
-    showErrorBox(QString::fromUtf8(error.what()));
-}
-
 void showUnhandledError(const char* errorClass, const std::exception& error)
 {
     const QString text = QStringLiteral("%1: %2")

@@ -16,7 +16,6 @@ void showMessage(const QString& text);
 // The default error box: error icon, one OK button, the application title
 // as caption; the message gets a "." when it does not end in one.
 void showErrorBox(const QString& message);
-void showErrorBox(const std::exception& error);
 
 // The report of an error nothing caught: names the error and its message.
 void showUnhandledError(const char* errorClass, const std::exception& error);

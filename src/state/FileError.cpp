@@ -3,7 +3,17 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "platform_base/Translatable.h"
+
 namespace {
+
+const char* const kNotFound = QT_TRANSLATE_NOOP("FileError", "ﾌｧｲﾙが見つかりません");
+const char* const kBadFileName = QT_TRANSLATE_NOOP("FileError", "不正なﾌｧｲﾙ名です");
+const char* const kTooManyOpen = QT_TRANSLATE_NOOP("FileError", "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます");
+const char* const kAccessDenied = QT_TRANSLATE_NOOP("FileError", "ﾌｧｲﾙへのｱｸｾｽが拒否されました");
+// %1: the system's error number.
+const char* const kInputOutput = QT_TRANSLATE_NOOP("FileError", "I/O ｴﾗｰ (%1)");
+const char* const kNotANumber = QT_TRANSLATE_NOOP("FileError", "入力値が数値ではありません");
 
 bool isFolder(const std::string& path)
 {
@@ -11,7 +21,19 @@ bool isFolder(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string withNumber(std::string text, int code)
+{
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(code));
+    return text;
+}
+
 } // namespace
+
+FileError::FileError(int code, const char* text)
+    : std::runtime_error(withNumber(text, code)), code_(code), sourceText_(text)
+{
+}
 
 std::string folderOf(const std::string& path)
 {
@@ -25,24 +47,22 @@ FileError fileErrorFor(int err, const std::string& path)
 {
     switch (err) {
     case ENOENT:
-        if (isFolder(folderOf(path)))
-            return {err, "ﾌｧｲﾙが見つかりません"};
-        return {err, "不正なﾌｧｲﾙ名です"};
+        return {err, isFolder(folderOf(path)) ? kNotFound : kBadFileName};
     case ENOTDIR:
-        return {err, "不正なﾌｧｲﾙ名です"};
+        return {err, kBadFileName};
     case EMFILE:
     case ENFILE:
-        return {err, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます"};
+        return {err, kTooManyOpen};
     case EACCES:
     case EPERM:
     case EROFS:
-        return {err, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"};
+        return {err, kAccessDenied};
     default:
-        return {err, "I/O ｴﾗｰ (" + std::to_string(err) + ")"};
+        return {err, kInputOutput};
     }
 }
 
 FileError notANumberError()
 {
-    return {0, "入力値が数値ではありません"};
+    return {0, kNotANumber};
 }

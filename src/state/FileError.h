@@ -7,13 +7,20 @@
 // sees (UTF-8); code() is the system's error number, or 0 for a bad number.
 class FileError : public std::runtime_error {
 public:
-    FileError(int code, const std::string& message)
-        : std::runtime_error(message), code_(code) {}
+    // `text` is one of the texts marked for translation in
+    // kFileErrorContext; "%1" in it stands for `code`.
+    FileError(int code, const char* text);
     int code() const { return code_; }
+    // The text before the number is put in, as the translation tools know
+    // it: a screen translates this, then puts the number in.
+    const char* sourceText() const { return sourceText_; }
 
 private:
     int code_;
+    const char* sourceText_;
 };
+
+inline constexpr char kFileErrorContext[] = "FileError";
 
 // The error for a failed system call on `path` with errno `err`. ENOENT is
 // told apart by whether the folder holding `path` exists: a missing file

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+#include <functional>
 #include <tuple>
 
 #include "GameFacts.h"
@@ -38,16 +39,17 @@ const char* const kStory2 =
     "その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。"
     "以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。";
 
-} // namespace
-
-QString TitleScreen::aboutText()
+// The about page; its credits are the build's (GameFacts.h), the frame of
+// them is fixed.
+QString aboutText()
 {
-    // The credits are the build's (GameFacts.h); the frame of them is fixed.
     const QString madeOn = QStringLiteral("%1年%2月%3日").arg(kReleaseYear).arg(kReleaseMonth).arg(kReleaseDay);
     return QStringLiteral("ＡＢＯＵＴ\n\nつくった人：%1／%2\nつくった日：%3\nｂｙ %1\n\ne-mail:%4")
         .arg(QString::fromUtf8(kTeamName), QString::fromUtf8(kMaintainers), madeOn,
              QString::fromUtf8(kContactAddress));
 }
+
+} // namespace
 
 TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent), progress_(progress)
 {
@@ -60,25 +62,52 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
     setFixedSize(369, 194);
     setFont(gothic(12, false));
 
-    pageText = new QLabel(QStringLiteral("侍・ダルケンの修行！！"), this);
-    pageText->setObjectName(QStringLiteral("pageText"));
-    pageText->setGeometry(0, 0, 265, 193);
-    pageText->setFont(gothic(15, true));
-    pageText->setWordWrap(true);
-    pageText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pageText_ = new QLabel(QStringLiteral("侍・ダルケンの修行！！"), this);
+    pageText_->setObjectName(QStringLiteral("pageText"));
+    pageText_->setGeometry(0, 0, 265, 193);
+    pageText_->setFont(gothic(15, true));
+    pageText_->setWordWrap(true);
+    pageText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QPushButton* resetButton = makeButton("resetButton", QStringLiteral("初期化"), 268, 0, 101, 33);
-    QPushButton* story1Button = makeButton("story1Button", QStringLiteral("説明１ｐ"), 268, 32, 53, 33);
-    QPushButton* story2Button = makeButton("story2Button", QStringLiteral("説明２ｐ"), 320, 32, 49, 33);
-    QPushButton* profileButton = makeButton("profileButton", QStringLiteral("侍・ダルケン"), 268, 64, 101, 33);
-    QPushButton* aboutButton = makeButton("aboutButton", QStringLiteral("ＡＢＯＵＴ"), 268, 96, 101, 33);
-    QPushButton* trainButton = makeButton("trainButton", QStringLiteral("修行する"), 268, 128, 101, 65);
-    trainButton->setFont(gothic(16, true));
+    createButtons();
+    createHiddenControls();
 
-    // Outside the client area: never seen, never reached by the mouse, but
-    // stops of the keyboard focus; this one resets maxDistance.
-    QPushButton* fullResetButton =
-        makeButton("fullResetButton", QStringLiteral("完全初期化"), 376, 12, 77, 33);
+    QList<QWidget*> focusOrder(focusStops_.begin(), focusStops_.end());
+    for (const char* name : {"resetButton", "aboutButton", "story1Button", "fullResetButton", "trainButton",
+                             "profileButton", "story2Button"})
+        focusOrder << findChild<QPushButton*>(QString::fromLatin1(name));
+    for (qsizetype i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+}
+
+void TitleScreen::createButtons()
+{
+    auto page = [this](const char* text) { return [this, text] { pageText_->setText(QString::fromUtf8(text)); }; };
+    const struct {
+        const char* name;
+        const char* caption;
+        QRect rect;
+        std::function<void()> pressed;
+    } rows[] = {
+        {"resetButton", "初期化", {268, 0, 101, 33}, [this] { confirmResetTraining(); }},
+        {"story1Button", "説明１ｐ", {268, 32, 53, 33}, page(kStory1)},
+        {"story2Button", "説明２ｐ", {320, 32, 49, 33}, page(kStory2)},
+        {"profileButton", "侍・ダルケン", {268, 64, 101, 33}, page(kProfile)},
+        {"aboutButton", "ＡＢＯＵＴ", {268, 96, 101, 33}, [this] { pageText_->setText(aboutText()); }},
+        {"trainButton", "修行する", {268, 128, 101, 65}, [this] { openTraining(); }},
+        // Outside the client area: never seen, never reached by the mouse,
+        // but a stop of the keyboard focus.
+        {"fullResetButton", "完全初期化", {376, 12, 77, 33}, [this] { resetMaxDistance(progress_); }},
+    };
+    for (const auto& row : rows)
+        connect(makeButton(row.name, QString::fromUtf8(row.caption), row.rect), &QPushButton::clicked, this,
+                row.pressed);
+    findChild<QPushButton*>(QStringLiteral("trainButton"))->setFont(gothic(16, true));
+}
+
+// Outside the client area too, never seen or clicked.
+void TitleScreen::createHiddenControls()
+{
     // Their sizes are those of their texts, given rather than measured:
     // measuring would load a font before the window is first shown, for
     // labels that are never seen.
@@ -105,30 +134,15 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
              std::tuple{"はじめてする", 0, 508},
          }) {
         const QByteArray name = "focusStop" + QByteArray::number(++stop);
-        focusStops_ << makeButton(name.constData(), QString::fromUtf8(text), x, y, 133, 33);
+        focusStops_ << makeButton(name.constData(), QString::fromUtf8(text), {x, y, 133, 33});
     }
-
-    QList<QWidget*> focusOrder(focusStops_.begin(), focusStops_.end());
-    focusOrder << resetButton << aboutButton << story1Button << fullResetButton << trainButton
-               << profileButton << story2Button;
-    for (qsizetype i = 1; i < focusOrder.size(); ++i)
-        setTabOrder(focusOrder[i - 1], focusOrder[i]);
-
-    connect(resetButton, &QPushButton::clicked, this, &TitleScreen::confirmResetTraining);
-    connect(profileButton, &QPushButton::clicked, this, &TitleScreen::showProfile);
-    connect(aboutButton, &QPushButton::clicked, this, &TitleScreen::showAbout);
-    connect(story1Button, &QPushButton::clicked, this, &TitleScreen::showStoryPage1);
-    connect(fullResetButton, &QPushButton::clicked, this, &TitleScreen::fullResetPressed);
-    connect(trainButton, &QPushButton::clicked, this, &TitleScreen::openTraining);
-    connect(story2Button, &QPushButton::clicked, this, &TitleScreen::showStoryPage2);
 }
 
-QPushButton* TitleScreen::makeButton(const char* name, const QString& caption, int x, int y,
-                                     int w, int h)
+QPushButton* TitleScreen::makeButton(const char* name, const QString& caption, const QRect& rect)
 {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromUtf8(name));
-    b->setGeometry(x, y, w, h);
+    b->setGeometry(rect);
     // Enter presses the focused button, as Space does.
     b->setAutoDefault(true);
     return b;
@@ -179,31 +193,6 @@ void TitleScreen::confirmResetTraining()
 {
     if (confirmYesNo(QStringLiteral("初期化すると全てのデータが初期値に戻ります、よろしいですか？")))
         resetTraining(progress_);
-}
-
-void TitleScreen::showProfile()
-{
-    pageText->setText(QString::fromUtf8(kProfile));
-}
-
-void TitleScreen::showAbout()
-{
-    pageText->setText(aboutText());
-}
-
-void TitleScreen::showStoryPage1()
-{
-    pageText->setText(QString::fromUtf8(kStory1));
-}
-
-void TitleScreen::showStoryPage2()
-{
-    pageText->setText(QString::fromUtf8(kStory2));
-}
-
-void TitleScreen::fullResetPressed()
-{
-    resetMaxDistance(progress_);
 }
 
 void TitleScreen::openTraining()

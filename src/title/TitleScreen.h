@@ -11,7 +11,8 @@ class QPushButton;
 
 // The title screen, the game's main window: the game's title, four
 // information pages, the resets, and the way into training. Closing it ends
-// the program.
+// the program. Its controls carry object names (TitleScreen.cpp), by which
+// tests find them.
 class TitleScreen : public QWidget {
     Q_OBJECT
 public:
@@ -27,20 +28,6 @@ public:
     // "旅に戻る": in front and active as well.
     void comeForward();
 
-    // The about page; its credits are ours, the frame of it is fixed.
-    static QString aboutText();
-
-    // The buttons.
-    void confirmResetTraining();
-    void showProfile();
-    void showAbout();
-    void showStoryPage1();
-    void showStoryPage2();
-    void fullResetPressed();
-    void openTraining();
-
-    QLabel* pageText = nullptr;
-
 signals:
     // "修行する": the title screen has hidden itself for the training screen.
     void trainingRequested();
@@ -50,9 +37,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPushButton* makeButton(const char* name, const QString& caption, int x, int y, int w, int h);
+    void createButtons();
+    void createHiddenControls();
+    QPushButton* makeButton(const char* name, const QString& caption, const QRect& rect);
+    void confirmResetTraining();
+    void openTraining();
 
     Progress& progress_;
+    QLabel* pageText_ = nullptr;
     std::function<bool()> closeHandler_;
     // Buttons outside the client area that no one sees or can click: they
     // exist only as stops of the keyboard focus, the first of them taking

@@ -1,5 +1,6 @@
 #include "training/TrainingScreen.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QTouchEvent>
 #include <exception>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/HitZoneControl.h"
@@ -96,9 +98,11 @@ QFont screenFont(const char* family, int pixelSize, bool bold)
     return font;
 }
 
-QString fromUtf8(std::string_view text)
+// A text of the rules in the player's language; with no translation
+// loaded, the text as the rules hold it.
+QString translated(const char* context, std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate(context, std::string(text).c_str());
 }
 
 QLabel* makeLabel(QWidget* parent, const LabelRow& row)
@@ -182,7 +186,7 @@ void TrainingScreen::createLabels()
 {
     storyLine_ = makeLabel(this, kStoryLine);
     instruction_ = makeLabel(this, kInstruction);
-    instruction_->setText(fromUtf8(kInstructionText));
+    instruction_->setText(translated(kStageRulesContext, kInstructionText));
 }
 
 void TrainingScreen::createButtons()
@@ -289,7 +293,7 @@ void TrainingScreen::applyScene(const StageScene& scene)
         image(StageImage::CompletedTarget)->setVisible(completion);
     }
     if (!scene.storyLine.empty())
-        storyLine_->setText(fromUtf8(scene.storyLine));
+        storyLine_->setText(translated(kStageRulesContext, scene.storyLine));
     if (scene.pictures)
         loadPictureSet(*scene.pictures);
 }
@@ -429,7 +433,7 @@ void TrainingScreen::applyMilestone(const MilestoneEffect& e)
 {
     if (!e.matched)
         return;
-    storyLine_->setText(QString::fromStdString(e.message));
+    storyLine_->setText(translated(kMilestonesContext, e.message));
     if (!e.portraitFile.empty())
         tryLoad(image(StageImage::Portrait), e.portraitFile);
     if (!e.swordFile.empty())

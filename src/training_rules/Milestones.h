@@ -10,6 +10,7 @@
 // One row of the story: what changes when the cut count reaches `count`.
 // Picture files are paths inside the game folder; empty means none.
 // A line break inside a message is '\n', which is what breaks a label's line.
+// The messages are marked for translation in the context below.
 struct Milestone {
     std::int32_t count;
     std::string_view message;
@@ -19,6 +20,7 @@ struct Milestone {
 
 // Counts 10 to 320 in steps of 10, and 185; the same in both stages.
 extern const std::array<Milestone, 33> kMilestones;
+inline constexpr char kMilestonesContext[] = "Milestones";
 
 constexpr std::int32_t kStageCuts = 320;
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform_base/Translatable.h"
 #include "state/Progress.h"
 #include "training_rules/Milestones.h"
 #include "training_rules/StagePictures.h"
@@ -27,9 +28,12 @@ struct StageScene {
     bool operator==(const StageScene&) const = default;
 };
 
-inline constexpr std::string_view kInstructionText = "マウスを絵の上で斜めに振り下ろしましょう";
-inline constexpr std::string_view kNoMoreTrainingText = "もう修行できません";
-inline constexpr std::string_view kSecondStageCallText = "弓矢狼！！！ゆるさぬ！";
+// The stage's texts, marked for translation in this context.
+inline constexpr char kStageRulesContext[] = "StageRules";
+inline constexpr std::string_view kInstructionText =
+    QT_TRANSLATE_NOOP("StageRules", "マウスを絵の上で斜めに振り下ろしましょう");
+inline constexpr std::string_view kNoMoreTrainingText = QT_TRANSLATE_NOOP("StageRules", "もう修行できません");
+inline constexpr std::string_view kSecondStageCallText = QT_TRANSLATE_NOOP("StageRules", "弓矢狼！！！ゆるさぬ！");
 
 // Each showing of the screen. A first stage shows the target, or the
 // completion picture once 320 cuts are made. The second stage starts from 0

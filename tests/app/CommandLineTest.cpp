@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fstream>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -7,14 +8,24 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+// usage.txt beside this test: the usage as the player reads it, kept apart
+// from the game's own text.
+const std::string kUsage = [] {
+    std::ifstream in(DARKEN_USAGE_FILE);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}();
+
 std::string refusal(const std::string& line)
 {
-    return "samurai-darken: " + line + "\n\n" + std::string(usageText());
+    return "samurai-darken: " + line + "\n\n" + kUsage;
 }
 
 TEST(CommandLine, ownOptionsAnswerQtsAreLeftToItAndEverythingElseIsAUsageError)
 {
-    const std::string usage(usageText());
+    const std::string usage = kUsage;
+    EXPECT_EQ(usageText(), kUsage);
     const struct {
         Args args;
         std::optional<int> status;

@@ -24,7 +24,7 @@ class Lifecycle : public GameFixture {
 protected:
     void start() { ASSERT_TRUE(startGame()); }
     bool closeTitle() { return title->close(); }
-    const NameList& names() const { return screens.game->names(); }
+    const NameList& names() const { return running->names(); }
 
     ModalAnswerer boxes;
 };
@@ -39,7 +39,7 @@ std::string line(const std::string& file, int n)
 
 TEST_F(Lifecycle, startsFromTheSaveAndClosingShowsTheFarewellThenSaves)
 {
-    game.write("dat/my.dat", TempGame::saveWith({{3, "100"}, {4, "57"}, {5, "3"}}));
+    game.write("dat/my.dat", saveWith({{3, "100"}, {4, "57"}, {5, "3"}}));
     start();
     EXPECT_TRUE(boxes.seen().empty()) << "no box on a clean start";
     EXPECT_EQ(progress->stage, 100);
@@ -72,7 +72,7 @@ TEST_F(Lifecycle, firstStartWithoutSaveReportsItAndSavesTheStartValues)
 
     boxes.then(ModalAnswerer::press(kOk));
     EXPECT_TRUE(closeTitle());
-    EXPECT_EQ(game.read("dat/my.dat"), TempGame::freshSave());
+    EXPECT_EQ(game.read("dat/my.dat"), freshSave());
 }
 
 TEST_F(Lifecycle, failedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain)

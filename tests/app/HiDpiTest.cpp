@@ -7,15 +7,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Screens.h"
-#include "TempGame.h"
+#include "GameFixture.h"
 
 namespace {
 
-TEST(HiDpi, screensDoubleWithSmoothPictures)
+class HiDpi : public GameFixture {};
+
+TEST_F(HiDpi, screensDoubleWithSmoothPictures)
 {
     ASSERT_EQ(qgetenv("QT_SCALE_FACTOR"), "2");
-    TempGame game;
     // A target of two hard colours: a smooth upscale blends them at the seam.
     QImage target(117, 261, QImage::Format_RGB32);
     target.fill(Qt::black);
@@ -24,10 +24,7 @@ TEST(HiDpi, screensDoubleWithSmoothPictures)
             target.setPixel(x, y, qRgb(255, 255, 255));
     ASSERT_TRUE(target.save(QString::fromStdString(game.path("cg/ki.bmp")), "BMP"));
 
-    Screens screens;
-    ASSERT_TRUE(screens.start(game));
-    TitleScreen* title = &screens.title();
-    TrainingScreen* training = &screens.training();
+    ASSERT_TRUE(startGame());
     const QPixmap titleShot = title->grab();
     EXPECT_EQ(titleShot.devicePixelRatio(), 2.0);
     EXPECT_EQ(titleShot.size(), QSize(738, 388));

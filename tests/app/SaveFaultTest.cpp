@@ -15,8 +15,7 @@
 #include <unistd.h>
 
 #include "ModalAnswer.h"
-#include "Screens.h"
-#include "TempGame.h"
+#include "GameFixture.h"
 
 namespace {
 
@@ -73,19 +72,18 @@ const QString kEndWithoutSaving = QStringLiteral(
     "またデータを保存できませんでした。\n"
     "保存せずに終了すると、今回の修行の成果は失われます。終了しますか？");
 
-class SaveFaults : public ::testing::Test {
+class SaveFaults : public GameFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screens.start(game, [this](int status) {
+        ASSERT_TRUE(startGame([this](int status) {
             // The moment the process would end: what is on disk then.
             ASSERT_FALSE(exitStatus) << "the process ends once";
             exitStatus = status;
             fileAtExit = game.read("dat/my.dat");
             folderAtExit = listFolder(game.path("dat"));
         }));
-        title = &screens.title();
-        screens.progress().cutCount = 12;
+        progress->cutCount = 12;
         before = game.read("dat/my.dat");
         fault = DiskFault{game.path("dat")};
     }
@@ -95,12 +93,9 @@ protected:
         return QTest::qWaitFor([this] { return exitStatus.has_value(); }, 3000);
     }
 
-    TempGame game;
     ModalAnswerer boxes;
-    Screens screens;
-    TitleScreen* title = nullptr;
     std::string before;
-    const std::string saved = TempGame::saveWith({{4, "12"}});
+    const std::string saved = saveWith({{4, "12"}});
     std::optional<int> exitStatus;
     std::string fileAtExit, folderAtExit;
 };

@@ -76,11 +76,11 @@ TEST(TeardownSignal, aSignalAfterTheClosesSaveEndsWithStatusZeroAndAWholeSave)
             TempGame game;
             TestFolder run;
             // Written back in the game's own form, so the file shows the save.
-            game.write("dat/my.dat", TempGame::saveWith({{4, "+27"}}));
+            game.write("dat/my.dat", saveWith({{4, "+27"}}));
             const int status = runEnding(game, run.path(), when, signal);
             const std::string at = std::string(when) + ", signal " + std::to_string(signal);
             EXPECT_EQ(describe(status), "exit 0") << at;
-            EXPECT_EQ(game.read("dat/my.dat"), TempGame::saveWith({{4, "27"}})) << at;
+            EXPECT_EQ(game.read("dat/my.dat"), saveWith({{4, "27"}})) << at;
             EXPECT_EQ(listFolder(game.path("dat")), "my.dat name.dat") << at;
             EXPECT_EQ(listFolder(run / "samurai-darken"), "") << at << ": the guard is given up";
         }

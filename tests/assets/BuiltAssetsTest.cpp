@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AssetFiles.h"
+#include "SaveBytes.h"
 
 namespace {
 
@@ -160,6 +161,13 @@ TEST(BuiltSounds, eachIsMono16BitPcmOfItsLengthWithHeadroomAndQuietEnds)
         EXPECT_LE(std::abs(w.samples.front()), 64);
         EXPECT_LE(std::abs(w.samples.back()), 64);
     }
+}
+
+// The save a new game folder gets, as the build writes it with the game's
+// own save code, is the hand-written one the tests check the game against.
+TEST(BuiltSaves, theFreshSaveHoldsTheStartUpValues)
+{
+    EXPECT_EQ(readWholeFile(DARKEN_FRESH_DAT_DIR "/my.dat"), freshSave());
 }
 
 }  // namespace

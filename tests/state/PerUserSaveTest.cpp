@@ -39,13 +39,13 @@ struct PlayerAndGame {
 TEST(PerUserSave, firstStartCopiesTheFreshSaveIntoAFolderForThePlayerAlone)
 {
     PlayerAndGame p;
-    p.game.write("dat/my.dat", TempGame::saveWith({{4, "7"}}));
+    p.game.write("dat/my.dat", saveWith({{4, "7"}}));
     Progress progress;
     NameList names;
     loadProgress(p.files, progress, names);
     EXPECT_EQ(progress.cutCount, 7);
     EXPECT_EQ(names[225], "name225");
-    EXPECT_EQ(readBytes(p.files.progress), TempGame::saveWith({{4, "7"}}));
+    EXPECT_EQ(readBytes(p.files.progress), saveWith({{4, "7"}}));
     for (const char* folder : {"data", "data/samurai-darken", "data/samurai-darken/dat"}) {
         struct stat st{};
         ASSERT_EQ(stat((p.home / folder).c_str(), &st), 0) << folder;
@@ -56,7 +56,7 @@ TEST(PerUserSave, firstStartCopiesTheFreshSaveIntoAFolderForThePlayerAlone)
     saveProgress(p.files, progress);
     loadProgress(p.files, progress, names);
     EXPECT_EQ(progress.cutCount, 12) << "the player's own save, not the fresh one";
-    EXPECT_EQ(p.game.read("dat/my.dat"), TempGame::saveWith({{4, "7"}}))
+    EXPECT_EQ(p.game.read("dat/my.dat"), saveWith({{4, "7"}}))
         << "the game folder is never written";
 }
 
@@ -97,7 +97,7 @@ TEST(PerUserSave, aDataHomeThatCannotBeMadeStartsFreshAndTheSaveSaysWhy)
         if (result == kCannotDropRoot)
             continue;
         EXPECT_EQ(result, c.error);
-        EXPECT_EQ(game.read("dat/my.dat"), TempGame::freshSave());
+        EXPECT_EQ(game.read("dat/my.dat"), freshSave());
     }
 }
 

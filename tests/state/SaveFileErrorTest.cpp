@@ -69,24 +69,32 @@ TEST(SaveFileErrors, tooManyOpenFiles)
 }
 
 // Causes that a test cannot easily bring about on this machine, by number.
+// Each text is also kept as the translation tools know it, with "%1" where
+// the number goes.
 TEST(SaveFileErrors, errorNumbersMapToTheirTexts)
 {
     TestFolder root;
     const std::string path = root / "my.dat";
-    const std::pair<int, std::string> cases[] = {
-        {ENFILE, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます"},
-        {EACCES, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
-        {EPERM, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
-        {EROFS, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
-        {EIO, "I/O ｴﾗｰ (5)"},
-        {ENOSPC, "I/O ｴﾗｰ (28)"},
+    const struct {
+        int err;
+        std::string text;
+        std::string sourceText;
+    } cases[] = {
+        {ENFILE, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます", "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます"},
+        {EACCES, "ﾌｧｲﾙへのｱｸｾｽが拒否されました", "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+        {EPERM, "ﾌｧｲﾙへのｱｸｾｽが拒否されました", "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+        {EROFS, "ﾌｧｲﾙへのｱｸｾｽが拒否されました", "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
+        {EIO, "I/O ｴﾗｰ (5)", "I/O ｴﾗｰ (%1)"},
+        {ENOSPC, "I/O ｴﾗｰ (28)", "I/O ｴﾗｰ (%1)"},
     };
-    for (const auto& [err, text] : cases) {
-        SCOPED_TRACE(err);
-        const FileError e = fileErrorFor(err, path);
-        EXPECT_EQ(e.what(), text);
-        EXPECT_EQ(e.code(), err);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        const FileError e = fileErrorFor(c.err, path);
+        EXPECT_EQ(e.what(), c.text);
+        EXPECT_EQ(e.sourceText(), c.sourceText);
+        EXPECT_EQ(e.code(), c.err);
     }
+    EXPECT_EQ(notANumberError().sourceText(), std::string("入力値が数値ではありません"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "SaveBytes.h"
 #include "TestFolder.h"
 #include "state/SaveFile.h"
 #include "state/SaveFormat.h"
@@ -105,16 +106,10 @@ const Progress kEmpty{};
 
 TEST(SaveFileLoad, filesBecomeTheRecordOrStopAtTheFirstError)
 {
-    const std::string zeros513 = [] {
-        std::string s;
-        for (int i = 0; i < 513; ++i)
-            s += "0\r\n";
-        return s;
-    }();
     const LoadCase cases[] = {
         {"empty file loads as all empty and 0, presetValue too", "", nameDat(226), "",
          [](Progress& s) { s = kEmpty; }, namesUpTo(226)},
-        {"a fresh save gives the start-up values", "\r\n0\r\n0\r\n0\r\n999\r\n\r\n\r\n\r\n" + zeros513,
+        {"a fresh save gives the start-up values", freshSave(),
          nameDat(226), "", [](Progress& s) { s = kEmpty; s.presetValue = 999; }, namesUpTo(226)},
         {"letters on line 2 keep everything after firstText", lines({"line one", "abc", "5", "6"}),
          nameDat(226), kNotANumber, [](Progress& s) { s.firstText = "line one"; }, oldNames()},
@@ -184,7 +179,9 @@ TEST(SaveFileLoad, filesBecomeTheRecordOrStopAtTheFirstError)
          namesUpTo(226)},
         {"missing my.dat changes nothing and leaves name.dat unread", std::nullopt, nameDat(226), kNotFound,
          [](Progress&) {}, oldNames()},
-        {"missing name.dat after a full my.dat", headerLines() + zeros513, std::nullopt, kNotFound,
+        {"missing name.dat after a full my.dat",
+         saveWith({{1, "first"}, {2, "1"}, {3, "2"}, {4, "3"}, {5, "4"}, {6, "e1"}, {7, "e2"}, {8, "e3"}}),
+         std::nullopt, kNotFound,
          [](Progress& s) { s = kEmpty; loadedHeader(s); }, oldNames()},
         {"a short name.dat empties the entries past its end", "", nameDat(3), "", [](Progress& s) { s = kEmpty; },
          namesUpTo(3)},

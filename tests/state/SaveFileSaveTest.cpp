@@ -9,6 +9,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "SaveBytes.h"
 #include "TestFolder.h"
 #include "platform_base/GameFolder.h"
 #include "state/SaveFile.h"
@@ -17,14 +18,6 @@ namespace {
 
 const std::string kAccessDenied = "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
 const std::string kBadFileName = "不正なﾌｧｲﾙ名です";
-
-std::string freshSaveBytes()
-{
-    std::string out = "\r\n0\r\n0\r\n0\r\n999\r\n\r\n\r\n\r\n";
-    for (int i = 0; i < 513; ++i)
-        out += "0\r\n";
-    return out;
-}
 
 Progress startupState()
 {
@@ -62,7 +55,7 @@ TEST(SaveFileSave, freshStartWritesStartupValuesInCanonicalForm)
 {
     SaveFolder f;
     saveProgressTo(f.myDat, startupState());
-    EXPECT_EQ(readBytes(f.myDat), freshSaveBytes());
+    EXPECT_EQ(readBytes(f.myDat), freshSave());
 }
 
 TEST(SaveFileSave, handEditedFileIsWrittenBackInCanonicalForm)
@@ -76,10 +69,7 @@ TEST(SaveFileSave, handEditedFileIsWrittenBackInCanonicalForm)
     loadProgressFrom(f.myDat, f.dat + "/name.dat", state, names);
     saveProgressTo(f.myDat, state);
 
-    std::string expected = "name \r\n5\r\n16\r\n0\r\n999\r\n\r\n\r\n\r\n0\r\n255\r\n255\r\n";
-    for (int i = 3; i < 513; ++i)
-        expected += "0\r\n";
-    EXPECT_EQ(readBytes(f.myDat), expected);
+    EXPECT_EQ(readBytes(f.myDat), saveWith({{1, "name "}, {2, "5"}, {3, "16"}, {10, "255"}, {11, "255"}}));
 }
 
 TEST(SaveFileSave, saveThenLoadGivesTheSameRecordAndTheSameBytes)
@@ -106,7 +96,7 @@ TEST(SaveFileSave, replacingLeavesNoOtherFileBehind)
     writeBytes(f.myDat, "old");
     saveProgressTo(f.myDat, sampleRecord());
     saveProgressTo(f.myDat, startupState());
-    EXPECT_EQ(readBytes(f.myDat), freshSaveBytes());
+    EXPECT_EQ(readBytes(f.myDat), freshSave());
     EXPECT_EQ(listFolder(f.dat), "my.dat");
 }
 
@@ -175,7 +165,7 @@ std::string saveWithTinyFileLimit(const std::string& path)
 TEST(SaveFileSave, failedWriteKeepsThePreviousFileByteForByte)
 {
     SaveFolder f;
-    const std::string previous = freshSaveBytes(); // longer than the limit
+    const std::string previous = freshSave(); // longer than the limit
     writeBytes(f.myDat, previous);
     EXPECT_EQ(saveWithTinyFileLimit(f.myDat), "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
     EXPECT_EQ(readBytes(f.myDat), previous);
@@ -244,7 +234,7 @@ TEST(SaveFileSave, aLinkedSaveFileIsWrittenWhereItPoints)
     std::filesystem::create_symlink(real, f.myDat);
     saveProgressTo(f.myDat, startupState());
     EXPECT_TRUE(std::filesystem::is_symlink(f.myDat));
-    EXPECT_EQ(readBytes(real), freshSaveBytes());
+    EXPECT_EQ(readBytes(real), freshSave());
 }
 
 TEST(SaveFileSave, progressGoesToTheDatFolderOfTheGameFolder)
@@ -262,7 +252,7 @@ TEST(SaveFileSave, progressGoesToTheDatFolderOfTheGameFolder)
     EXPECT_EQ(names[0], "first name");
 
     saveProgress(SaveFiles::besideGame(folder), startupState());
-    EXPECT_EQ(readBytes(f.myDat), freshSaveBytes());
+    EXPECT_EQ(readBytes(f.myDat), freshSave());
 }
 
 } // namespace

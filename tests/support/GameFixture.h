@@ -1,40 +1,28 @@
 #pragma once
 
-// A test with a whole game in a throw-away game folder: the screens and the
-// progress record are at hand once the game is created.
+// A test with a whole game in a throw-away game folder, made as start-up
+// makes it and destroyed in the game's own order; its screens and progress
+// record are at hand once it is made.
 
 #include <gtest/gtest.h>
+#include <memory>
 
-#include "Screens.h"
 #include "TempGame.h"
+#include "app/Game.h"
+#include "title/TitleScreen.h"
+#include "training/TrainingScreen.h"
 
 class GameFixture : public ::testing::Test {
 protected:
-    // The game with its title screen still hidden.
-    void createGame()
-    {
-        screens.create(game);
-        reach();
-    }
+    // The game with its title screen still hidden. `exit` ends the process
+    // after an ending that is not a close.
+    void createGame(Game::ProcessExit exit = Game::exitAtOnce);
     // The game with its title screen shown; false if it never appeared.
-    bool startGame()
-    {
-        const bool shown = screens.start(game);
-        reach();
-        return shown;
-    }
+    bool startGame(Game::ProcessExit exit = Game::exitAtOnce);
 
     TempGame game;
-    Screens screens;
+    std::unique_ptr<Game> running;
     TitleScreen* title = nullptr;
     TrainingScreen* training = nullptr;
     Progress* progress = nullptr;
-
-private:
-    void reach()
-    {
-        title = &screens.title();
-        training = &screens.training();
-        progress = &screens.progress();
-    }
 };

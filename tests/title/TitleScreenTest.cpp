@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "Children.h"
 #include "ModalAnswer.h"
 #include "GameFixture.h"
 #include "Touch.h"
@@ -24,7 +25,7 @@ protected:
 
     QPushButton* button(const char* name)
     {
-        return title->findChild<QPushButton*>(QString::fromUtf8(name));
+        return child<QPushButton>(title, name);
     }
     QString focused() const
     {
@@ -33,7 +34,7 @@ protected:
     }
     QString page() const
     {
-        return title->pageText->text();
+        return child<QLabel>(title, "pageText")->text();
     }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
