@@ -120,6 +120,24 @@ void addScaled(Signal& into, const Signal& part, double weight)
     }
 }
 
+struct Part {
+    const Signal& signal;
+    double weight;
+};
+
+// The parts summed by their weights, then saturated with tanh(drive * v),
+// which lifts the quieter stretches without raising the peak.
+Signal saturatedMix(std::initializer_list<Part> parts, double drive)
+{
+    Signal mix(parts.begin()->signal.size(), 0.0);
+    for (const Part& part : parts)
+        addScaled(mix, part.signal, part.weight);
+    for (double& v : mix) {
+        v = std::tanh(drive * v);
+    }
+    return mix;
+}
+
 // Raised-cosine fades, so the sound starts and ends on silence (no click).
 void fade(Signal& s, double seconds)
 {
@@ -188,16 +206,8 @@ Signal cut()
         normalisePeak(thud, 1.0);
     }
 
-    Signal mix = silence(kLength);
-    addScaled(mix, swish, 0.75);
-    addScaled(mix, ring, 0.45);
-    addScaled(mix, thud, 0.55);
-    // Saturation lifts the short swish towards the long thunder's loudness
-    // without raising the peak.
-    for (double& v : mix) {
-        v = std::tanh(2.2 * v);
-    }
-    return mix;
+    // Saturation lifts the short swish towards the long thunder's loudness.
+    return saturatedMix({{swish, 0.75}, {ring, 0.45}, {thud, 0.55}}, 2.2);
 }
 
 Signal thunder()
@@ -262,14 +272,8 @@ Signal thunder()
         normalisePeak(body, 1.0);
     }
 
-    Signal mix = silence(kLength);
-    addScaled(mix, crack, 0.8);
-    addScaled(mix, rumble, 1.0);
-    addScaled(mix, body, 0.35);
-    // A gentle saturation thickens the roll against the sharp crack.
-    for (double& v : mix) {
-        v = std::tanh(1.6 * v);
-    }
+    // A gentler saturation thickens the roll against the sharp crack.
+    Signal mix = saturatedMix({{crack, 0.8}, {rumble, 1.0}, {body, 0.35}}, 1.6);
     // The last roll fades out rather than stopping.
     const size_t tail = static_cast<size_t>(0.15 * kRate);
     for (size_t i = 0; i < tail; ++i) {

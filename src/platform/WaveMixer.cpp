@@ -151,7 +151,7 @@ struct WaveMixer::Impl {
 
     static constexpr int kProbeIntervalMs = 1000;
 
-    // The Activated property; the device may be lost while it holds.
+    // What setActivated asked for; the device may be lost while it holds.
     bool activated = false;
     Device state = Device::Closed;
     // Read by the callback, which runs only while it is set.

@@ -1,50 +1,45 @@
 #include <gtest/gtest.h>
 
+#include "TestFolder.h"
 #include "state/Progress.h"
 
 namespace {
 
 Progress playedRecord()
 {
-    Progress s;
-    s.firstText = "t";
-    s.maxDistance = 77;
-    s.stage = 100;
-    s.cutCount = 57;
-    s.presetValue = 5;
-    s.extraText1 = "x";
-    s.byteTable[3] = 9;
-    return s;
+    return {.firstText = "t", .maxDistance = 77, .stage = 100, .cutCount = 57, .presetValue = 5,
+            .extraText1 = "x", .extraText2 = "", .extraText3 = "", .byteTable = {0, 0, 0, 9}};
 }
 
-TEST(ProgressResets, resetTrainingClearsTheCountAndKeepsTheStage)
+TEST(ProgressResets, eachSetsItsOwnFieldsAndNothingElse)
 {
-    Progress s = playedRecord();
-    resetTraining(s);
-    Progress expected = playedRecord();
-    expected.cutCount = 0;
-    expected.presetValue = 999;
-    EXPECT_EQ(s, expected);
-}
-
-TEST(ProgressResets, resetMaxDistanceChangesNothingElse)
-{
-    Progress s = playedRecord();
-    resetMaxDistance(s);
-    Progress expected = playedRecord();
-    expected.maxDistance = 200;
-    EXPECT_EQ(s, expected);
-}
-
-TEST(ProgressResets, startupDefaultsSetOnlyTheirThreeFields)
-{
-    Progress s = playedRecord();
-    setStartupDefaults(s);
-    Progress expected = playedRecord();
-    expected.firstText.clear();
-    expected.stage = 0;
-    expected.presetValue = 999;
-    EXPECT_EQ(s, expected);
+    const struct {
+        const char* what;
+        void (*apply)(Progress&);
+        // Turns the played record into the expected one.
+        void (*expect)(Progress&);
+    } cases[] = {
+        {"resetTraining clears the count and keeps the stage", resetTraining,
+         [](Progress& s) {
+             s.cutCount = 0;
+             s.presetValue = 999;
+         }},
+        {"resetMaxDistance", resetMaxDistance, [](Progress& s) { s.maxDistance = 200; }},
+        {"the start-up defaults set their three fields", setStartupDefaults,
+         [](Progress& s) {
+             s.firstText.clear();
+             s.stage = 0;
+             s.presetValue = 999;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Progress s = playedRecord();
+        c.apply(s);
+        Progress expected = playedRecord();
+        c.expect(expected);
+        EXPECT_EQ(s, expected) << describe(s);
+    }
 }
 
 } // namespace
