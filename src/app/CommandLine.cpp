@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr std::string_view kUsage = QT_TRANSLATE_NOOP("CommandLine",
+const char* const kContext = "CommandLine";
+
+const char* const kUsage = QT_TRANSLATE_NOOP("CommandLine",
     "使い方: samurai-darken [オプション]\n"
     "侍ダルケン: マウスを的の上で斜めに振り下ろして、剣の修行をするゲームです。\n"
     "\n"
@@ -71,9 +73,10 @@ bool takesNextArgument(const QtArgument& a)
     return a.option->takesValue && !a.valueJoined;
 }
 
-int refuse(std::string_view why, const std::string& arg, std::ostream& err)
+int refuse(const char* why, const std::string& arg, std::ostream& err, const Translate& translate)
 {
-    err << "samurai-darken: " << why << ": " << arg << "\n\n" << kUsage;
+    err << "samurai-darken: " << translate(kContext, why) << ": " << arg << "\n\n"
+        << translate(kContext, kUsage);
     return 2;
 }
 
@@ -85,12 +88,12 @@ std::string_view usageText()
 }
 
 std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::string_view version,
-                                     std::ostream& out, std::ostream& err)
+                                     std::ostream& out, std::ostream& err, const Translate& translate)
 {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            out << kUsage;
+            out << translate(kContext, kUsage);
             return 0;
         }
         if (arg == "--version") {
@@ -98,13 +101,13 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
             return 0;
         }
         if (arg.size() < 2 || arg[0] != '-')
-            return refuse(kExtraArgument, arg, err);
+            return refuse(kExtraArgument, arg, err, translate);
         const QtArgument qt = qtArgument(arg);
         if (!qt.option)
-            return refuse(kUnknownOption, arg, err);
+            return refuse(kUnknownOption, arg, err, translate);
         // Skipped as Qt skips it: "-qwindowtitle --help" is a title.
         if (takesNextArgument(qt) && ++i == args.size())
-            return refuse(kMissingValue, arg, err);
+            return refuse(kMissingValue, arg, err, translate);
     }
     return std::nullopt;
 }
@@ -123,9 +126,10 @@ bool choosesPlatform(const std::vector<std::string>& args)
     return false;
 }
 
-std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::ostream& err)
+std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::ostream& err,
+                                   const Translate& translate)
 {
     if (args.size() > 1)
-        return refuse(kNotOnThisDisplay, args[1], err);
+        return refuse(kNotOnThisDisplay, args[1], err, translate);
     return std::nullopt;
 }

@@ -6,14 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform_base/Translatable.h"
+
 // The whole command line, looked at before Qt exists, so that no answer
 // needs a display or touches a file: --help (-h) and --version print and
 // end the program; Qt's own options (ours is a list of those Qt 6 takes)
 // are left to it; anything else, and a Qt option without its value, is a
 // usage error: the usage on standard error and status 2. Returns the exit
-// status to end with, or nothing to go on.
+// status to end with, or nothing to go on. What it prints is in the
+// language `translate` gives.
 std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::string_view version,
-                                     std::ostream& out, std::ostream& err);
+                                     std::ostream& out, std::ostream& err,
+                                     const Translate& translate = untranslated);
 
 // Whether the command line chooses Qt's platform (-platform NAME).
 bool choosesPlatform(const std::vector<std::string>& args);
@@ -21,7 +25,8 @@ bool choosesPlatform(const std::vector<std::string>& args);
 // What is left after Qt has taken its own options: an option on our list
 // that the platform in use does not take (-display where there is no X),
 // refused with the usage and status 2.
-std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::ostream& err);
+std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::ostream& err,
+                                   const Translate& translate = untranslated);
 
-// The text of --help.
+// The text of --help, as written.
 std::string_view usageText();

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform_base/RegularFile.h"
+#include "platform_base/Translatable.h"
 #include "platform/SaveGuard.h"
 #include "platform/TerminationSignals.h"
 #include "sound/GameSound.h"
@@ -26,13 +27,8 @@ namespace {
 // icon theme.
 const char* const kDesktopName = "samurai-darken";
 
-// Told by a start that found the game already running for its save.
-const char* const kAlreadyRunning = "samurai-darken: 侍ダルケンはもう起動しています\n";
-
-// Asked at a close whose save failed again.
-const char* const kEndWithoutSaving =
-    "またデータを保存できませんでした。\n"
-    "保存せずに終了すると、今回の修行の成果は失われます。終了しますか？";
+// Where the game writes to standard error, its lines begin with its name.
+const char* const kLinePrefix = "samurai-darken: ";
 
 // On X11 the session manager's last word to a client, "die", reaches Qt as
 // a Quit event for the application, which would close the windows as a
@@ -66,7 +62,7 @@ private:
 QString playerText(const FileError& e)
 {
     const QString text = QCoreApplication::translate(kFileErrorContext, e.sourceText());
-    return text.contains(QLatin1String("%1")) ? text.arg(e.code()) : text;
+    return QString::fromStdString(withValues(text.toStdString(), {std::to_string(e.code())}));
 }
 
 } // namespace
@@ -103,8 +99,9 @@ Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
 
 void Game::setUpSound()
 {
-    sound_ = std::make_unique<GameSound>(folder_, GameSound::Device::Opened,
-                                         StreamLabels{"侍ダルケン", "効果音", kDesktopName});
+    sound_ = std::make_unique<GameSound>(
+        folder_, GameSound::Device::Opened,
+        StreamLabels{gameName().toStdString(), tr("効果音").toStdString(), kDesktopName});
 }
 
 void Game::loadSaves()
@@ -161,7 +158,7 @@ Game::~Game()
 
 bool Game::closeTitle()
 {
-    showMessage(QStringLiteral("剣上達したぞ！"));
+    showMessage(tr("剣上達したぞ！"));
     try {
         saveProgress(files_, progress_);
     } catch (const FileError& e) {
@@ -171,7 +168,8 @@ bool Game::closeTitle()
         // not hold the player, who may then end without saving.
         if (++failedClosesInARow_ < 2)
             return false;
-        closed_ = askYesNo(QString::fromUtf8(kEndWithoutSaving));
+        closed_ = askYesNo(tr("またデータを保存できませんでした。\n"
+                              "保存せずに終了すると、今回の修行の成果は失われます。終了しますか？"));
         return closed_;
     }
     closed_ = true;
@@ -199,8 +197,9 @@ bool Game::saveWithoutBox()
     try {
         saveProgress(files_, progress_);
     } catch (const FileError& e) {
-        std::fprintf(stderr, "samurai-darken: cannot save %s: %s\n",
-                     files_.progress.c_str(), playerText(e).toUtf8().constData());
+        const std::string line = withValues(tr("cannot save %1: %2").toStdString(),
+                                            {files_.progress, playerText(e).toStdString()});
+        std::fprintf(stderr, "%s%s\n", kLinePrefix, line.c_str());
         return false;
     }
     failedClosesInARow_ = 0;
@@ -231,6 +230,11 @@ QIcon gameIcon(const GameFolder& folder)
 }
 
 } // namespace
+
+QString gameName()
+{
+    return Game::tr("侍ダルケン");
+}
 
 void bringGameForward()
 {
@@ -265,12 +269,14 @@ int runGame(QApplication& app)
     SaveGuard guard;
     const auto place = SaveGuardPlace::forSave(std::getenv("XDG_RUNTIME_DIR"), files.progress);
     if (guard.take(place) == SaveGuard::Outcome::HeldElsewhere) {
-        std::fputs(kAlreadyRunning, stderr);
+        // Told by a start that found the game already running for its save.
+        std::fprintf(stderr, "%s%s\n", kLinePrefix,
+                     Game::tr("侍ダルケンはもう起動しています").toUtf8().constData());
         return 0;
     }
     QObject::connect(&guard, &SaveGuard::comeForwardAsked, &guard, &bringGameForward);
 
-    setApplicationTitle(QStringLiteral("侍ダルケン"));
+    setApplicationTitle(gameName());
     // No application display name: Qt would append it to every caption.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
     QGuiApplication::setWindowIcon(gameIcon(folder));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,7 @@ class TrainingScreen;
 // The whole game for one run: the progress record and the name list, the
 // mixer and the sound effects, and the two screens, wired together.
 class Game {
+    Q_DECLARE_TR_FUNCTIONS(Game)
 public:
     // Ends the process with a status once an ending has saved; tests give
     // one that records the status instead.
@@ -90,6 +92,10 @@ private:
     std::unique_ptr<TerminationSignals> terminationSignals_;
     std::unique_ptr<QObject> sessionEndWatch_;
 };
+
+// The game's name in the player's language: the caption of the message
+// boxes, and what the desktop's volume control calls its sound.
+QString gameName();
 
 // The window the player has to answer comes forward: a box, or the
 // training screen, shown modally over the title screen, or else the title

@@ -25,7 +25,8 @@ const char* choosePlatform(bool userChose, bool haveX, bool haveWayland)
     return nullptr;
 }
 
-std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err)
+std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err,
+                                      const Translate& translate)
 {
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
@@ -34,7 +35,7 @@ std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err)
     const bool userChose = set("QT_QPA_PLATFORM") || choosesPlatform({argv, argv + argc});
     const bool haveX = set("DISPLAY"), haveWayland = set("WAYLAND_DISPLAY");
     if (!userChose && !haveX && !haveWayland) {
-        err << "samurai-darken: " << kNoDisplay << "\n";
+        err << "samurai-darken: " << translate("PlatformChoice", kNoDisplay) << "\n";
         return 1;
     }
     if (const char* platform = choosePlatform(userChose, haveX, haveWayland))

@@ -5,18 +5,25 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/PlatformChoice.h"
+#include "language/Translation.h"
 
 int main(int argc, char* argv[])
 {
-    if (const auto status = handleCommandLine({argv, argv + argc}, kGameVersion, std::cout, std::cerr))
+    // Chosen first: the command line answers in it before Qt starts.
+    const Translation translation = Translation::forPlayer();
+    const Translate translate = [&translation](const char* context, const char* source) {
+        return translation.utf8Text(context, source);
+    };
+    if (const auto status = handleCommandLine({argv, argv + argc}, kGameVersion, std::cout, std::cerr, translate))
         return *status;
-    if (const auto status = prepareEnvironment(argc, argv, std::cerr))
+    if (const auto status = prepareEnvironment(argc, argv, std::cerr, translate))
         return *status;
     QApplication app(argc, argv);
+    translation.install();
     std::vector<std::string> left;
     for (const QString& arg : QCoreApplication::arguments())
         left.push_back(arg.toStdString());
-    if (const auto status = refuseLeftovers(left, std::cerr))
+    if (const auto status = refuseLeftovers(left, std::cerr, translate))
         return *status;
     return runGame(app);
 }

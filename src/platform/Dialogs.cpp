@@ -31,8 +31,8 @@ bool yesNoBox(const QString& caption, const QString& text, const char* name, boo
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton);
     box.setObjectName(QString::fromUtf8(name));
-    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("Dialogs", "はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("Dialogs", "いいえ(&N)"), QMessageBox::NoRole);
     yes->setObjectName(QStringLiteral("yes"));
     no->setObjectName(QStringLiteral("no"));
     box.setDefaultButton(yesIsDefault ? yes : no);
@@ -80,7 +80,7 @@ void showUnhandledError(const char* errorClass, const std::exception& error)
 
 bool confirmYesNo(const QString& text)
 {
-    return yesNoBox(QStringLiteral("確認"), text, "ConfirmBox", true);
+    return yesNoBox(QCoreApplication::translate("Dialogs", "確認"), text, "ConfirmBox", true);
 }
 
 bool askYesNo(const QString& text)

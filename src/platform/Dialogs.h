@@ -21,7 +21,8 @@ void showErrorBox(const QString& message);
 void showUnhandledError(const char* errorClass, const std::exception& error);
 
 // The confirmation box: title "確認", question icon, buttons "はい(&Y)" and
-// "いいえ(&N)", Yes the default and No the cancel; true only for Yes.
+// "いいえ(&N)" (in the player's language, as every caption here), Yes the
+// default and No the cancel; true only for Yes.
 bool confirmYesNo(const QString& text);
 
 // A question where "はい" is the step that cannot be undone: the same box

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 // Marks a text the player sees in code that includes no Qt, so that Qt's
 // translation tools (lupdate, which looks for this name) find it with its
 // context. The text itself stays as written; where a screen shows it, it
@@ -9,3 +14,20 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
+
+// A marked text in the player's language, given its context and its text as
+// marked (UTF-8), for code that answers before Qt translates anything (the
+// command line, the start without a display).
+using Translate = std::function<std::string(const char* context, const char* source)>;
+
+// The texts as written, in the game's own language.
+inline std::string untranslated(const char*, const char* source)
+{
+    return source;
+}
+
+// `text` with each %1 ... %9 replaced by the value of its number, in one
+// pass and byte for byte: a translation may leave a place out or change the
+// order of the places, and a value containing "%2" stays as it is. A place
+// without a value stays as written.
+std::string withValues(std::string_view text, const std::vector<std::string>& values);

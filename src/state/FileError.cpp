@@ -21,17 +21,10 @@ bool isFolder(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string withNumber(std::string text, int code)
-{
-    if (const auto at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(code));
-    return text;
-}
-
 } // namespace
 
 FileError::FileError(int code, const char* text)
-    : std::runtime_error(withNumber(text, code)), code_(code), sourceText_(text)
+    : std::runtime_error(withValues(text, {std::to_string(code)})), code_(code), sourceText_(text)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "title/TitleScreen.h"
 
 #include <QCloseEvent>
+#include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -8,10 +9,13 @@
 #include <QStyle>
 #include <QWindow>
 #include <functional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "GameFacts.h"
 #include "platform/Dialogs.h"
+#include "platform_base/Translatable.h"
 
 namespace {
 
@@ -26,27 +30,40 @@ QFont gothic(int pixels, bool bold)
 }
 
 // Page texts keep the line breaks of the story as '\n'; two in a row leave
-// an empty line.
-const char* const kProfile =
+// an empty line. They are translated where they are shown.
+const char* const kProfile = QT_TRANSLATE_NOOP("TitleScreen",
     "侍ダルケン\n\n本名：ダルケン・雷像\n年齢：４８歳、男、人斬り\n"
-    "刀：名刀「風林火山」(後にベルタ・ゴウに受け継がれたという";
-const char* const kStory1 =
+    "刀：名刀「風林火山」(後にベルタ・ゴウに受け継がれたという");
+const char* const kStory1 = QT_TRANSLATE_NOOP("TitleScreen",
     "侍ダルケンの生い立ち（１ｐ）\n\n"
     "幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。"
-    "そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････";
-const char* const kStory2 =
+    "そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････");
+const char* const kStory2 = QT_TRANSLATE_NOOP("TitleScreen",
     "侍ダルケンの生い立ち（２ｐ）\n\n"
     "その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。"
-    "以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。";
+    "以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。");
+
+// A text of this screen in the player's language, its places filled.
+QString screenText(const char* source, const std::vector<std::string>& values = {})
+{
+    const QString text = TitleScreen::tr(source);
+    return values.empty() ? text : QString::fromStdString(withValues(text.toStdString(), values));
+}
 
 // The about page; its credits are the build's (GameFacts.h), the frame of
 // them is fixed.
 QString aboutText()
 {
-    const QString madeOn = QStringLiteral("%1年%2月%3日").arg(kReleaseYear).arg(kReleaseMonth).arg(kReleaseDay);
-    return QStringLiteral("ＡＢＯＵＴ\n\nつくった人：%1／%2\nつくった日：%3\nｂｙ %1\n\ne-mail:%4")
-        .arg(QString::fromUtf8(kTeamName), QString::fromUtf8(kMaintainers), madeOn,
-             QString::fromUtf8(kContactAddress));
+    const QDate made(kReleaseYear, kReleaseMonth, kReleaseDay);
+    //: %1 the team, %2 its maintainers, %3 %4 %5 the year, month and day
+    //: of making, %6 the address to write to, %7 the day of making as
+    //: 2026-12-19.
+    return screenText(QT_TRANSLATE_NOOP("TitleScreen",
+                                        "ＡＢＯＵＴ\n\nつくった人：%1／%2\nつくった日：%3年%4月%5日\n"
+                                        "ｂｙ %1\n\ne-mail:%6"),
+                      {kTeamName, kMaintainers, std::to_string(kReleaseYear), std::to_string(kReleaseMonth),
+                       std::to_string(kReleaseDay), kContactAddress,
+                       made.toString(Qt::ISODate).toStdString()});
 }
 
 } // namespace
@@ -58,11 +75,12 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("侍ダルケンの修行 ｂｙ ") + QString::fromUtf8(kTeamName));
+    //: %1 the team that made the game.
+    setWindowTitle(screenText(QT_TR_NOOP("侍ダルケンの修行 ｂｙ %1"), {kTeamName}));
     setFixedSize(369, 194);
     setFont(gothic(12, false));
 
-    pageText_ = new QLabel(QStringLiteral("侍・ダルケンの修行！！"), this);
+    pageText_ = new QLabel(tr("侍・ダルケンの修行！！"), this);
     pageText_->setObjectName(QStringLiteral("pageText"));
     pageText_->setGeometry(0, 0, 265, 193);
     pageText_->setFont(gothic(15, true));
@@ -82,26 +100,25 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
 
 void TitleScreen::createButtons()
 {
-    auto page = [this](const char* text) { return [this, text] { pageText_->setText(QString::fromUtf8(text)); }; };
+    auto page = [this](const char* text) { return [this, text] { pageText_->setText(tr(text)); }; };
     const struct {
         const char* name;
         const char* caption;
         QRect rect;
         std::function<void()> pressed;
     } rows[] = {
-        {"resetButton", "初期化", {268, 0, 101, 33}, [this] { confirmResetTraining(); }},
-        {"story1Button", "説明１ｐ", {268, 32, 53, 33}, page(kStory1)},
-        {"story2Button", "説明２ｐ", {320, 32, 49, 33}, page(kStory2)},
-        {"profileButton", "侍・ダルケン", {268, 64, 101, 33}, page(kProfile)},
-        {"aboutButton", "ＡＢＯＵＴ", {268, 96, 101, 33}, [this] { pageText_->setText(aboutText()); }},
-        {"trainButton", "修行する", {268, 128, 101, 65}, [this] { openTraining(); }},
+        {"resetButton", QT_TR_NOOP("初期化"), {268, 0, 101, 33}, [this] { confirmResetTraining(); }},
+        {"story1Button", QT_TR_NOOP("説明１ｐ"), {268, 32, 53, 33}, page(kStory1)},
+        {"story2Button", QT_TR_NOOP("説明２ｐ"), {320, 32, 49, 33}, page(kStory2)},
+        {"profileButton", QT_TR_NOOP("侍・ダルケン"), {268, 64, 101, 33}, page(kProfile)},
+        {"aboutButton", QT_TR_NOOP("ＡＢＯＵＴ"), {268, 96, 101, 33}, [this] { pageText_->setText(aboutText()); }},
+        {"trainButton", QT_TR_NOOP("修行する"), {268, 128, 101, 65}, [this] { openTraining(); }},
         // Outside the client area: never seen, never reached by the mouse,
         // but a stop of the keyboard focus.
-        {"fullResetButton", "完全初期化", {376, 12, 77, 33}, [this] { resetMaxDistance(progress_); }},
+        {"fullResetButton", QT_TR_NOOP("完全初期化"), {376, 12, 77, 33}, [this] { resetMaxDistance(progress_); }},
     };
     for (const auto& row : rows)
-        connect(makeButton(row.name, QString::fromUtf8(row.caption), row.rect), &QPushButton::clicked, this,
-                row.pressed);
+        connect(makeButton(row.name, tr(row.caption), row.rect), &QPushButton::clicked, this, row.pressed);
     findChild<QPushButton*>(QStringLiteral("trainButton"))->setFont(gothic(16, true));
 }
 
@@ -112,29 +129,29 @@ void TitleScreen::createHiddenControls()
     // measuring would load a font before the window is first shown, for
     // labels that are never seen.
     for (auto [name, text, x, y, w] : {
-             std::tuple{"secretModeLabel", "ヒミツモード", 380, 0, 61},
-             std::tuple{"fullResetLabel", "最大距離データも初期値に戻します。", 452, 16, 186},
+             std::tuple{"secretModeLabel", QT_TR_NOOP("ヒミツモード"), 380, 0, 61},
+             std::tuple{"fullResetLabel", QT_TR_NOOP("最大距離データも初期値に戻します。"), 452, 16, 186},
          }) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
+        auto* label = new QLabel(tr(text), this);
         label->setObjectName(QString::fromUtf8(name));
         label->setFont(gothic(12, true));
         label->setAutoFillBackground(true);
         QPalette pal = label->palette();
         pal.setColor(QPalette::Window, Qt::white);
         label->setPalette(pal);
-        label->setGeometry(x, y, w, 13);
+        label->setGeometry(x, y, w, 14);
     }
     int stop = 0;
     for (auto [text, x, y] : {
-             std::tuple{"チャット・イン", 136, 544},
-             std::tuple{"カードＳＨＯＰ", 272, 508},
-             std::tuple{"スピーク", 272, 544},
-             std::tuple{"忘れる", 0, 544},
-             std::tuple{"チャット・アクセス", 136, 508},
-             std::tuple{"はじめてする", 0, 508},
+             std::tuple{QT_TR_NOOP("チャット・イン"), 136, 544},
+             std::tuple{QT_TR_NOOP("カードＳＨＯＰ"), 272, 508},
+             std::tuple{QT_TR_NOOP("スピーク"), 272, 544},
+             std::tuple{QT_TR_NOOP("忘れる"), 0, 544},
+             std::tuple{QT_TR_NOOP("チャット・アクセス"), 136, 508},
+             std::tuple{QT_TR_NOOP("はじめてする"), 0, 508},
          }) {
         const QByteArray name = "focusStop" + QByteArray::number(++stop);
-        focusStops_ << makeButton(name.constData(), QString::fromUtf8(text), {x, y, 133, 33});
+        focusStops_ << makeButton(name.constData(), tr(text), {x, y, 133, 33});
     }
 }
 
@@ -191,7 +208,7 @@ void TitleScreen::comeForward()
 
 void TitleScreen::confirmResetTraining()
 {
-    if (confirmYesNo(QStringLiteral("初期化すると全てのデータが初期値に戻ります、よろしいですか？")))
+    if (confirmYesNo(tr("初期化すると全てのデータが初期値に戻ります、よろしいですか？")))
         resetTraining(progress_);
 }
 

@@ -36,19 +36,22 @@ struct PictureRow {
     const char* name;
     QRect rect;
     unsigned settings;
-    const char* accessibleName; // none when null
+    const char* accessibleName; // none when null; translated where it is set
     // The picture of a stage set it shows, if any.
     std::optional<StageImage> image;
     // Loaded once, when the screen is made.
     const char* picture = nullptr;
 };
 
+// What a screen reader calls the pictures of the target.
+constexpr const char* kTargetName = QT_TRANSLATE_NOOP("TrainingScreen", "的");
+
 constexpr PictureRow kTargetPictures[] = {
     {"background", {0, 0, 541, 273}, Stretched, nullptr, std::nullopt, "cg/bak.bmp"},
-    {"target", {64, 8, 117, 261}, Stretched, "的", StageImage::Target},
-    {"cutDownRight", {64, 8, 117, 261}, Stretched | Hidden, "的", StageImage::CutDownRight},
-    {"cutDownLeft", {64, 8, 117, 261}, Stretched | Hidden, "的", StageImage::CutDownLeft},
-    {"completedTarget", {64, 8, 117, 261}, Stretched | Hidden, "的", StageImage::CompletedTarget},
+    {"target", {64, 8, 117, 261}, Stretched, kTargetName, StageImage::Target},
+    {"cutDownRight", {64, 8, 117, 261}, Stretched | Hidden, kTargetName, StageImage::CutDownRight},
+    {"cutDownLeft", {64, 8, 117, 261}, Stretched | Hidden, kTargetName, StageImage::CutDownLeft},
+    {"completedTarget", {64, 8, 117, 261}, Stretched | Hidden, kTargetName, StageImage::CompletedTarget},
 };
 
 struct ZoneRow {
@@ -83,8 +86,8 @@ constexpr LabelRow kStoryLine{"storyLine", {216, 180, 229, 93}, kMincho, 16, QPa
 constexpr LabelRow kInstruction{"instruction", {284, 0, 252, 14}, kGothic, 13, QPalette::Window};
 
 constexpr PictureRow kHeroPictures[] = {
-    {"portrait", {376, 16, 160, 160}, Stretched | Keyed, "ダルケン", StageImage::Portrait},
-    {"sword", {260, 52, 40, 80}, Keyed, "名刀・風林火山", StageImage::Sword},
+    {"portrait", {376, 16, 160, 160}, Stretched | Keyed, QT_TRANSLATE_NOOP("TrainingScreen", "ダルケン"), StageImage::Portrait},
+    {"sword", {260, 52, 40, 80}, Keyed, QT_TRANSLATE_NOOP("TrainingScreen", "名刀・風林火山"), StageImage::Sword},
 };
 
 // The buttons follow in createButtons, the one table that names the
@@ -137,7 +140,7 @@ TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFo
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("修行"));
+    setWindowTitle(tr("修行"));
     resize(541, 273);
     move(250, 136);
     setFont(screenFont(kGothic, 12, false));
@@ -162,7 +165,7 @@ void TrainingScreen::createControls()
             if (row.settings & Hidden)
                 picture->hide();
             if (row.accessibleName)
-                picture->setAccessibleName(QString::fromUtf8(row.accessibleName));
+                picture->setAccessibleName(tr(row.accessibleName));
             if (row.image)
                 stageImages_[indexOf(*row.image)] = picture;
             if (row.picture)
@@ -197,15 +200,15 @@ void TrainingScreen::createButtons()
         QRect rect;
         void (TrainingScreen::*pressed)();
     } rows[] = {
-        {"backButton", "旅に戻る", {452, 240, 85, 33}, &TrainingScreen::backPressed},
+        {"backButton", QT_TR_NOOP("旅に戻る"), {452, 240, 85, 33}, &TrainingScreen::backPressed},
         // Below the client area: reached by the keyboard, or by enlarging
         // the window.
-        {"techniqueButton", "奥義・雷鳴剣", {0, 276, 145, 53}, &TrainingScreen::techniquePressed},
-        {"againButton", "もう一回", {360, 240, 89, 33}, &TrainingScreen::againPressed},
+        {"techniqueButton", QT_TR_NOOP("奥義・雷鳴剣"), {0, 276, 145, 53}, &TrainingScreen::techniquePressed},
+        {"againButton", QT_TR_NOOP("もう一回"), {360, 240, 89, 33}, &TrainingScreen::againPressed},
     };
     QPushButton* previous = nullptr;
     for (const auto& row : rows) {
-        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        auto* button = new QPushButton(tr(row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.rect);
         connect(button, &QPushButton::clicked, this, row.pressed);

@@ -1,0 +1,361 @@
+// Every text of every translation, and the Japanese, fits where the game
+// shows it: in the control's font and rectangle, or, for what sizes itself
+// to its text, inside its window or the screen. A text is placed by its
+// context and source; kPlacements says where each is shown, so that a
+// language added later is held to the same rule.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameFacts.h"
+#include "ModalAnswer.h"
+#include "TsFile.h"
+#include "platform/Dialogs.h"
+#include "platform_base/GameFolder.h"
+#include "platform_base/Translatable.h"
+#include "sound/EffectPlayer.h"
+#include "state/Progress.h"
+#include "title/TitleScreen.h"
+#include "training/TrainingScreen.h"
+
+namespace {
+
+enum class Where {
+    // A label or button of the screens, of fixed size: the text must fit
+    // with the control's word wrap.
+    Control,
+    // A label whose height follows its text at its width: it must stay
+    // inside its window.
+    GrowingLabel,
+    // A message box's text, the box named: the box sizes itself and must
+    // stay inside the screen.
+    Box,
+    // A caption or button of the box named, which fits as that box does.
+    InBox,
+    // Not drawn by the game: a window manager's title bar, standard output
+    // or error, a volume control, a screen reader.
+    Elsewhere,
+};
+
+struct Placement {
+    const char* context;
+    // Null: every text of the context that no other row names.
+    const char* source;
+    Where where;
+    // The control's or the box's object name; for Elsewhere, where.
+    const char* shownBy;
+    // What the game puts in for %1, %2, ...
+    std::vector<std::string> values = {};
+};
+
+const std::string kMadeOn = std::to_string(kReleaseYear) + "-" + std::to_string(kReleaseMonth) + "-" +
+                            std::to_string(kReleaseDay);
+
+const Placement kPlacements[] = {
+    {"CommandLine", nullptr, Where::Elsewhere, "standard output and error"},
+    {"PlatformChoice", nullptr, Where::Elsewhere, "standard error"},
+    {"Dialogs", nullptr, Where::InBox, "ConfirmBox"},
+    // The widest error number, EDQUOT's.
+    {"FileError", nullptr, Where::Box, "ErrorBox", {"122"}},
+    {"Game", "効果音", Where::Elsewhere, "the desktop's volume control"},
+    {"Game", "剣上達したぞ！", Where::Box, "ShowMessage"},
+    {"Game",
+     "またデータを保存できませんでした。\n保存せずに終了すると、今回の修行の成果は失われます。終了しますか？",
+     Where::Box, "QuestionBox"},
+    {"Game", "cannot save %1: %2", Where::Elsewhere, "standard error"},
+    {"Game", "侍ダルケン", Where::InBox, "ShowMessage"},
+    {"Game", "侍ダルケンはもう起動しています", Where::Elsewhere, "standard error"},
+    {"Milestones", nullptr, Where::Control, "storyLine"},
+    {"StageRules", nullptr, Where::Control, "storyLine"},
+    {"StageRules", "マウスを絵の上で斜めに振り下ろしましょう", Where::Control, "storyLine"},
+    {"StageRules", "マウスを絵の上で斜めに振り下ろしましょう", Where::GrowingLabel, "instruction"},
+    // The pages: the start page, the profile, the story, the about page
+    // with the build's credits.
+    {"TitleScreen", nullptr, Where::Control, "pageText",
+     {kTeamName, kMaintainers, std::to_string(kReleaseYear), std::to_string(kReleaseMonth),
+      std::to_string(kReleaseDay), kContactAddress, kMadeOn}},
+    {"TitleScreen", "侍ダルケンの修行 ｂｙ %1", Where::Elsewhere, "the title screen's title bar", {kTeamName}},
+    {"TitleScreen", "初期化", Where::Control, "resetButton"},
+    {"TitleScreen", "説明１ｐ", Where::Control, "story1Button"},
+    {"TitleScreen", "説明２ｐ", Where::Control, "story2Button"},
+    {"TitleScreen", "侍・ダルケン", Where::Control, "profileButton"},
+    {"TitleScreen", "ＡＢＯＵＴ", Where::Control, "aboutButton"},
+    {"TitleScreen", "修行する", Where::Control, "trainButton"},
+    {"TitleScreen", "完全初期化", Where::Control, "fullResetButton"},
+    {"TitleScreen", "ヒミツモード", Where::Control, "secretModeLabel"},
+    {"TitleScreen", "最大距離データも初期値に戻します。", Where::Control, "fullResetLabel"},
+    {"TitleScreen", "チャット・イン", Where::Control, "focusStop1"},
+    {"TitleScreen", "カードＳＨＯＰ", Where::Control, "focusStop2"},
+    {"TitleScreen", "スピーク", Where::Control, "focusStop3"},
+    {"TitleScreen", "忘れる", Where::Control, "focusStop4"},
+    {"TitleScreen", "チャット・アクセス", Where::Control, "focusStop5"},
+    {"TitleScreen", "はじめてする", Where::Control, "focusStop6"},
+    {"TitleScreen", "初期化すると全てのデータが初期値に戻ります、よろしいですか？", Where::Box, "ConfirmBox"},
+    {"TrainingScreen", nullptr, Where::Elsewhere, "a screen reader: the pictures' names"},
+    {"TrainingScreen", "修行", Where::Elsewhere, "the training screen's title bar"},
+    {"TrainingScreen", "旅に戻る", Where::Control, "backButton"},
+    {"TrainingScreen", "奥義・雷鳴剣", Where::Control, "techniqueButton"},
+    {"TrainingScreen", "もう一回", Where::Control, "againButton"},
+};
+
+// The rows that place a text: those naming it, else its context's.
+std::vector<const Placement*> placementsOf(const TsMessage& m)
+{
+    std::vector<const Placement*> named, context;
+    for (const Placement& p : kPlacements) {
+        if (m.context != QString::fromUtf8(p.context))
+            continue;
+        if (!p.source)
+            context.push_back(&p);
+        else if (m.source == QString::fromUtf8(p.source))
+            named.push_back(&p);
+    }
+    return named.empty() ? context : named;
+}
+
+QString filled(const QString& text, const Placement& p)
+{
+    return QString::fromStdString(withValues(text.toStdString(), p.values));
+}
+
+// What the game shows; nothing is played.
+class Silence : public EffectPlayer {
+public:
+    void play(Effect) noexcept override {}
+};
+
+// Both screens, made as the game makes them in the language installed.
+struct Screens {
+    Progress progress;
+    Silence silence;
+    TitleScreen title{progress};
+    TrainingScreen training{progress, silence, GameFolder(QDir::tempPath().toStdString())};
+
+    QWidget* control(const char* name)
+    {
+        for (QWidget* screen : {static_cast<QWidget*>(&title), static_cast<QWidget*>(&training)})
+            if (auto* w = screen->findChild<QWidget*>(QString::fromUtf8(name)))
+                return w;
+        return nullptr;
+    }
+};
+
+QString describe(const QSize& need, const QSize& room)
+{
+    return QStringLiteral("needs %1 x %2, has %3 x %4")
+        .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
+}
+
+// Why `text` does not fit the fixed-size `control`; nothing when it fits.
+std::optional<QString> misfitInControl(QWidget* control, const QString& text)
+{
+    const QFontMetrics metrics(control->font());
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QSize need = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text).size();
+        if (need.width() > room.width() || need.height() > room.height())
+            return describe(need, room.size());
+        return std::nullopt;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        // The room the style leaves for the caption, as it paints it.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        option.text = text;
+        if (button->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        const QSize room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+        const QSize need = metrics.size(Qt::TextShowMnemonic, text);
+        if (need.width() > room.width() || need.height() > room.height())
+            return describe(need, room);
+        return std::nullopt;
+    }
+    return QStringLiteral("is neither a label nor a button");
+}
+
+std::optional<QString> misfitInGrowingLabel(QWidget* control, const QString& text)
+{
+    auto* label = qobject_cast<QLabel*>(control);
+    if (!label)
+        return QStringLiteral("is not a label");
+    const int width = label->width();
+    const QSize need = QFontMetrics(label->font())
+                           .boundingRect(QRect(0, 0, width, 1 << 20), int(label->alignment()) | Qt::TextWordWrap, text)
+                           .size();
+    label->setText(text);
+    const QRect grown(label->pos(), QSize(width, label->heightForWidth(width)));
+    if (need.width() > width || !label->window()->rect().contains(grown))
+        return QStringLiteral("grows to %1 x %2 at %3, %4 in a window of %5 x %6")
+            .arg(need.width()).arg(grown.height()).arg(grown.x()).arg(grown.y())
+            .arg(label->window()->width()).arg(label->window()->height());
+    return std::nullopt;
+}
+
+// The box as the game shows it; why it does not fit the screen.
+std::optional<QString> misfitInBox(const char* box, const QString& text)
+{
+    ModalAnswerer answer;
+    std::optional<QString> misfit = QStringLiteral("no box came");
+    answer.then([&](QMessageBox& shown) {
+        const QRect screen = shown.screen()->availableGeometry();
+        const QRect frame = shown.frameGeometry();
+        misfit = screen.contains(frame) ? std::nullopt
+                                        : std::optional(QStringLiteral("a box of %1 x %2 at %3, %4 on a screen of %5 x %6")
+                                                            .arg(frame.width()).arg(frame.height())
+                                                            .arg(frame.x()).arg(frame.y())
+                                                            .arg(screen.width()).arg(screen.height()));
+        shown.close();
+    });
+    const QString name = QString::fromUtf8(box);
+    if (name == u"ShowMessage")
+        showMessage(text);
+    else if (name == u"ErrorBox")
+        showErrorBox(text);
+    else if (name == u"QuestionBox")
+        askYesNo(text);
+    else if (name == u"ConfirmBox")
+        confirmYesNo(text);
+    else
+        return QStringLiteral("names no box");
+    return misfit;
+}
+
+// Why a text does not fit where `p` places it; nothing when it fits.
+std::optional<QString> misfit(Screens& screens, const Placement& p, const QString& text)
+{
+    switch (p.where) {
+    case Where::Control:
+    case Where::GrowingLabel: {
+        QWidget* control = screens.control(p.shownBy);
+        if (!control)
+            return QStringLiteral("no control is named so");
+        return p.where == Where::Control ? misfitInControl(control, text) : misfitInGrowingLabel(control, text);
+    }
+    case Where::Box:
+        return misfitInBox(p.shownBy, text);
+    case Where::InBox: {
+        // Measured with the texts its box shows.
+        for (const Placement& row : kPlacements)
+            if (row.where == Where::Box && qstrcmp(row.shownBy, p.shownBy) == 0)
+                return std::nullopt;
+        return QStringLiteral("no text is shown in that box");
+    }
+    case Where::Elsewhere:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QStringList translationFiles()
+{
+    const QDir folder(qEnvironmentVariable("DARKEN_SOURCE_DIR") + "/translations");
+    QStringList files;
+    for (const QString& name : folder.entryList({"samurai-darken_*.ts"}, QDir::Files))
+        files << folder.filePath(name);
+    return files;
+}
+
+// Holds each message, in the language of `file` or, when `japanese`, as
+// written, to the rule of each of its places.
+void expectEveryTextFits(const TsFile& file, bool japanese)
+{
+    std::unique_ptr<TsTranslator> translator;
+    if (!japanese) {
+        translator = std::make_unique<TsTranslator>(file);
+        QCoreApplication::installTranslator(translator.get());
+    }
+    // Every box is captioned with the game's name in that language.
+    const QString previousTitle = applicationTitle();
+    setApplicationTitle(QCoreApplication::translate("Game", "侍ダルケン"));
+    Screens screens;
+    for (const TsMessage& m : file.messages) {
+        const QString text = japanese ? m.source : m.translation;
+        const auto places = placementsOf(m);
+        EXPECT_FALSE(places.empty()) << m.context.toStdString() << " \"" << m.source.toStdString()
+                                     << "\" has no row in kPlacements: say where it is shown";
+        for (const Placement* p : places) {
+            const QString shown = filled(text, *p);
+            if (const auto why = misfit(screens, *p, shown))
+                ADD_FAILURE() << (japanese ? "ja" : file.language.toStdString()) << ", " << p->shownBy << ": \""
+                              << shown.toStdString() << "\" " << why->toStdString();
+            // A place the game does not fill would be shown as written.
+            if (shown.contains(QRegularExpression("%[1-9]")) && !filled(m.source, *p).contains(u'%'))
+                ADD_FAILURE() << file.language.toStdString() << ": \"" << text.toStdString()
+                              << "\" has a place the game does not fill";
+        }
+    }
+    setApplicationTitle(previousTitle);
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+TEST(TextFit, theJapaneseFitsWhereItIsShown)
+{
+    const QStringList files = translationFiles();
+    ASSERT_FALSE(files.isEmpty());
+    // Every file holds every text of the code (lupdateLeavesTheFilesAsTheyAre).
+    const TsFile file = readTsFile(files.front());
+    ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+    expectEveryTextFits(file, true);
+}
+
+TEST(TextFit, everyTranslationFitsWhereItsTextIsShown)
+{
+    for (const QString& path : translationFiles()) {
+        SCOPED_TRACE(path.toStdString());
+        const TsFile file = readTsFile(path);
+        ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+        expectEveryTextFits(file, false);
+    }
+}
+
+TEST(TextFit, everyRowThatNamesATextNamesOneTheCodeHas)
+{
+    const QStringList files = translationFiles();
+    ASSERT_FALSE(files.isEmpty());
+    const TsFile file = readTsFile(files.front());
+    for (const Placement& p : kPlacements) {
+        if (!p.source)
+            continue;
+        const bool found = std::any_of(file.messages.begin(), file.messages.end(), [&](const TsMessage& m) {
+            return m.context == QString::fromUtf8(p.context) && m.source == QString::fromUtf8(p.source);
+        });
+        EXPECT_TRUE(found) << p.context << " \"" << p.source << "\" is no text of the game";
+    }
+}
+
+// Nothing in a file is unfinished or left over, and each says its
+// languages as its name does; what is missing from one or left over in it
+// against the code, lupdate finds (Translations.lupdateLeavesTheFilesAsTheyAre).
+TEST(TranslationFiles, everyMessageIsTranslated)
+{
+    for (const QString& path : translationFiles()) {
+        SCOPED_TRACE(path.toStdString());
+        const TsFile file = readTsFile(path);
+        ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+        EXPECT_EQ("samurai-darken_" + file.language.toStdString() + ".ts", QFileInfo(path).fileName().toStdString());
+        EXPECT_EQ(file.sourceLanguage.toStdString(), "ja");
+        EXPECT_FALSE(file.messages.isEmpty());
+        for (const TsMessage& m : file.messages)
+            EXPECT_TRUE(m.type.isEmpty() && !m.translation.isEmpty())
+                << m.context.toStdString() << " \"" << m.source.toStdString() << "\" is "
+                << (m.type.isEmpty() ? "empty" : m.type.toStdString());
+    }
+}
+
+} // namespace

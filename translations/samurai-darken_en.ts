@@ -1,0 +1,393 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>使い方: samurai-darken [オプション]
+侍ダルケン: マウスを的の上で斜めに振り下ろして、剣の修行をするゲームです。
+
+  -h, --help     この説明を表示して終了します
+      --version  版を表示して終了します
+
+Qt のオプション (-platform など) も使えます。
+</source>
+        <translation>Usage: samurai-darken [options]
+Samurai Darken: train the sword by sweeping the mouse down across the target.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Qt&apos;s options (-platform and the like) work too.
+</translation>
+    </message>
+    <message>
+        <source>余分な引数です</source>
+        <translation>extra argument</translation>
+    </message>
+    <message>
+        <source>知らないオプションです</source>
+        <translation>unknown option</translation>
+    </message>
+    <message>
+        <source>オプションの値がありません</source>
+        <translation>option needs a value</translation>
+    </message>
+    <message>
+        <source>この画面では使えないオプションです</source>
+        <translation>option not taken on this display</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>ﾌｧｲﾙが見つかりません</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>不正なﾌｧｲﾙ名です</source>
+        <translation>Invalid file name</translation>
+    </message>
+    <message>
+        <source>ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙへのｱｸｾｽが拒否されました</source>
+        <translation>Access to the file was denied</translation>
+    </message>
+    <message>
+        <source>I/O ｴﾗｰ (%1)</source>
+        <translation>I/O error (%1)</translation>
+    </message>
+    <message>
+        <source>入力値が数値ではありません</source>
+        <translation>The value read is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>効果音</source>
+        <translation>Sound effects</translation>
+    </message>
+    <message>
+        <source>剣上達したぞ！</source>
+        <translation>My sword grows keener!</translation>
+    </message>
+    <message>
+        <source>またデータを保存できませんでした。
+保存せずに終了すると、今回の修行の成果は失われます。終了しますか？</source>
+        <translation>Again the progress could not be saved.
+Quit without saving, and this session&apos;s training is lost. Quit anyway?</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>侍ダルケン</source>
+        <translation>Samurai Darken</translation>
+    </message>
+    <message>
+        <source>侍ダルケンはもう起動しています</source>
+        <translation>Samurai Darken is already running</translation>
+    </message>
+</context>
+<context>
+    <name>Milestones</name>
+    <message>
+        <source>名刀「風林火山」がパワーアップした！</source>
+        <translation>The famed blade Fūrinkazan grows stronger!</translation>
+    </message>
+    <message>
+        <source>とお！！</source>
+        <translation>Toh!!</translation>
+    </message>
+    <message>
+        <source>やあ！！</source>
+        <translation>Yah!!</translation>
+    </message>
+    <message>
+        <source>えいやぁ！！</source>
+        <translation>Eiyaah!!</translation>
+    </message>
+    <message>
+        <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
+「心を無にせよ！」</source>
+        <translation>Darken recalled the words of Swordmaster Lara:
+&quot;Empty your mind!&quot;</translation>
+    </message>
+    <message>
+        <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
+        <translation>Darken: &quot;Not yet!! .... Like this, I will never bring him down!&quot;</translation>
+    </message>
+    <message>
+        <source>えいやあ！！カァァァ！</source>
+        <translation>Eiyaa!! Kaaah!</translation>
+    </message>
+    <message>
+        <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
+        <translation>Darken: &quot;Never! Never!! For my sister Hoshie, for my father.... Never, Yumiyarō!!&quot;</translation>
+    </message>
+    <message>
+        <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
+「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
+        <translation>Darken recalled the words of Swordmaster Lara:
+&quot;Vengeance, hatred, anger: all is cloud. Cast off your doubt!&quot;</translation>
+    </message>
+    <message>
+        <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
+        <translation>Darken: &quot;Yumiyarō!!! I will cut you down!&quot;</translation>
+    </message>
+    <message>
+        <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
+        <translation>Darken: &quot;Fūrinkazan, blade of Swordmaster Lara! Be the rock I stand on!&quot;</translation>
+    </message>
+    <message>
+        <source>負けられぬっ････</source>
+        <translation>I must not lose....</translation>
+    </message>
+    <message>
+        <source>はぁはぁ････</source>
+        <translation>Hah... hah....</translation>
+    </message>
+    <message>
+        <source>弓矢狼ならもっと強い！！</source>
+        <translation>Yumiyarō is stronger still!!</translation>
+    </message>
+    <message>
+        <source>えいやあとお！！</source>
+        <translation>Eiyaa, toh!!</translation>
+    </message>
+    <message>
+        <source>ダルケンは鬼になった。</source>
+        <translation>Darken has become a demon.</translation>
+    </message>
+    <message>
+        <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
+「剣に己を見よ」</source>
+        <translation>Darken recalled the words of Swordmaster Lara:
+&quot;See yourself in the sword.&quot;</translation>
+    </message>
+    <message>
+        <source>なんのこれしき</source>
+        <translation>This is nothing.</translation>
+    </message>
+    <message>
+        <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
+        <translation>Not yet! Not till I dodge Yumiyarō&apos;s arrows and take his head!</translation>
+    </message>
+    <message>
+        <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
+「宇宙と一体となるのだ」</source>
+        <translation>Darken recalled the words of Swordmaster Lara:
+&quot;Become one with the universe.&quot;</translation>
+    </message>
+    <message>
+        <source>カアアアツッ</source>
+        <translation>Kaaaatsu!</translation>
+    </message>
+    <message>
+        <source>ダルケンは鬼神になった。</source>
+        <translation>Darken has become a god of war.</translation>
+    </message>
+    <message>
+        <source>剣よ唸れ！！</source>
+        <translation>Roar, my sword!!</translation>
+    </message>
+    <message>
+        <source>てやああああああ！！！</source>
+        <translation>Teyaaaaaaah!!!</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformChoice</name>
+    <message>
+        <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
+        <translation>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)</translation>
+    </message>
+</context>
+<context>
+    <name>StageRules</name>
+    <message>
+        <source>マウスを絵の上で斜めに振り下ろしましょう</source>
+        <translation>Swing the mouse diagonally down over the picture</translation>
+    </message>
+    <message>
+        <source>もう修行できません</source>
+        <translation>You can train no more.</translation>
+    </message>
+    <message>
+        <source>弓矢狼！！！ゆるさぬ！</source>
+        <translation>Yumiyarō!!! You will pay!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleScreen</name>
+    <message>
+        <source>侍ダルケン
+
+本名：ダルケン・雷像
+年齢：４８歳、男、人斬り
+刀：名刀「風林火山」(後にベルタ・ゴウに受け継がれたという</source>
+        <translation>Samurai Darken
+
+True name: Darken Raizō
+Age: 48, man, manslayer
+Blade: the famed Fūrinkazan (said to have passed later to Berta Gō</translation>
+    </message>
+    <message>
+        <source>侍ダルケンの生い立ち（１ｐ）
+
+幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････</source>
+        <translation>The Making of Samurai Darken (1)
+
+Raised as the eldest son of a noble house, Raizō was a timid boy, often scolded by his sister Hoshie. When he was ten, amid the wars of the land, a manslayer broke in to take the life of his father Raien, a diplomat....</translation>
+    </message>
+    <message>
+        <source>侍ダルケンの生い立ち（２ｐ）
+
+その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
+        <translation>The Making of Samurai Darken (2)
+
+The manslayer&apos;s name: Yumiyarō. Before the frozen boy&apos;s eyes he cut down the kind father and the sister. From then on Raizō, too, walked the manslayer&apos;s road, sworn to revenge.</translation>
+    </message>
+    <message>
+        <source>ＡＢＯＵＴ
+
+つくった人：%1／%2
+つくった日：%3年%4月%5日
+ｂｙ %1
+
+e-mail:%6</source>
+        <extracomment>%1 the team, %2 its maintainers, %3 %4 %5 the year, month and day of making, %6 the address to write to, %7 the day of making as 2026-12-19.</extracomment>
+        <translation>ABOUT
+
+Made by: %1 / %2
+Made on: %7
+by %1
+
+e-mail: %6</translation>
+    </message>
+    <message>
+        <source>侍ダルケンの修行 ｂｙ %1</source>
+        <extracomment>%1 the team that made the game.</extracomment>
+        <translation>The Training of Samurai Darken by %1</translation>
+    </message>
+    <message>
+        <source>侍・ダルケンの修行！！</source>
+        <translation>The Training of Samurai Darken!!</translation>
+    </message>
+    <message>
+        <source>初期化</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>説明１ｐ</source>
+        <translation>Tale 1</translation>
+    </message>
+    <message>
+        <source>説明２ｐ</source>
+        <translation>Tale 2</translation>
+    </message>
+    <message>
+        <source>侍・ダルケン</source>
+        <translation>The Samurai</translation>
+    </message>
+    <message>
+        <source>ＡＢＯＵＴ</source>
+        <translation>ABOUT</translation>
+    </message>
+    <message>
+        <source>修行する</source>
+        <translation>Train</translation>
+    </message>
+    <message>
+        <source>完全初期化</source>
+        <translation>Full reset</translation>
+    </message>
+    <message>
+        <source>ヒミツモード</source>
+        <translation>Secrets</translation>
+    </message>
+    <message>
+        <source>最大距離データも初期値に戻します。</source>
+        <translation>Also resets the longest distance.</translation>
+    </message>
+    <message>
+        <source>チャット・イン</source>
+        <translation>Chat in</translation>
+    </message>
+    <message>
+        <source>カードＳＨＯＰ</source>
+        <translation>Card shop</translation>
+    </message>
+    <message>
+        <source>スピーク</source>
+        <translation>Speak</translation>
+    </message>
+    <message>
+        <source>忘れる</source>
+        <translation>Forget</translation>
+    </message>
+    <message>
+        <source>チャット・アクセス</source>
+        <translation>Chat access</translation>
+    </message>
+    <message>
+        <source>はじめてする</source>
+        <translation>First time</translation>
+    </message>
+    <message>
+        <source>初期化すると全てのデータが初期値に戻ります、よろしいですか？</source>
+        <translation>A reset takes all your training back to the start. Are you sure?</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingScreen</name>
+    <message>
+        <source>的</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>ダルケン</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>名刀・風林火山</source>
+        <translation>Fūrinkazan, the famed blade</translation>
+    </message>
+    <message>
+        <source>修行</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>旅に戻る</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>奥義・雷鳴剣</source>
+        <translation>Secret: Thunder Blade</translation>
+    </message>
+    <message>
+        <source>もう一回</source>
+        <translation>Once more</translation>
+    </message>
+</context>
+</TS>
