@@ -7,7 +7,7 @@ CMAKE   ?= cmake
 FUZZ_SECONDS ?= 60
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build play test deb fuzz bench screenshots install uninstall clean
+.PHONY: all deps configure build play test deb fuzz bench screenshots translations install uninstall clean
 
 all: build
 
@@ -43,6 +43,11 @@ fuzz: deps
 # display from a copy of the game folder.
 screenshots: build
 	bash scripts/screenshots $(BUILD)
+
+# translations/*.ts refreshed from the code: new texts come in unfinished,
+# texts the code no longer has go (docs/translating.md).
+translations: configure
+	@$(CMAKE) --build $(BUILD) --target update_translations
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f $$b ] && [ -x $$b ] || continue; $$b || exit 1; done

@@ -139,10 +139,10 @@ click() { # window id, x, y: a left click there
 
 # 修行する on the title screen: sets `training` to the training window and
 # `wx`, `wy` to its client area's corner, for `cut`. Fails when no training
-# window comes.
-open_training() { # title window id, game pid
+# window comes. The caption is the Japanese one unless another is given.
+open_training() { # title window id, game pid[, training window's caption]
     click "$1" 318 160
-    training=$(wait_window "${DARKEN_TRAINING_CAPTION:?no captions.sh: build the game first}" "$2") ||
+    training=$(wait_window "${3:-${DARKEN_TRAINING_CAPTION:?no captions.sh: build the game first}}" "$2") ||
         return 1
     read -r wx wy < <(origin "$training")
 }

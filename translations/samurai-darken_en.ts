@@ -227,7 +227,7 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
     <name>StageRules</name>
     <message>
         <source>マウスを絵の上で斜めに振り下ろしましょう</source>
-        <translation>Swing the mouse diagonally down over the picture</translation>
+        <translation>Swing the mouse aslant down the target</translation>
     </message>
     <message>
         <source>もう修行できません</source>

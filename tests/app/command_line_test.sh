@@ -16,11 +16,13 @@ before=$(ls -lR --time-style=full-iso "$1")
 err_file=$(mktemp)
 runtime=$(mktemp -d) # Qt looks there once it starts
 trap 'rm -rf "$err_file" "$runtime"' EXIT
+# The game answers in the desktop's language: here as for a player who
+# chose none, whatever the machine running the test has set.
 run() { # env assignments..., --, args... ; leaves out / err / status
     local envs=()
     while [ "$1" != "--" ]; do envs+=("$1"); shift; done
     shift
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM SDL_AUDIODRIVER=dummy \
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy \
         XDG_RUNTIME_DIR="$runtime" "${envs[@]}" \
         "$game" "$@" 2>"$err_file")
     status=$?

@@ -8,9 +8,15 @@ SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$SOURCE_DIR/scripts/xwindows.sh"
 : "${DARKEN_TITLE_CAPTION:?$BUILD has no captions.sh: build the game first}"
 
+# The game speaks the desktop's language: the tests run it as for a player
+# who chose none, in Japanese, whatever the machine running them has set
+# (the English test asks for English itself).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 # The captions of the game's message boxes, which the tests check as a
 # player reads them: the application title, and the reset's question.
-BOX_CAPTION="侍ダルケン"
+BOX_CAPTION=$DARKEN_BOX_CAPTION
 CONFIRM_CAPTION="確認"
 # What a second start for the same save says on standard error.
 ALREADY_RUNNING="samurai-darken: 侍ダルケンはもう起動しています"
