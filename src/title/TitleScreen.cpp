@@ -125,9 +125,10 @@ void TitleScreen::createButtons()
 // Outside the client area too, never seen or clicked.
 void TitleScreen::createHiddenControls()
 {
-    // Their sizes are those of their texts, given rather than measured:
-    // measuring would load a font before the window is first shown, for
-    // labels that are never seen.
+    // Their sizes are those of their Japanese texts in IPA P Gothic, given
+    // rather than measured: measuring would load a font before the window
+    // is first shown, for labels that are never seen. A translation fits
+    // them too (TextFitTest).
     for (auto [name, text, x, y, w] : {
              std::tuple{"secretModeLabel", QT_TR_NOOP("ヒミツモード"), 380, 0, 61},
              std::tuple{"fullResetLabel", QT_TR_NOOP("最大距離データも初期値に戻します。"), 452, 16, 186},

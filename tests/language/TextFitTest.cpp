@@ -4,6 +4,7 @@
 // context and source; kPlacements says where each is shown, so that a
 // language added later is held to the same rule.
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -61,8 +62,7 @@ struct Placement {
     std::vector<std::string> values = {};
 };
 
-const std::string kMadeOn = std::to_string(kReleaseYear) + "-" + std::to_string(kReleaseMonth) + "-" +
-                            std::to_string(kReleaseDay);
+const std::string kMadeOn = QDate(kReleaseYear, kReleaseMonth, kReleaseDay).toString(Qt::ISODate).toStdString();
 
 const Placement kPlacements[] = {
     {"CommandLine", nullptr, Where::Elsewhere, "standard output and error"},
