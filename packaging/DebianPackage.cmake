@@ -65,13 +65,13 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME samurai-darken)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${DARKEN_CONTACT})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sword-training game for the mouse, in Japanese")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sword-training game for the mouse, in Japanese and English")
 set(CPACK_PACKAGE_DESCRIPTION
   "The samurai Darken practises his sword: sweep the mouse pointer quickly\n"
   "and diagonally down across the target picture to make a cut. The story\n"
   "advances with the number of cuts, the hero's face and sword change as\n"
-  "he grows, and at 320 cuts a stage is complete. Every text of the game\n"
-  "is in Japanese.")
+  "he grows, and at 320 cuts a stage is complete. The game is in Japanese,\n"
+  "and in English on a desktop set to another language.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -135,7 +135,7 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken: &quot;Not yet!! .... Like this, I will never bring him down!&quot;</translation>
+        <translation>Darken: &quot;Not yet!!.... At this rate I will never bring him down!&quot;</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -143,7 +143,7 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
-        <translation>Darken: &quot;Never! Never!! For my sister Hoshie, for my father.... Never, Yumiyarō!!&quot;</translation>
+        <translation>Darken: &quot;Unforgivable! Unforgivable!! For my sister Hoshie, for my father.... I will never forgive you, Yumiyarō!!&quot;</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
@@ -157,7 +157,7 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>Darken: &quot;Fūrinkazan, blade of Swordmaster Lara! Be the rock I stand on!&quot;</translation>
+        <translation>Darken: &quot;Fūrinkazan, famed blade handed down by Swordmaster Lara! Be my cornerstone!&quot;</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -249,7 +249,7 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
         <translation>Samurai Darken
 
 True name: Darken Raizō
-Age: 48, man, manslayer
+Age: 48, male, manslayer
 Blade: the famed Fūrinkazan (said to have passed later to Berta Gō</translation>
     </message>
     <message>
@@ -266,7 +266,7 @@ Raised as the eldest son of a noble house, Raizō was a timid boy, often scolded
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
         <translation>The Making of Samurai Darken (2)
 
-The manslayer&apos;s name: Yumiyarō. Before the frozen boy&apos;s eyes he cut down the kind father and the sister. From then on Raizō, too, walked the manslayer&apos;s road, sworn to revenge.</translation>
+The manslayer&apos;s name was Yumiyarō. Before the frozen boy&apos;s eyes he cut down Raizō&apos;s gentle father and his sister. From then on Raizō, too, walked the manslayer&apos;s road, sworn to revenge.</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -383,7 +383,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>奥義・雷鳴剣</source>
-        <translation>Secret: Thunder Blade</translation>
+        <translation>Secret Art: Thunderclap</translation>
     </message>
     <message>
         <source>もう一回</source>
