@@ -103,7 +103,10 @@ Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
 
 void Game::setUpSound()
 {
-    sound_ = std::make_unique<GameSound>(folder_, GameSound::Device::Opened,
+    // Opened at once, so that a device that cannot open ends the start-up as
+    // it always has; closed while nothing sounds, so that a game left open
+    // costs nothing.
+    sound_ = std::make_unique<GameSound>(folder_, GameSound::Device::ClosedAtRest,
                                          StreamLabels{"侍ダルケン", "効果音", kDesktopName});
 }
 

@@ -4,7 +4,8 @@
 # The stream shows as a desktop's volume control names it; the server,
 # restarted during training, gets the stream back without a cut and
 # without a word on standard error, and the first cut after it is heard
-# as soon as a cut in the freshly started game. Run under
+# as soon as a cut in the freshly started game; so is the first cut after
+# the stream has gone at rest. Run under
 # scripts/with-xserver (PipeWire's session manager needs its D-Bus).
 #   e2e_sound_servers.sh BUILD_DIR SOUND_ONSET
 set -uo pipefail
@@ -15,7 +16,6 @@ ONSET=${2:?sound_onset helper}
 
 # Everything the servers and their clients keep goes below the work folder.
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d"
 unset PULSE_SERVER SDL_AUDIODRIVER
 # PipeWire's sink of the same name as PulseAudio's ("null" quoted: bare,
@@ -68,13 +68,20 @@ start_server() { # the server's processes, started in the background
 }
 
 stream() { pactl list sink-inputs 2>/dev/null; }
-wait_stream() {
-    for _ in $(seq 100); do
-        [ -n "$(stream)" ] && return 0
+within() { # tries 50 ms apart, then a command that must come to succeed
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
         sleep 0.05
     done
     return 1
 }
+has_stream() { [ -n "$(stream)" ]; }
+no_stream() { [ -z "$(stream)" ]; }
+wait_stream() { within 100 has_stream; }
+# The game closes its stream a few seconds after its last sound.
+wait_no_stream() { within 160 no_stream; }
 
 # PulseAudio's null sink, idle, renders two seconds ahead, and a stream
 # that starts then is that late until they have passed: a cut is timed
@@ -169,6 +176,16 @@ play_with() { # PulseAudio | PipeWire
     # look for it first came 200 ms to a second late.
     check "$server restarted: as soon as in the fresh game (${back:-no} ms against ${fresh:-no})" \
         test -n "$back" -a -n "$fresh" -a "${back:-0}" -le $((${fresh:-0} + 50))
+
+    # At rest the device is closed, and the stroke that arms a cut opens
+    # it again in time.
+    check "$server: at rest the stream goes" wait_no_stream
+    settled
+    local rested
+    rested=$(timed_cut)
+    check "$server: the first cut after a rest is heard as soon as in play (${rested:-no} ms against ${fresh:-no})" \
+        test -n "$rested" -a -n "$fresh" -a "${rested:-0}" -le $((${fresh:-0} + 50))
+    check "nothing on standard error after the rest" test "$(wc -c <"$work/out.log")" = "$said"
 
     kill "$game_pid"
     check "$server: the game ends" wait_exit
