@@ -220,6 +220,11 @@ struct WaveMixer::Impl {
         want.userdata = this;
         // No changes allowed: SDL converts for the hardware, the callback
         // always gets exactly our format.
+        // FIXME: SDL's PulseAudio driver waits in here until the server has
+        // started the stream, and PipeWire's PulseAudio server starts none
+        // while its session manager (WirePlumber) is not running: the
+        // event loop then waits with it. Opening on a thread of its own
+        // would need a way to give up on an open that never returns.
         const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (!opened)
             return false;

@@ -54,17 +54,22 @@ start_server() { # the server's processes, started in the background
     PipeWire)
         pipewire >>"$work/server.log" 2>&1 &
         server_pids=($!)
+        # WirePlumber gives up at once when PipeWire's socket is not there
+        # yet. Without it the PulseAudio server still answers, but links no
+        # stream, and SDL's open waits for that, holding the game's event
+        # loop.
+        within 100 test -S "$XDG_RUNTIME_DIR/pipewire-0" || return 1
         wireplumber >>"$work/server.log" 2>&1 &
         server_pids+=($!)
         pipewire-pulse >>"$work/server.log" 2>&1 &
         server_pids+=($!) ;;
     esac
-    for _ in $(seq 100); do
-        pactl set-default-sink null 2>/dev/null && pactl info 2>/dev/null | grep -qx 'Default Sink: null' &&
-            return 0
-        sleep 0.05
-    done
-    return 1
+    within 100 default_sink_is_null || return 1
+    # Every process of the server still runs.
+    kill -0 "${server_pids[@]}" 2>/dev/null
+}
+default_sink_is_null() {
+    pactl set-default-sink null 2>/dev/null && pactl info 2>/dev/null | grep -qx 'Default Sink: null'
 }
 
 stream() { pactl list sink-inputs 2>/dev/null; }
