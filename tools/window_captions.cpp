@@ -22,6 +22,7 @@ namespace {
 class Silence : public EffectPlayer {
 public:
     void play(Effect) noexcept override {}
+    void expect(Effect) noexcept override {}
 };
 
 void print(const char* name, const QString& suffix, const QString& caption)

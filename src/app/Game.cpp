@@ -99,8 +99,11 @@ Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
 
 void Game::setUpSound()
 {
+    // Opened at once, so that a device that cannot open ends the start-up as
+    // it always has; closed while nothing sounds, so that a game left open
+    // costs nothing.
     sound_ = std::make_unique<GameSound>(
-        folder_, GameSound::Device::Opened,
+        folder_, GameSound::Device::ClosedAtRest,
         StreamLabels{gameName().toStdString(), tr("効果音").toStdString(), kDesktopName});
 }
 

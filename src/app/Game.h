@@ -45,7 +45,7 @@ public:
     const NameList& names() const { return names_; }
 
 private:
-    // The mixer with its device open and the effects on it.
+    // The mixer with its device open, closed at rest, and the effects on it.
     void setUpSound();
     // The start-up values, then dat/my.dat and dat/name.dat; a load error
     // is shown, and start-up goes on with what was read.

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <SDL.h>
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdlib>
@@ -27,6 +28,11 @@ constexpr int kDefaultDeviceNumber = 0;
 [[noreturn]] void invalidPointer()
 {
     throw WaveMixError("The given pointer was not valid");
+}
+
+[[noreturn]] void deviceWillNotOpen()
+{
+    throw WaveMixError("Failed to open waveform output device #" + std::to_string(kDefaultDeviceNumber));
 }
 
 // Keeps the device's callback out while the queues change. Without an open
@@ -115,10 +121,12 @@ std::vector<std::int16_t> convertToOutput(const PcmLayout& layout, const std::ui
 } // namespace
 
 struct WaveMixer::Impl {
-    // Closed: not activated, or closed on purpose; nothing looks for it.
-    // Open: SDL's audio thread is calling back. Lost: SDL gave the device
-    // up while it was open; it is looked for again once a second.
-    enum class Device { Closed, Open, Lost };
+    // Closed: not activated; nothing looks for it.
+    // Open: SDL's audio thread is calling back. Resting: activated, but
+    // closed after its rest time with nothing to play; the next sound, or
+    // word of one, opens it. Lost: SDL gave the device up while it was
+    // open; it is looked for again once a second.
+    enum class Device { Closed, Open, Resting, Lost };
 
     explicit Impl(std::string soundDriver) : driver(std::move(soundDriver))
     {
@@ -139,6 +147,9 @@ struct WaveMixer::Impl {
         probeTimer = std::make_unique<QTimer>();
         probeTimer->setInterval(kProbeIntervalMs);
         QObject::connect(probeTimer.get(), &QTimer::timeout, probeTimer.get(), [this] { probe(); });
+        restTimer = std::make_unique<QTimer>();
+        restTimer->setSingleShot(true);
+        QObject::connect(restTimer.get(), &QTimer::timeout, restTimer.get(), [this] { restIfSilent(); });
     }
 
     ~Impl()
@@ -166,6 +177,11 @@ struct WaveMixer::Impl {
     int wakeFd = -1;
     std::unique_ptr<QSocketNotifier> lossNotifier;
     std::unique_ptr<QTimer> probeTimer;
+    // How long an open device may have nothing to play before it rests;
+    // none: it stays open. Counted by restTimer, from the last sound queued
+    // or the last word of one coming.
+    std::optional<std::chrono::milliseconds> restTime;
+    std::unique_ptr<QTimer> restTimer;
     MixerCore core;
     // Queue storage made ready outside the device lock, used when the
     // mixer's own runs out.
@@ -204,6 +220,11 @@ struct WaveMixer::Impl {
         want.userdata = this;
         // No changes allowed: SDL converts for the hardware, the callback
         // always gets exactly our format.
+        // FIXME: SDL's PulseAudio driver waits in here until the server has
+        // started the stream, and PipeWire's PulseAudio server starts none
+        // while its session manager (WirePlumber) is not running: the
+        // event loop then waits with it. Opening on a thread of its own
+        // would need a way to give up on an open that never returns.
         const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (!opened)
             return false;
@@ -211,6 +232,7 @@ struct WaveMixer::Impl {
         device = opened;
         state = Device::Open;
         SDL_PauseAudioDevice(opened, 0);
+        countRestFromNow();
         return true;
     }
 
@@ -222,6 +244,48 @@ struct WaveMixer::Impl {
         state = next;
         if (probeTimer && next != Device::Lost)
             probeTimer->stop();
+        if (restTimer)
+            restTimer->stop();
+    }
+
+    void countRestFromNow()
+    {
+        if (restTimer && restTime && state == Device::Open)
+            restTimer->start(*restTime);
+    }
+
+    // The rest time has passed since the last sound was queued: the device
+    // rests once what is queued has been mixed, and a rest time after it.
+    void restIfSilent()
+    {
+        if (state != Device::Open)
+            return;
+        std::uint64_t queued = 0;
+        {
+            DeviceLock lock(device);
+            for (int channel = 0; channel < MixerCore::kChannels; ++channel)
+                queued = std::max(queued, core.framesQueued(channel));
+        }
+        if (queued == 0) {
+            close(Device::Resting);
+            return;
+        }
+        const auto left = queued == MixerCore::kEndlessFrames
+                              ? std::chrono::milliseconds::zero()
+                              : std::chrono::milliseconds(queued * 1000 / kMixRate + 1);
+        restTimer->start(left + *restTime);
+    }
+
+    // A device that rests opens for the sound that may come. One that will
+    // not (another program holds it, the sound server is away) stays at
+    // rest, and the next sound or word of one tries again; SDL's
+    // PulseAudio driver connects afresh for each open, so a server that
+    // restarted meanwhile is found so.
+    bool wakeFromRest()
+    {
+        if (state != Device::Resting)
+            return state == Device::Open;
+        return open();
     }
 
     // What was queued for a lost device is not played late, when one is
@@ -330,8 +394,7 @@ void WaveMixer::setActivated(bool on)
         return;
     }
     if (!impl_->open())
-        throw WaveMixError("Failed to open waveform output device #" +
-                            std::to_string(kDefaultDeviceNumber));
+        deviceWillNotOpen();
     impl_->activated = true;
 }
 
@@ -344,6 +407,23 @@ bool WaveMixer::isOutputRunning() const
 {
     return impl_->state == Impl::Device::Open &&
            SDL_GetAudioDeviceStatus(impl_->device) == SDL_AUDIO_PLAYING;
+}
+
+void WaveMixer::setRestTime(std::optional<std::chrono::milliseconds> rest)
+{
+    impl_->restTime = rest;
+    if (!rest && impl_->restTimer)
+        impl_->restTimer->stop();
+    impl_->countRestFromNow();
+}
+
+void WaveMixer::wake() noexcept
+{
+    impl_->noticeLoss();
+    if (impl_->state == Impl::Device::Resting)
+        impl_->wakeFromRest();
+    else
+        impl_->countRestFromNow();
 }
 
 void WaveMixer::setChannels(std::uint8_t mask)
@@ -385,10 +465,17 @@ void WaveMixer::playWave(int channel, WaveHandle wave, std::uint16_t loops)
     if (!impl_->spareNodes)
         impl_->spareNodes = std::make_unique<PlayNodeBlock>();
     impl_->noticeLoss();
-    DeviceLock lock(impl_->device);
-    if (!impl_->core.hasSpareNode())
-        impl_->core.addNodes(std::move(impl_->spareNodes));
-    impl_->core.play(channel, mixWave, loops);
+    // Nothing is queued while the device rests; queued for a device that
+    // will not open, the sound would come late, when another opens it.
+    if (impl_->state == Impl::Device::Resting && !impl_->wakeFromRest())
+        deviceWillNotOpen();
+    {
+        DeviceLock lock(impl_->device);
+        if (!impl_->core.hasSpareNode())
+            impl_->core.addNodes(std::move(impl_->spareNodes));
+        impl_->core.play(channel, mixWave, loops);
+    }
+    impl_->countRestFromNow();
 }
 
 void WaveMixer::releaseWave(WaveHandle wave)

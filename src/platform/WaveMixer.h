@@ -4,9 +4,11 @@
 // device, for the sound effects (sound/SoundEffects.h). The mixing itself
 // lives in MixerCore (no SDL), so that it can be tested without a device.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -55,6 +57,18 @@ public:
     // dropped. Without an event loop a lost device stays lost.
     bool isOutputRunning() const;
 
+    // With a rest time, an activated device that has had nothing to play
+    // for that long is closed, so that neither SDL's audio thread nor the
+    // sound server mixes silence; it stays activated, is not lost, and
+    // opens again at the next wake() or playWave(). Without one (the
+    // default) it stays open. Needs the Qt event loop of the mixer's thread,
+    // as the search for a lost device does.
+    void setRestTime(std::optional<std::chrono::milliseconds> rest);
+    // A sound may come in a moment: a device closed at rest opens now, and
+    // an open one has its whole rest time again. A device that will not
+    // open stays closed until the next wake or sound tries again.
+    void wake() noexcept;
+
     // Bit i set: channel i (0..7) is open.
     void setChannels(std::uint8_t mask);
     std::uint8_t channels() const;
@@ -65,7 +79,9 @@ public:
     WaveHandle loadWaveFile(const std::string& path);
     // Appends the wave to the channel's queue, to play loops + 1 times
     // (MixerCore::kLoopForever: endlessly). Throws for an unknown handle and
-    // a channel that is not open.
+    // a channel that is not open, and, with nothing queued, when a device
+    // closed at rest does not open again ("Failed to open waveform output
+    // device #0"): that sound is not played late.
     void playWave(int channel, WaveHandle wave, std::uint16_t loops);
     // Frees the wave and removes its queued or playing instances from every
     // channel. A null handle throws "The given pointer was not valid".

@@ -10,4 +10,8 @@ public:
     virtual ~EffectPlayer() = default;
     // Never throws: an effect that cannot be played is not heard.
     virtual void play(Effect effect) noexcept = 0;
+    // The effect may be asked for in a moment (a stroke is armed, the screen
+    // is shown, the button that plays it is pressed): the sound gets ready,
+    // so that it is not heard late. Never throws.
+    virtual void expect(Effect effect) noexcept = 0;
 };

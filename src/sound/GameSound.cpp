@@ -4,7 +4,9 @@ namespace {
 
 WaveMixer& withDevice(WaveMixer& mixer, GameSound::Device device)
 {
-    mixer.setActivated(device == GameSound::Device::Opened);
+    if (device == GameSound::Device::ClosedAtRest)
+        mixer.setRestTime(GameSound::kRestTime);
+    mixer.setActivated(device != GameSound::Device::LeftOff);
     return mixer;
 }
 

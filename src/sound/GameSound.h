@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform_base/GameFolder.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
@@ -11,9 +13,16 @@
 class GameSound {
 public:
     enum class Device {
-        Opened, // the system's output device plays what is queued
-        LeftOff // nothing drains the queues but WaveMixer::pullFrames
+        Opened,       // the system's output device plays what is queued
+        ClosedAtRest, // the same, but closed after kRestTime with nothing to
+                      // play, and opened again by the next effect or word of
+                      // one (SoundEffects::expect)
+        LeftOff       // nothing drains the queues but WaveMixer::pullFrames
     };
+    // Long enough that a player who pauses between strokes keeps the
+    // device; a closed one opens in a few milliseconds, within the stroke
+    // that arms it.
+    static constexpr std::chrono::seconds kRestTime{3};
 
     // Throws WaveMixError when the mixer cannot be set up or the device not
     // opened.

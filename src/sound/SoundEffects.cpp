@@ -88,6 +88,11 @@ void SoundEffects::play(Effect effect) noexcept
     }
 }
 
+void SoundEffects::expect(Effect) noexcept
+{
+    mixer_.wake();
+}
+
 void SoundEffects::releaseFinished() noexcept
 {
     // Every effect plays once on the one channel, so the waves end in the

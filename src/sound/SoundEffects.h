@@ -36,6 +36,9 @@ public:
     // ahead of it would make it wait more than kCutSoundMaxWaitFrames, it is
     // neither loaded nor queued.
     void play(Effect effect) noexcept override;
+    // Every effect plays on the one device: a device resting with nothing
+    // to play opens for any of them.
+    void expect(Effect effect) noexcept override;
 
     WaveHandle lastWave() const { return lastWave_; }
     // Replaced waves not yet released because they were still queued or

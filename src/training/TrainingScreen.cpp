@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabletEvent>
-#include <QTimer>
 #include <QTouchEvent>
 #include <exception>
 #include <optional>
@@ -14,6 +13,7 @@
 
 #include "platform/HitZoneControl.h"
 #include "platform/ImageControl.h"
+#include "platform/SteadyTicks.h"
 #include "sound/EffectPlayer.h"
 
 namespace {
@@ -132,8 +132,10 @@ std::size_t indexOf(StageImage image)
 } // namespace
 
 TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFolder folder,
-                               QWidget* parent)
-    : QDialog(parent), progress_(progress), effects_(effects), folder_(std::move(folder))
+                               TickSource* ticks, QWidget* parent)
+    : QDialog(parent), progress_(progress), effects_(effects), folder_(std::move(folder)),
+      ownTicks_(ticks ? nullptr : std::make_unique<SteadyTicks>()),
+      ticker_(ticks ? *ticks : *ownTicks_, [this] { tickStrokes(); })
 {
     // A plain window rather than a dialog frame: sizeable, minimizable, no
     // maximize button.
@@ -150,7 +152,6 @@ TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFo
     setAttribute(Qt::WA_AcceptTouchEvents);
 
     createControls();
-    startTimers();
 }
 
 void TrainingScreen::createControls()
@@ -177,8 +178,7 @@ void TrainingScreen::createControls()
         auto* zone = new HitZoneControl(this);
         zone->setObjectName(QString::fromLatin1(row.name));
         zone->setGeometry(row.rect);
-        connect(zone, &HitZoneControl::pointerMoved, this,
-                [this, hit = row.zone] { detector_.pointerOverZone(hit); });
+        connect(zone, &HitZoneControl::pointerMoved, this, [this, hit = row.zone] { zoneEntered(hit); });
     }
     createLabels();
     pictures(kHeroPictures);
@@ -220,24 +220,10 @@ void TrainingScreen::createButtons()
     // complete.
     againButton_ = findChild<QPushButton*>(QStringLiteral("againButton"));
     againButton_->hide();
-}
-
-void TrainingScreen::startTimers()
-{
-    // Both run from here to the end of the program, also while the screen
-    // is hidden, so that a stroke left armed times out.
-    const struct {
-        const char* name;
-        StrokeKind kind;
-    } rows[] = {{"downRightTimer", StrokeKind::DownRight}, {"downLeftTimer", StrokeKind::DownLeft}};
-    for (const auto& row : rows) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(QString::fromLatin1(row.name));
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(10);
-        connect(timer, &QTimer::timeout, this, [this, kind = row.kind] { judge(kind); });
-        timer->start();
-    }
+    // The thunder comes with the click, as the button is let go; the sound
+    // gets ready as it goes down.
+    connect(findChild<QPushButton*>(QStringLiteral("techniqueButton")), &QPushButton::pressed, this,
+            [this] { effects_.expect(Effect::Thunder); });
 }
 
 int TrainingScreen::showModal()
@@ -269,6 +255,8 @@ void TrainingScreen::setVisible(bool visible)
 
 void TrainingScreen::prepareToShow()
 {
+    // A cut may come as soon as the screen is up.
+    effects_.expect(Effect::Cut);
     // The outer frame goes beside the anchor's, 24 pixels higher, wherever
     // that puts it.
     if (anchor_)
@@ -299,6 +287,7 @@ void TrainingScreen::applyScene(const StageScene& scene)
         storyLine_->setText(translated(kStageRulesContext, scene.storyLine));
     if (scene.pictures)
         loadPictureSet(*scene.pictures);
+    updateTicking();
 }
 
 void TrainingScreen::loadPictureSet(PictureSet set)
@@ -406,6 +395,7 @@ void TrainingScreen::techniquePressed()
 {
     effects_.play(Effect::Thunder);
     applyMilestone(useTechnique(progress_));
+    updateTicking();
 }
 
 void TrainingScreen::againPressed()
@@ -414,10 +404,42 @@ void TrainingScreen::againPressed()
     againButton_->hide();
 }
 
+void TrainingScreen::zoneEntered(HitZone zone)
+{
+    if (detector_.pointerOverZone(zone))
+        effects_.expect(Effect::Cut);
+    updateTicking();
+}
+
+// The two strokes are judged on one grid, the down-right one first, as two
+// timers of one period started together judge them.
+void TrainingScreen::tickStrokes()
+{
+    judge(StrokeKind::DownRight);
+    judge(StrokeKind::DownLeft);
+    updateTicking();
+}
+
+// The completion picture stops the stroke checks while it is up.
+bool TrainingScreen::strokesBlocked() const
+{
+    return image(StageImage::CompletedTarget)->isVisibleTo(this);
+}
+
+// A tick changes nothing while the strokes are blocked, nor while they are
+// at rest with no cut picture up: the ticks sleep then, also while the
+// screen is hidden, and whatever a tick could act on wakes them. Each
+// change to the strokes, the cut pictures or the block ends here.
+void TrainingScreen::updateTicking()
+{
+    const bool cutShown = !cutPicture(StrokeKind::DownRight)->isHidden() ||
+                          !cutPicture(StrokeKind::DownLeft)->isHidden();
+    ticker_.setAwake(!strokesBlocked() && (cutShown || !detector_.atRest()));
+}
+
 void TrainingScreen::judge(StrokeKind kind)
 {
-    // The completion picture stops the stroke checks while it is up.
-    const TickResult result = detector_.tick(kind, image(StageImage::CompletedTarget)->isVisibleTo(this));
+    const TickResult result = detector_.tick(kind, strokesBlocked());
     if (result.hideCutPicture)
         cutPicture(kind)->hide();
     if (result.cutCompleted)

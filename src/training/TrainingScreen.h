@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "platform_base/GameFolder.h"
@@ -9,6 +10,7 @@
 #include "training_rules/StagePictures.h"
 #include "training_rules/StageRules.h"
 #include "training_rules/StrokeDetector.h"
+#include "training_rules/StrokeTicker.h"
 
 class EffectPlayer;
 class ImageControl;
@@ -33,9 +35,11 @@ public:
     Q_ENUM(Leaving)
 
     // `progress` and `effects` must outlive the screen; pictures are read
-    // from `folder`.
+    // from `folder`. The strokes are timed by `ticks` (a test's clock),
+    // which must outlive the screen too, or without it by the event loop's
+    // precise timer on the steady clock.
     TrainingScreen(Progress& progress, EffectPlayer& effects, GameFolder folder,
-                   QWidget* parent = nullptr);
+                   TickSource* ticks = nullptr, QWidget* parent = nullptr);
 
     // The window the screen is placed beside on each showing (the title
     // screen); none leaves it where it is.
@@ -67,7 +71,6 @@ private:
     void createControls();
     void createLabels();
     void createButtons();
-    void startTimers();
 
     void backPressed();
     void techniquePressed();
@@ -80,7 +83,11 @@ private:
     void applyMilestone(const MilestoneEffect& effect);
     void loadPictureSet(PictureSet set);
     bool tryLoad(ImageControl* control, std::string_view relative);
+    void zoneEntered(HitZone zone);
+    void tickStrokes();
     void judge(StrokeKind kind);
+    bool strokesBlocked() const;
+    void updateTicking();
     void cutReaction(StrokeKind kind);
     ImageControl* image(StageImage image) const;
     ImageControl* cutPicture(StrokeKind kind) const;
@@ -90,6 +97,8 @@ private:
     GameFolder folder_;
     const QWidget* anchor_ = nullptr;
     StrokeDetector detector_;
+    std::unique_ptr<TickSource> ownTicks_;
+    StrokeTicker ticker_;
     // How the close under way leaves the screen.
     Leaving leaving_ = Leaving::WindowClosed;
     // The pen last came down on a button: until it is lifted, it is left to

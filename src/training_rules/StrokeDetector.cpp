@@ -1,17 +1,22 @@
 #include "training_rules/StrokeDetector.h"
 
-void StrokeDetector::pointerOverZone(HitZone zone)
+#include <algorithm>
+
+bool StrokeDetector::pointerOverZone(HitZone zone)
 {
     // Arming and disarming touch only the armed flag: a disarmed stroke keeps
     // its tick count until its next tick, and an end it already reached.
     StrokeState& right = stateOf(StrokeKind::DownRight);
     StrokeState& left = stateOf(StrokeKind::DownLeft);
+    bool armed = false;
     switch (zone) {
     case HitZone::UpperLeft:
+        armed = !right.armed;
         right.armed = true;
         left.armed = false;
         break;
     case HitZone::UpperRight:
+        armed = !left.armed;
         left.armed = true;
         right.armed = false;
         break;
@@ -24,6 +29,13 @@ void StrokeDetector::pointerOverZone(HitZone zone)
             left.endReached = true;
         break;
     }
+    return armed;
+}
+
+bool StrokeDetector::atRest() const
+{
+    return std::all_of(states_.begin(), states_.end(),
+                       [](const StrokeState& s) { return !s.armed && s.ticks == 0; });
 }
 
 TickResult StrokeDetector::tick(StrokeKind kind, bool blocked)

@@ -28,12 +28,16 @@ struct TickResult {
 // start zone to its diagonally opposite end zone within 10 ticks.
 class StrokeDetector {
 public:
-    void pointerOverZone(HitZone zone);
+    // True when the zone armed a stroke that was not armed: a cut may come.
+    bool pointerOverZone(HitZone zone);
 
     // blocked: the completion picture is up, and then nothing changes.
     TickResult tick(StrokeKind kind, bool blocked);
 
     const StrokeState& state(StrokeKind kind) const { return states_[index(kind)]; }
+    // No stroke armed and every count at 0: a tick changes nothing here; it
+    // only hides a cut picture that is still shown.
+    bool atRest() const;
 
     static constexpr std::int32_t kWindowTicks = 10;
 

@@ -4,7 +4,8 @@
 # The stream shows as a desktop's volume control names it; the server,
 # restarted during training, gets the stream back without a cut and
 # without a word on standard error, and the first cut after it is heard
-# as soon as a cut in the freshly started game. Run under
+# as soon as a cut in the freshly started game; so is the first cut after
+# the stream has gone at rest. Run under
 # scripts/with-xserver (PipeWire's session manager needs its D-Bus).
 #   e2e_sound_servers.sh BUILD_DIR SOUND_ONSET
 set -uo pipefail
@@ -15,7 +16,6 @@ ONSET=${2:?sound_onset helper}
 
 # Everything the servers and their clients keep goes below the work folder.
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d"
 unset PULSE_SERVER SDL_AUDIODRIVER
 # PipeWire's sink of the same name as PulseAudio's ("null" quoted: bare,
@@ -54,27 +54,39 @@ start_server() { # the server's processes, started in the background
     PipeWire)
         pipewire >>"$work/server.log" 2>&1 &
         server_pids=($!)
+        # WirePlumber gives up at once when PipeWire's socket is not there
+        # yet. Without it the PulseAudio server still answers, but links no
+        # stream, and SDL's open waits for that, holding the game's event
+        # loop.
+        within 100 test -S "$XDG_RUNTIME_DIR/pipewire-0" || return 1
         wireplumber >>"$work/server.log" 2>&1 &
         server_pids+=($!)
         pipewire-pulse >>"$work/server.log" 2>&1 &
         server_pids+=($!) ;;
     esac
-    for _ in $(seq 100); do
-        pactl set-default-sink null 2>/dev/null && pactl info 2>/dev/null | grep -qx 'Default Sink: null' &&
-            return 0
-        sleep 0.05
-    done
-    return 1
+    within 100 default_sink_is_null || return 1
+    # Every process of the server still runs.
+    kill -0 "${server_pids[@]}" 2>/dev/null
+}
+default_sink_is_null() {
+    pactl set-default-sink null 2>/dev/null && pactl info 2>/dev/null | grep -qx 'Default Sink: null'
 }
 
 stream() { pactl list sink-inputs 2>/dev/null; }
-wait_stream() {
-    for _ in $(seq 100); do
-        [ -n "$(stream)" ] && return 0
+within() { # tries 50 ms apart, then a command that must come to succeed
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
         sleep 0.05
     done
     return 1
 }
+has_stream() { [ -n "$(stream)" ]; }
+no_stream() { [ -z "$(stream)" ]; }
+wait_stream() { within 100 has_stream; }
+# The game closes its stream a few seconds after its last sound.
+wait_no_stream() { within 160 no_stream; }
 
 # PulseAudio's null sink, idle, renders two seconds ahead, and a stream
 # that starts then is that late until they have passed: a cut is timed
@@ -169,6 +181,16 @@ play_with() { # PulseAudio | PipeWire
     # look for it first came 200 ms to a second late.
     check "$server restarted: as soon as in the fresh game (${back:-no} ms against ${fresh:-no})" \
         test -n "$back" -a -n "$fresh" -a "${back:-0}" -le $((${fresh:-0} + 50))
+
+    # At rest the device is closed, and the stroke that arms a cut opens
+    # it again in time.
+    check "$server: at rest the stream goes" wait_no_stream
+    settled
+    local rested
+    rested=$(timed_cut)
+    check "$server: the first cut after a rest is heard as soon as in play (${rested:-no} ms against ${fresh:-no})" \
+        test -n "$rested" -a -n "$fresh" -a "${rested:-0}" -le $((${fresh:-0} + 50))
+    check "nothing on standard error after the rest" test "$(wc -c <"$work/out.log")" = "$said"
 
     kill "$game_pid"
     check "$server: the game ends" wait_exit

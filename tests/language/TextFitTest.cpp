@@ -135,6 +135,7 @@ QString filled(const QString& text, const Placement& p)
 class Silence : public EffectPlayer {
 public:
     void play(Effect) noexcept override {}
+    void expect(Effect) noexcept override {}
 };
 
 // Both screens, made as the game makes them in the language installed.

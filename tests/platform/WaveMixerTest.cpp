@@ -338,3 +338,97 @@ TEST(WaveMixDevice, aDeviceThatKeepsFailingIsLookedForAtMostOnceASecond)
     EXPECT_GE(opens, 2u) << err;
     EXPECT_LE(opens, 3u) << err;
 }
+
+namespace {
+
+// How often SDL's disk driver opened its device: each open says so on
+// standard error.
+std::size_t opensIn(const std::string& err)
+{
+    std::size_t opens = 0;
+    for (std::size_t at = 0; (at = err.find("You are using the SDL disk", at)) != std::string::npos; ++at)
+        ++opens;
+    return opens;
+}
+
+} // namespace
+
+TEST(WaveMixDevice, aDeviceAtRestClosesWithoutBeingLostAndOpensForTheNextSound)
+{
+    DiskOutput disk(1);
+    const auto longPath = disk.folder() / "long.wav", cutPath = disk.folder() / "cut.wav";
+    // Half a second: longer than the rest time, which counts from its end.
+    writeFile(longPath, pcmWave(Format{1, 2, 44100, 16}, 22050, [](std::size_t, int) { return 500; }));
+    writeFile(cutPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 700; }));
+    ScopedEnv realTime("SDL_DISKAUDIODELAY", "10");
+    testing::internal::CaptureStderr();
+    std::size_t longHeard = 0;
+    {
+        WaveMixer mixer;
+        mixer.setRestTime(std::chrono::milliseconds(150));
+        mixer.setActivated(true);
+        mixer.setChannels(1);
+        const WaveHandle longWave = mixer.loadWaveFile(longPath.string());
+        const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
+        mixer.playWave(0, longWave, 0);
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(longWave); }));
+        EXPECT_TRUE(mixer.isOutputRunning()) << "rests only a rest time after the last sound";
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); })) << "never rested";
+        EXPECT_TRUE(mixer.isActivated());
+        const auto out = disk.samples();
+        longHeard = static_cast<std::size_t>(std::count(out.begin(), out.end(), std::int16_t{500}));
+
+        // Not lost: nothing looks for it, which would open it.
+        processEventsFor(std::chrono::milliseconds(1200));
+        EXPECT_FALSE(mixer.isOutputRunning());
+
+        // Word of a sound opens it, and it rests again.
+        mixer.wake();
+        EXPECT_TRUE(mixer.isOutputRunning());
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+
+        // A sound opens it at once.
+        mixer.playWave(0, cut, 0);
+        EXPECT_TRUE(mixer.isOutputRunning());
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); }));
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(opensIn(err), 3u) << err;
+    EXPECT_EQ(longHeard, 22050u * 2) << "the long wave heard whole before the rest";
+    // Each open writes the file anew: the last holds the cut, whole.
+    const auto out = disk.samples();
+    EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{700}), 300 * 2);
+}
+
+// Another program may hold the device when the game wants it back.
+TEST(WaveMixDevice, aSoundForADeviceThatWillNotOpenAgainIsNotPlayedLateAndTheNextTriesAgain)
+{
+    DiskOutput disk(1);
+    const auto cutPath = disk.folder() / "cut.wav", laterPath = disk.folder() / "later.wav";
+    writeFile(cutPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 700; }));
+    writeFile(laterPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 900; }));
+    {
+        WaveMixer mixer;
+        mixer.setRestTime(std::chrono::milliseconds(50));
+        mixer.setActivated(true);
+        mixer.setChannels(1);
+        const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
+        const WaveHandle later = mixer.loadWaveFile(laterPath.string());
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+
+        {
+            ScopedEnv held("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw");
+            mixer.wake();
+            EXPECT_FALSE(mixer.isOutputRunning());
+            EXPECT_EQ(errorOf([&] { mixer.playWave(0, cut, 0); }), "Failed to open waveform output device #0");
+            EXPECT_FALSE(mixer.isWaveInUse(cut)) << "not queued for a later device";
+            EXPECT_TRUE(mixer.isActivated());
+        }
+        mixer.playWave(0, later, 0);
+        EXPECT_TRUE(mixer.isOutputRunning());
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(later); }));
+    }
+    const auto out = disk.samples();
+    EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{700}), 0) << "the cut came late";
+    EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{900}), 300 * 2);
+}

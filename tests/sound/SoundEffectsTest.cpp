@@ -271,3 +271,31 @@ TEST(SoundEffects, cutsAfterALostDeviceComesBackAreHeardAgain)
     ASSERT_NE(first, out.end()) << "the cut after the device came back was not heard";
     EXPECT_EQ(out.end() - first >= static_cast<std::ptrdiff_t>(kCutFrames * 2), true);
 }
+
+// The screens open a device that rests through the effects, by what may
+// come, before they ask for it.
+TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole)
+{
+    DiskOutput disk(1);
+    writeFile(disk.folder() / "dat" / "1.wav", cutWave());
+    {
+        WaveMixer mixer;
+        mixer.setRestTime(std::chrono::milliseconds(50));
+        mixer.setActivated(true);
+        SoundEffects effects(mixer, GameFolder(disk.folder().string()));
+        for (Effect effect : {Effect::Cut, Effect::Thunder}) {
+            ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+            effects.expect(effect);
+            EXPECT_TRUE(mixer.isOutputRunning());
+        }
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+        effects.play(Effect::Cut);
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(effects.lastWave()); }));
+    }
+    // The last open wrote the file anew, from the cut on.
+    const auto out = disk.samples();
+    const auto first = std::find_if(out.begin(), out.end(), [](std::int16_t s) { return s != 0; });
+    ASSERT_GE(out.end() - first, static_cast<std::ptrdiff_t>(kCutFrames * 2));
+    for (std::size_t i = 0; i < kCutFrames; ++i)
+        ASSERT_EQ(first[static_cast<std::ptrdiff_t>(2 * i)], cutSample(i, 0)) << i;
+}

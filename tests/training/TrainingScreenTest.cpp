@@ -10,10 +10,15 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "Children.h"
+#include "FakeTicks.h"
 #include "TempGame.h"
 #include "Touch.h"
 #include "platform/HitZoneControl.h"
@@ -90,15 +95,18 @@ bool penEvent(QWidget* window, QEvent::Type type, QPoint at, Qt::MouseButton but
     return event.isAccepted();
 }
 
-// Records the effects the screen asks for, in order.
+// Records the effects the screen asks for, and those it says may come, in
+// order.
 struct RecordedEffects : EffectPlayer {
     void play(Effect effect) noexcept override { played.push_back(effect); }
+    void expect(Effect effect) noexcept override { expected.push_back(effect); }
     std::vector<Effect> played;
+    std::vector<Effect> expected;
 };
 
 // The screen on its own, with its pictures in a game folder, a stand-in
-// for the title screen beside which it is placed, and the effects it asks
-// for recorded.
+// for the title screen beside which it is placed, the effects it asks for
+// recorded, and its strokes timed by a clock that the test moves on.
 class Training : public ::testing::Test {
 protected:
     void SetUp() override
@@ -115,12 +123,11 @@ protected:
     // A screen of its own that asks `player` for its effects.
     void rebuildWith(EffectPlayer& player)
     {
-        screen = std::make_unique<TrainingScreen>(progress, player, game.folder());
+        // The clock serves one screen at a time.
+        screen.reset();
+        screen = std::make_unique<TrainingScreen>(progress, player, game.folder(), &clock);
         training = screen.get();
         training->setAnchorWindow(&title);
-        // Ticks come from the test, one at a time.
-        timer("downRightTimer")->stop();
-        timer("downLeftTimer")->stop();
     }
 
     QString cgFile(const char* name) const
@@ -131,7 +138,6 @@ protected:
     ImageControl* image(const char* name) const { return child<ImageControl>(training, name); }
     QPushButton* button(const char* name) const { return child<QPushButton>(training, name); }
     QLabel* label(const char* name) const { return child<QLabel>(training, name); }
-    QTimer* timer(const char* name) const { return child<QTimer>(training, name); }
 
     void showScreen()
     {
@@ -154,28 +160,20 @@ protected:
         emit child<HitZoneControl>(training, zone)->pointerMoved(Qt::NoButton, QPoint());
     }
 
-    // One tick of a stroke's timer, as its 10 ms pass.
-    void tickDownRight() { QMetaObject::invokeMethod(timer("downRightTimer"), "timeout"); }
-    void tickDownLeft() { QMetaObject::invokeMethod(timer("downLeftTimer"), "timeout"); }
-
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            tickDownRight();
-            tickDownLeft();
-        }
-    }
+    // The strokes' ticks that come as n times 10 ms pass.
+    void ticks(int n) { clock.advance(n * StrokeTicker::kPeriod); }
 
     void cutDownRight()
     {
         over("upperLeftZone");
         over("lowerRightZone");
-        tickDownRight();
+        ticks(1);
     }
 
     TempGame game;
     Progress progress;
     RecordedEffects effects;
+    FakeTicks clock;
     // Where the title screen would be.
     QWidget title;
     std::unique_ptr<TrainingScreen> screen;
@@ -429,18 +427,18 @@ TEST_F(Training, cutPictureShowsForTwoTicksAndItsHideComesBeforeTheNextCut)
     cutDownRight();
     EXPECT_EQ(progress.cutCount, 1);
     EXPECT_TRUE(image("cutDownRight")->isVisible());
-    tickDownRight();
+    ticks(1);
     EXPECT_TRUE(image("cutDownRight")->isVisible());
-    tickDownRight();
+    ticks(1);
     EXPECT_FALSE(image("cutDownRight")->isVisible());
 
     // A tick that finds the count at rest hides, then a pending end cuts:
     // the new cut's picture is up afterwards.
     cutDownRight();
-    tickDownRight();
+    ticks(1);
     over("upperLeftZone");
     over("lowerRightZone");
-    tickDownRight();
+    ticks(1);
     EXPECT_EQ(progress.cutCount, 3);
     EXPECT_TRUE(image("cutDownRight")->isVisible());
 }
@@ -495,7 +493,7 @@ TEST_F(Training, the320thCutCompletesTheStageAndStopsTheStrokes)
         button("againButton")->hide();
         over("upperRightZone");
         over("lowerLeftZone");
-        tickDownLeft();
+        ticks(1);
         EXPECT_EQ(progress.cutCount, 320);
         EXPECT_EQ(progress.stage, c.stageAfter);
         EXPECT_EQ(button("againButton")->isVisible(), c.againShown);
@@ -804,6 +802,170 @@ TEST_F(Training, realTimersJudgeStrokesFromCreationAlsoWhileHidden)
     QTRY_COMPARE_WITH_TIMEOUT(progress.cutCount, 1, 2000);
     QTRY_VERIFY_WITH_TIMEOUT(child<ImageControl>(&screen, "cutDownLeft")->isHidden(), 2000);
     screen.close();
+}
+
+TEST_F(Training, theSoundGetsReadyWhenACutOrTheThunderMayCome)
+{
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        std::vector<Effect> expected; // said by this step
+    } steps[] = {
+        {"the screen shown", [this] { training->show(); }, {Effect::Cut}},
+        {"a stroke armed", [this] { over("upperLeftZone"); }, {Effect::Cut}},
+        {"its start zone again", [this] { over("upperLeftZone"); }, {}},
+        {"its end zone", [this] { over("lowerRightZone"); }, {}},
+        {"the other stroke armed", [this] { over("upperRightZone"); }, {Effect::Cut}},
+        {"the technique's button pressed, not yet let go",
+         [this] { QTest::mousePress(button("techniqueButton"), Qt::LeftButton); }, {Effect::Thunder}},
+        {"and let go", [this] { QTest::mouseRelease(button("techniqueButton"), Qt::LeftButton); }, {}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        effects.expected.clear();
+        s.step();
+        EXPECT_EQ(effects.expected, s.expected);
+    }
+    EXPECT_EQ(effects.played, std::vector{Effect::Thunder}) << "the thunder at the click";
+    training->close();
+}
+
+// One screen on a clock of its own, taken through a script while its
+// state is written down after every step and every millisecond. Steps: a b
+// c d the pointer over the upper-left, lower-right, lower-left and
+// upper-right zones; show, close, again (もう一回), tech (the technique);
+// a number: that many milliseconds pass.
+class TimedRun {
+public:
+    TimedRun(const GameFolder& folder, FakeTicks::Mode mode, int count, int stage)
+        : clock_(mode), screen_(progress_, effects_, folder, &clock_)
+    {
+        progress_.cutCount = count;
+        progress_.stage = stage;
+    }
+
+    // The script starts `phase` after the screen was made.
+    std::vector<std::string> run(const std::string& script, TickSource::Time phase)
+    {
+        clock_.advance(phase);
+        const TickSource::Time begin = clock_.now();
+        std::vector<std::string> states;
+        auto note = [&](const std::string& after) {
+            const auto us = std::chrono::duration_cast<std::chrono::microseconds>(clock_.now() - begin);
+            states.push_back(std::to_string(us.count()) + " us, after " + after + ": " + state());
+        };
+        std::istringstream in(script);
+        std::string step;
+        while (in >> step) {
+            if (std::isdigit(static_cast<unsigned char>(step[0]))) {
+                for (int ms = std::stoi(step); ms > 0; --ms) {
+                    clock_.advance(std::chrono::milliseconds(1));
+                    note(step + " ms");
+                }
+                continue;
+            }
+            const char* const zones[] = {"upperLeftZone", "lowerRightZone", "lowerLeftZone", "upperRightZone"};
+            if (step.size() == 1 && step[0] >= 'a' && step[0] <= 'd')
+                emit child<HitZoneControl>(&screen_, zones[step[0] - 'a'])->pointerMoved(Qt::NoButton, QPoint());
+            else if (step == "show")
+                screen_.show();
+            else if (step == "close")
+                screen_.close();
+            else if (step == "again")
+                child<QPushButton>(&screen_, "againButton")->click();
+            else if (step == "tech")
+                child<QPushButton>(&screen_, "techniqueButton")->click();
+            else
+                ADD_FAILURE() << "no such step: " << step;
+            note(step);
+        }
+        return states;
+    }
+
+    const FakeTicks& clock() const { return clock_; }
+
+private:
+    std::string state() const
+    {
+        std::ostringstream out;
+        out << progress_.cutCount << "/" << progress_.stage;
+        for (StrokeKind kind : {StrokeKind::DownRight, StrokeKind::DownLeft}) {
+            const StrokeState& st = screen_.detector().state(kind);
+            out << " [" << st.armed << st.endReached << " " << st.ticks << "]";
+        }
+        for (const char* name : {"target", "cutDownRight", "cutDownLeft", "completedTarget"})
+            out << " " << name << (child<ImageControl>(&screen_, name)->isHidden() ? "-" : "+");
+        out << " again" << (child<QPushButton>(&screen_, "againButton")->isHidden() ? "-" : "+");
+        out << " played " << effects_.played.size() << ", expected " << effects_.expected.size();
+        return out.str();
+    }
+
+    Progress progress_;
+    RecordedEffects effects_;
+    FakeTicks clock_;
+    TrainingScreen screen_;
+};
+
+// Strokes at every pace that matters, and every event that starts or ends
+// a rest or a block; each ends in a long rest.
+const struct {
+    const char* what;
+    int count;
+    int stage;
+    const char* script;
+} kTimedStrokes[] = {
+    {"a cut within a tick", 0, 0, "show 5 a 3 b 40"},
+    {"the end zone about the tenth tick", 0, 0, "show 5 a 96 b 40"},
+    {"the end zone about the eleventh tick", 0, 0, "show 5 a 103 b 40"},
+    {"reverse", 0, 0, "show 5 b 20 a 130"},
+    {"moving inside the start zone", 0, 0, "show a 40 a 30 a 35 b 30"},
+    {"after a timeout the start zone arms again", 0, 0, "show a 120 a 4 b 30"},
+    {"through the other start zone", 0, 0, "show a 5 d 5 b 150"},
+    {"over the other stroke's end zone", 0, 0, "show a 2 c 2 b 30"},
+    {"a cancelled stroke keeps its end", 0, 0, "show a 3 b d 30 a 30"},
+    {"a second quick cut with the rest of the window", 0, 0, "show a 25 b 12 a 60 b 40"},
+    {"both strokes in turn", 0, 0, "show d 3 c 2 a 4 b 40"},
+    {"a cut, a long rest, another", 0, 0, "show a b 15 2000 d 6 c 40"},
+    {"a stroke left armed times out while the screen is hidden", 0, 0, "show a 4 close 150 show b 30"},
+    {"the 320th cut, a stroke while blocked, もう一回", 319, 0, "show d 4 c 60 a 3 b 60 again 45 a 4 b 40"},
+    {"the second stage's 320th cut, then new showings", 319, 100, "show a 3 b 50 d c 30 close 20 show 40"},
+    {"the technique during a stroke", 30, 0, "show a 20 tech b 40 again 30 a 2 b 40"},
+    {"a showing after the first stage keeps the block, the next ends it", 319, 0,
+     "show a b 30 close 5 show a b 40 close 5 show 30 a 3 b 40"},
+};
+
+// The ticks sleep while a tick could change nothing, and the first after
+// waking falls where it would have had they never stopped: so every outcome
+// is that of ticks that never stop, however the zones fall between ticks.
+TEST_F(Training, sleepingTicksGiveEveryOutcomeOfTicksThatNeverStop)
+{
+    constexpr int kPhases = 20; // half a millisecond apart, over one period
+    for (const auto& s : kTimedStrokes)
+        for (int phase = 0; phase < kPhases; ++phase) {
+            SCOPED_TRACE(testing::Message() << s.what << ", " << phase * 500 << " us after a tick");
+            const auto offset = std::chrono::microseconds(phase * 500);
+            const std::string script = std::string(s.script) + " 3000";
+            TimedRun always(game.folder(), FakeTicks::Mode::EveryPeriod, s.count, s.stage);
+            TimedRun sleeping(game.folder(), FakeTicks::Mode::AsAsked, s.count, s.stage);
+            const std::vector<std::string> expected = always.run(script, offset);
+            const std::vector<std::string> got = sleeping.run(script, offset);
+
+            const auto [e, g] = std::mismatch(expected.begin(), expected.end(), got.begin(), got.end());
+            if (e != expected.end() || g != got.end()) {
+                ADD_FAILURE() << "never stopping: " << (e != expected.end() ? *e : "(end)")
+                              << "\nsleeping:       " << (g != got.end() ? *g : "(end)");
+                continue;
+            }
+            const FakeTicks& clock = sleeping.clock();
+            EXPECT_FALSE(clock.tickPending()) << "asleep after a long rest";
+            EXPECT_LT(clock.ticksGiven(), always.clock().ticksGiven() / 2);
+            for (const FakeTicks::Request& r : clock.requests()) {
+                ASSERT_EQ((r.at - clock.start()) % StrokeTicker::kPeriod, TickSource::Time::zero())
+                    << "on the grid from the screen's creation";
+                ASSERT_GT(r.at, r.askedAt);
+                ASSERT_LE(r.at, r.askedAt + StrokeTicker::kPeriod) << "the next point of the grid";
+            }
+        }
 }
 
 } // namespace

@@ -69,6 +69,38 @@ TEST(StrokeDetector, sequencesOfZonesAndTicks)
     }
 }
 
+// At rest a tick changes nothing but the cut pictures, so the screen's ticks
+// may sleep; a zone that arms a stroke anew says so, as a cut may follow.
+TEST(StrokeDetector, atRestWithNoStrokeArmedAndNoCountAndAnArmingSaysSo)
+{
+    const struct {
+        const char* script;
+        bool atRest;
+    } cases[] = {
+        {"", true},
+        {"b c", true},          // end zones arm nothing
+        {"a", false},
+        {"a R*11", true},       // timed out
+        {"a b R", false},       // the cut leaves its count
+        {"a b R R", true},      // the next tick finds it disarmed
+        {"a R d", false},       // the other stroke is armed
+        {"a R d L*11 R", true}, // both back at 0
+        {"a R*3 R#*5", false},  // blocked ticks change nothing
+    };
+    for (const auto& c : cases) {
+        StrokeDetector detector;
+        run(detector, c.script);
+        EXPECT_EQ(detector.atRest(), c.atRest) << c.script;
+    }
+
+    StrokeDetector detector;
+    EXPECT_FALSE(detector.pointerOverZone(HitZone::LowerRight));
+    EXPECT_TRUE(detector.pointerOverZone(HitZone::UpperLeft));
+    EXPECT_FALSE(detector.pointerOverZone(HitZone::UpperLeft)) << "already armed";
+    EXPECT_TRUE(detector.pointerOverZone(HitZone::UpperRight)) << "the other stroke";
+    EXPECT_TRUE(detector.pointerOverZone(HitZone::UpperLeft));
+}
+
 TEST(StrokeDetector, armingAndDisarmingTouchOnlyTheArmedFlag)
 {
     StrokeDetector detector;

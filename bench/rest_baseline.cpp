@@ -1,0 +1,63 @@
+// The game at rest as it was before its stroke timers slept and its sound
+// device closed, as the baseline of bench_rest: a window, two precise 10 ms
+// timers that tick whether or not anything could happen, and an SDL audio
+// device of 512 frames at 44,100 Hz, 16-bit stereo, open for the whole run
+// and fed silence.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <SDL.h>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void SDLCALL silence(void*, Uint8* stream, int len)
+{
+    std::memset(stream, 0, static_cast<std::size_t>(len));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // As in the game: a Qt program never reads SDL's events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QApplication app(argc, argv);
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "rest_baseline: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 512;
+    want.callback = silence;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device == 0) {
+        std::fprintf(stderr, "rest_baseline: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_PauseAudioDevice(device, 0);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("rest_baseline"));
+    window.resize(541, 273);
+    int ticks = 0;
+    for (int i = 0; i < 2; ++i) {
+        auto* timer = new QTimer(&window);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer->start();
+    }
+    window.show();
+    const int status = app.exec();
+
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return status;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTimer>
+
+#include "platform_base/TickSource.h"
+
+// Ticks from the event loop of the thread that makes it: a precise
+// single-shot timer on the system's steady clock.
+class SteadyTicks : public TickSource {
+public:
+    SteadyTicks();
+
+    Time now() const override;
+    void setTick(std::function<void()> tick) override;
+    void tickAt(Time at) override;
+    void cancel() override;
+
+private:
+    QTimer timer_;
+    std::function<void()> tick_;
+};

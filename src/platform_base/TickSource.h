@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+// A steady clock and one timed call on it at a time: what the training
+// screen's strokes are timed by (StrokeTicker), so that a test can drive
+// the time in place of the event loop. The game's is platform/SteadyTicks.h.
+class TickSource {
+public:
+    // Since a start of the source's own; it never goes back.
+    using Time = std::chrono::nanoseconds;
+
+    virtual ~TickSource() = default;
+
+    virtual Time now() const = 0;
+    // What a tick calls; an empty function calls nothing.
+    virtual void setTick(std::function<void()> tick) = 0;
+    // One tick at `at`, or as soon after it as the event loop is free, in
+    // place of one still to come.
+    virtual void tickAt(Time at) = 0;
+    // The tick still to come, if any, does not come.
+    virtual void cancel() = 0;
+};
