@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -33,33 +34,45 @@ constexpr std::array<std::array<Side, kMaxWaveChannels>, kMaxWaveChannels + 1> k
     {kL, kR, kC, kC, kL, kR, kL, kR},     // 7.1
 }};
 
-// Each sample as a 32-bit sample with the same top bits, the bits below
+// Each sample as the 32-bit sample with the same top bits, the bits below
 // the valid ones cleared: they carry no sound, and some writers leave
 // noise there.
-class SampleReader {
-public:
-    explicit SampleReader(const PcmFormat& f)
-        : bytes_(f.bitsPerSample / 8), bigEndian_(f.bigEndian),
-          keep_(f.validBits >= 32 ? ~std::uint32_t{0} : ~((std::uint32_t{1} << (32 - f.validBits)) - 1))
-    {
-    }
-
-    std::int32_t operator()(const std::uint8_t* at) const
-    {
+template <std::size_t Bytes, bool BigEndian>
+void widenAs(const std::uint8_t* from, std::size_t samples, std::uint32_t keep, std::int32_t* to)
+{
+    for (std::size_t i = 0; i < samples; ++i, from += Bytes) {
         std::uint32_t v = 0;
-        for (std::size_t i = 0; i < bytes_; ++i)
-            v |= std::uint32_t{at[bigEndian_ ? bytes_ - 1 - i : i]} << (8 * (4 - bytes_ + i));
+        for (std::size_t b = 0; b < Bytes; ++b)
+            v |= std::uint32_t{from[BigEndian ? Bytes - 1 - b : b]} << (8 * (4 - Bytes + b));
         // 8-bit samples are unsigned.
-        if (bytes_ == 1)
+        if constexpr (Bytes == 1)
             v ^= 0x80000000u;
-        return static_cast<std::int32_t>(v & keep_);
+        to[i] = static_cast<std::int32_t>(v & keep);
     }
+}
 
-private:
-    std::size_t bytes_;
-    bool bigEndian_;
-    std::uint32_t keep_;
-};
+void widen(const PcmFormat& f, const std::uint8_t* from, std::size_t samples, std::int32_t* to)
+{
+    const std::uint32_t keep =
+        f.validBits >= 32 ? ~std::uint32_t{0} : ~((std::uint32_t{1} << (32 - f.validBits)) - 1);
+    switch (f.bitsPerSample / 8 * 2 + f.bigEndian) {
+    case 2:
+    case 3:
+        return widenAs<1, false>(from, samples, keep, to);
+    case 4:
+        return widenAs<2, false>(from, samples, keep, to);
+    case 5:
+        return widenAs<2, true>(from, samples, keep, to);
+    case 6:
+        return widenAs<3, false>(from, samples, keep, to);
+    case 7:
+        return widenAs<3, true>(from, samples, keep, to);
+    case 8:
+        return widenAs<4, false>(from, samples, keep, to);
+    default:
+        return widenAs<4, true>(from, samples, keep, to);
+    }
+}
 
 // Folds interleaved frames of `channels` down to `outChannels` (fewer or
 // equal), keeping a level that all channels share.
@@ -126,9 +139,12 @@ public:
     {
         n = std::min(n, (out_.size() - written_) / outChannels_);
         std::int16_t* to = out_.data() + written_;
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::uint16_t c = 0; c < outChannels_; ++c)
-                *to++ = frames[i * channels + (channels == 1 ? 0 : c)];
+        if (channels == outChannels_)
+            std::copy(frames, frames + n * channels, to);
+        else
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::uint16_t c = 0; c < outChannels_; ++c)
+                    *to++ = frames[i];
         written_ += n * outChannels_;
     }
     bool full() const { return written_ == out_.size(); }
@@ -160,9 +176,8 @@ std::vector<std::int16_t> convertWave(std::span<const std::uint8_t> file, const 
 
     std::vector<std::int16_t> samples(outFrames * out.channels);
     Sink sink(samples, out.channels);
-    const SampleReader read(f);
     const std::uint8_t* data = file.data() + layout.dataOffset;
-    const std::size_t sampleBytes = f.bitsPerSample / 8;
+    const std::size_t frameBytes = f.frameBytes();
     std::vector<std::int32_t> wide(kBlockFrames * f.channels), folded(kBlockFrames * channels);
     // Room for one block's output at the highest ratio the rates allow.
     const std::size_t resampledRoom = kBlockFrames * (out.sampleRate / kMinSampleRate + 1);
@@ -170,8 +185,7 @@ std::vector<std::int16_t> convertWave(std::span<const std::uint8_t> file, const 
 
     for (std::size_t done = 0; done < inFrames && !sink.full();) {
         const std::size_t n = std::min(kBlockFrames, inFrames - done);
-        for (std::size_t i = 0; i < n * f.channels; ++i)
-            wide[i] = read(data + (done * f.channels + i) * sampleBytes);
+        widen(f, data + done * frameBytes, n * f.channels, wide.data());
         fold(wide.data(), n, f.channels, channels, folded.data());
         done += n;
         if (sameRate) {
