@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "OtherTools.h"
 #include "WaveBytes.h"
 #include "platform_base/WaveConversion.h"
 
@@ -14,15 +15,6 @@ using namespace wavebytes;
 namespace {
 
 const OutputFormat kStereo44100{2, 44100};
-
-// Runs a command of the test's own tools (sox) and fails the test when it
-// fails.
-::testing::AssertionResult run(const std::string& command)
-{
-    if (const int status = std::system((command + " 2>&1").c_str()); status != 0)
-        return ::testing::AssertionFailure() << command << " ended with status " << status;
-    return ::testing::AssertionSuccess();
-}
 
 std::vector<std::int16_t> samplesOf(const Bytes& raw)
 {
@@ -103,7 +95,8 @@ TEST(WaveConversion, everyShapeMatchesSoxInTheBandOfItsOwnSound)
 {
     struct Case {
         const char* what;
-        std::string format; // sox's output options
+        int bits, channels;
+        bool bigEndian; // RIFX
         std::uint32_t rate;
         std::string sound; // sox's synth, one tone per channel or one for all
     };
@@ -113,17 +106,17 @@ TEST(WaveConversion, everyShapeMatchesSoxInTheBandOfItsOwnSound)
     // channel instead, which any down-mix that keeps a shared level agrees
     // on.
     const Case cases[] = {
-        {"8-bit mono at 8,000 Hz", "-b 8 -c 1", 8000, "sine 440 sine 3000"},
-        {"16-bit mono at 11,025 Hz", "-b 16 -c 1", 11025, "sine 1000"},
-        {"16-bit stereo at 22,050 Hz", "-b 16 -c 2", 22050, "sine 700 sine 4100"},
-        {"16-bit stereo at 44,100 Hz, no resampling", "-b 16 -c 2", 44100, "sine 300 sine 9000"},
-        {"24-bit stereo at 48,000 Hz", "-b 24 -c 2", 48000, "sine 1200 sine 15000"},
-        {"32-bit mono at 96,000 Hz", "-b 32 -c 1", 96000, "sine 5000"},
-        {"16-bit, 6 channels at 32,000 Hz", "-b 16 -c 6", 32000, "sine 2500"},
-        {"8-bit, 8 channels at 1,000 Hz", "-b 8 -c 8", 1000, "sine 150"},
-        {"24-bit, 3 channels at 8,000 Hz", "-b 24 -c 3", 8000, "sine 2900"},
-        {"16-bit big-endian (RIFX) stereo at 16,000 Hz", "-b 16 -c 2 -B", 16000, "sine 800 sine 5000"},
-        {"24-bit big-endian (RIFX) mono at 12,000 Hz", "-b 24 -c 1 -B", 12000, "sine 4000"},
+        {"8-bit mono at 8,000 Hz", 8, 1, false, 8000, "sine 440 sine 3000"},
+        {"16-bit mono at 11,025 Hz", 16, 1, false, 11025, "sine 1000"},
+        {"16-bit stereo at 22,050 Hz", 16, 2, false, 22050, "sine 700 sine 4100"},
+        {"16-bit stereo at 44,100 Hz, no resampling", 16, 2, false, 44100, "sine 300 sine 9000"},
+        {"24-bit stereo at 48,000 Hz", 24, 2, false, 48000, "sine 1200 sine 15000"},
+        {"32-bit mono at 96,000 Hz", 32, 1, false, 96000, "sine 5000"},
+        {"16-bit, 6 channels at 32,000 Hz", 16, 6, false, 32000, "sine 2500"},
+        {"8-bit, 8 channels at 1,000 Hz", 8, 8, false, 1000, "sine 150"},
+        {"24-bit, 3 channels at 8,000 Hz", 24, 3, false, 8000, "sine 2900"},
+        {"16-bit big-endian (RIFX) stereo at 16,000 Hz", 16, 2, true, 16000, "sine 800 sine 5000"},
+        {"24-bit big-endian (RIFX) mono at 12,000 Hz", 24, 1, true, 12000, "sine 4000"},
     };
     // What is left between two conversions of the same quality: rounding
     // to 16 bits, and an 8-bit file's own noise.
@@ -132,12 +125,14 @@ TEST(WaveConversion, everyShapeMatchesSoxInTheBandOfItsOwnSound)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string mono = dir / "mono.wav", wave = dir / "shape.wav";
-        const std::string rate = " -r " + std::to_string(c.rate) + " ";
-        const bool wide = c.format.find("-c 1") == std::string::npos && c.format.find("-c 2") == std::string::npos;
-        ASSERT_TRUE(run("sox -n" + rate + (wide ? c.format.substr(0, 5) + " -c 1 " + mono : c.format + " " + wave) +
-                        " synth 1 " + c.sound + " gain -6"));
-        if (wide)
-            ASSERT_TRUE(run("sox " + mono + " " + c.format + " " + wave));
+        const std::string sample = " -r " + std::to_string(c.rate) + " -b " + std::to_string(c.bits) + " ";
+        const std::string shape = sample + "-c " + std::to_string(c.channels) + (c.bigEndian ? " -B " : " ");
+        if (c.channels > 2) {
+            ASSERT_TRUE(run("sox -n" + sample + "-c 1 " + mono + " synth 1 " + c.sound + " gain -6"));
+            ASSERT_TRUE(run("sox " + mono + shape + wave));
+        } else {
+            ASSERT_TRUE(run("sox -n" + shape + wave + " synth 1 " + c.sound + " gain -6"));
+        }
         const auto ours = ourConversion(wave), sox = soxConversion(dir, wave);
         ASSERT_EQ(ours.size(), sox.size());
         const std::size_t top = binOf(0.4 * c.rate, kWindow);
