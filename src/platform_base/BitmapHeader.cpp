@@ -84,8 +84,14 @@ std::vector<std::uint8_t> withV4Header(const std::vector<std::uint8_t>& file, co
                                        std::uint16_t bitCount, std::uint32_t compression,
                                        const std::uint32_t (&mask)[4], const std::vector<std::uint8_t>* pixels)
 {
-    std::vector<std::uint8_t> out(file.begin(), file.begin() + kFileHeaderBytes + kInfoHeaderBytes);
-    out.resize(kFileHeaderBytes + kV4HeaderBytes, 0);
+    const std::size_t newEnd = kFileHeaderBytes + kV4HeaderBytes;
+    const auto rest = pixels ? pixels->begin() : file.begin() + static_cast<std::ptrdiff_t>(l.headersEnd);
+    const auto restEnd = pixels ? pixels->end() : file.end();
+    // Made at its whole size at once: GCC 12 warns of a bogus overflow in
+    // an insert after the header.
+    std::vector<std::uint8_t> out(newEnd + static_cast<std::size_t>(restEnd - rest), 0);
+    std::copy(file.begin(), file.begin() + kFileHeaderBytes + kInfoHeaderBytes, out.begin());
+    std::copy(rest, restEnd, out.begin() + newEnd);
     writeLe32(out, kHeaderSizeAt, kV4HeaderBytes);
     out[kBitCountAt] = static_cast<std::uint8_t>(bitCount);
     out[kBitCountAt + 1] = static_cast<std::uint8_t>(bitCount >> 8);
@@ -93,20 +99,16 @@ std::vector<std::uint8_t> withV4Header(const std::vector<std::uint8_t>& file, co
     for (std::size_t i = 0; i < 4; ++i)
         writeLe32(out, kMasksAt + 4 * i, mask[i]);
     writeLe32(out, kHeaderSizeAt + kColourSpaceAt, kSrgb);
-    const std::size_t newEnd = kFileHeaderBytes + kV4HeaderBytes;
     if (pixels) {
         // The colour table some writers add to 16-bit pictures is not needed.
         writeLe32(out, kImageBytesAt, static_cast<std::uint32_t>(pixels->size()));
         writeLe32(out, kColoursUsedAt, 0);
         writeLe32(out, kColoursImportantAt, 0);
         writeLe32(out, kPixelsAt, static_cast<std::uint32_t>(newEnd));
-        out.insert(out.end(), pixels->begin(), pixels->end());
-    } else {
-        out.insert(out.end(), file.begin() + static_cast<std::ptrdiff_t>(l.headersEnd), file.end());
+    } else if (const std::uint32_t at = readLe32(file, kPixelsAt); at >= l.headersEnd) {
         // An offset into the headers is bogus; the reader then reads the
         // pixels right after them, and does so still.
-        if (const std::uint32_t at = readLe32(file, kPixelsAt); at >= l.headersEnd)
-            writeLe32(out, kPixelsAt, static_cast<std::uint32_t>(at + (newEnd - l.headersEnd)));
+        writeLe32(out, kPixelsAt, static_cast<std::uint32_t>(at + (newEnd - l.headersEnd)));
     }
     writeLe32(out, kFileSizeAt, static_cast<std::uint32_t>(out.size()));
     return out;
