@@ -117,13 +117,12 @@ using Resampler = std::unique_ptr<soxr, SoxrDeleter>;
 // output.
 Resampler makeResampler(std::uint32_t from, std::uint32_t to, std::uint16_t channels)
 {
-    const soxr_io_spec_t io = soxr_io_spec(SOXR_INT32_I, SOXR_INT16_I);
-    soxr_io_spec_t undithered = io;
-    undithered.flags |= SOXR_NO_DITHER;
+    soxr_io_spec_t io = soxr_io_spec(SOXR_INT32_I, SOXR_INT16_I);
+    io.flags |= SOXR_NO_DITHER;
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
     const soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
     soxr_error_t error = nullptr;
-    Resampler r(soxr_create(from, to, channels, &error, &undithered, &quality, &runtime));
+    Resampler r(soxr_create(from, to, channels, &error, &io, &quality, &runtime));
     if (error || !r)
         throw WaveFormatError(std::string("The wave file cannot be resampled: ") + (error ? error : "no memory"));
     return r;
