@@ -1,13 +1,17 @@
-// A termination signal after the close's save, while the game ends, ends
-// it cleanly: status 0, the save whole, the guard given up. The signal is
-// raised by the game itself at each moment (tests/app/teardown_game.cpp),
-// so that nothing depends on when a signal from outside would land.
+// The close's ending: once its save is done the process ends at once, with
+// status 0, the save whole, the guard given up and standard output flushed,
+// and without taking the game down; a termination signal that comes as
+// the close completes changes none of that. The signal is raised by the
+// game itself (tests/app/teardown_game.cpp), so that nothing depends on
+// when a signal from outside would land.
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "TempGame.h"
@@ -17,8 +21,10 @@ extern char** environ;
 
 namespace {
 
-// Runs the harness from `game` with its own runtime folder; the wait status.
-int runEnding(const TempGame& game, const std::string& runtimeDir, const char* when, int signal)
+// Runs the harness from `game` with its own runtime folder, its standard
+// output into `output`; the wait status.
+int runEnding(const TempGame& game, const std::string& runtimeDir, const std::string& output,
+              const char* when, int signal)
 {
     namespace fs = std::filesystem;
     const std::string program = game.path("samurai-darken");
@@ -43,8 +49,12 @@ int runEnding(const TempGame& game, const std::string& runtimeDir, const char* w
         sigaddset(&defaults, s);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), nullptr, &attr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, program.c_str(), &files, &attr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attr);
     if (spawned != 0)
         return -1;
@@ -69,21 +79,24 @@ std::string describe(int status)
     return "no ending";
 }
 
-TEST(TeardownSignal, aSignalAfterTheClosesSaveEndsWithStatusZeroAndAWholeSave)
+TEST(TeardownSignal, theCloseEndsAtOnceAfterItsSaveAndASignalThenChangesNothing)
 {
-    for (const char* when : {"closed", "torndown", "returned"}) {
-        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-            TempGame game;
-            TestFolder run;
-            // Written back in the game's own form, so the file shows the save.
-            game.write("dat/my.dat", saveWith({{4, "+27"}}));
-            const int status = runEnding(game, run.path(), when, signal);
-            const std::string at = std::string(when) + ", signal " + std::to_string(signal);
-            EXPECT_EQ(describe(status), "exit 0") << at;
-            EXPECT_EQ(game.read("dat/my.dat"), saveWith({{4, "27"}})) << at;
-            EXPECT_EQ(listFolder(game.path("dat")), "my.dat name.dat") << at;
-            EXPECT_EQ(listFolder(run / "samurai-darken"), "") << at << ": the guard is given up";
-        }
+    const struct {
+        const char* when;
+        int signal;
+    } cases[] = {{"none", 0}, {"closed", SIGTERM}, {"closed", SIGHUP}, {"closed", SIGINT}};
+    for (const auto& c : cases) {
+        TempGame game;
+        TestFolder run;
+        // Written back in the game's own form, so the file shows the save.
+        game.write("dat/my.dat", saveWith({{4, "+27"}}));
+        const int status = runEnding(game, run.path(), run / "out.txt", c.when, c.signal);
+        const std::string at = std::string(c.when) + ", signal " + std::to_string(c.signal);
+        EXPECT_EQ(describe(status), "exit 0") << at << " (3: the game returned, 4: taken down)";
+        EXPECT_EQ(game.read("dat/my.dat"), saveWith({{4, "27"}})) << at;
+        EXPECT_EQ(listFolder(game.path("dat")), "my.dat name.dat") << at;
+        EXPECT_EQ(listFolder(run / "samurai-darken"), "") << at << ": the guard is given up";
+        EXPECT_EQ(readBytes(run / "out.txt"), "before the close\n") << at << ": flushed";
     }
 }
 

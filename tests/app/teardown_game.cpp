@@ -1,15 +1,19 @@
 // The game as its executable runs it, from the folder this program is
-// copied into, with its title screen closed (farewell answered) at once and
-// a termination signal raised at one moment of the ending:
+// copied into, with its title screen closed (farewell answered) at once:
 //   teardown_game WHEN SIGNAL
-// WHEN: "closed" (the title screen hides, its close complete), "torndown"
-// (the game's screens are being destroyed) or "returned" (the game has
-// returned, the application is still to go). The exit status is the game's.
+// WHEN: "closed" raises SIGNAL when the title screen hides, its close
+// complete; "none" raises nothing. The game's ending ends the process with
+// the game's status; were the game taken down instead, it would end with
+// 4 once the title screen is destroyed, and with 3 once runGame returns.
+// It first writes a line to standard output, which stays in stdio's buffer
+// until the ending flushes it.
 #include <QApplication>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "ModalAnswer.h"
 #include "app/Game.h"
@@ -41,6 +45,7 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
+    std::printf("before the close\n");
     ModalAnswerer farewell;
     farewell.then(ModalAnswerer::press(QStringLiteral("OK")));
     RaiseOnHide raiseOnHide;
@@ -50,13 +55,10 @@ int main(int argc, char* argv[])
                 continue;
             if (when == "closed")
                 window->installEventFilter(&raiseOnHide);
-            if (when == "torndown")
-                QObject::connect(window, &QObject::destroyed, [] { raise(signalNumber); });
+            QObject::connect(window, &QObject::destroyed, [] { _exit(4); });
             window->close();
         }
     });
-    const int status = runGame(app);
-    if (when == "returned")
-        raise(signalNumber);
-    return status;
+    runGame(app);
+    return 3;
 }
