@@ -15,6 +15,7 @@
 
 #include "GameFacts.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowFrame.h"
 #include "platform_base/Translatable.h"
 
 namespace {
@@ -213,8 +214,14 @@ void TitleScreen::confirmResetTraining()
         resetTraining(progress_);
 }
 
+ScreenPoint TitleScreen::frameTopLeft() const
+{
+    return isVisible() ? currentFrameTopLeft(*this) : frameWhenHidden_;
+}
+
 void TitleScreen::openTraining()
 {
+    frameWhenHidden_ = currentFrameTopLeft(*this);
     hide();
     emit trainingRequested();
 }
