@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -67,7 +68,15 @@ std::optional<FrameNow> askXServer(const QWidget& window)
     if (margins && margins->format == 32 && margins->type == XCB_ATOM_CARDINAL)
         published = marginsFromFrameExtents(static_cast<const std::uint32_t*>(xcb_get_property_value(margins.get())),
                                             static_cast<std::size_t>(xcb_get_property_value_length(margins.get()) / 4));
-    return FrameNow{{at->dst_x, at->dst_y}, currentMargins(keptMargins(window), published), published.has_value()};
+    // Qt's pixels are the window system's scaled down by its scale factor,
+    // about the screen's corner, which both share.
+    const QWindow* handle = window.windowHandle();
+    const double scale = handle ? handle->devicePixelRatio() : 1.0;
+    const QPoint corner = handle && handle->screen() ? handle->screen()->geometry().topLeft() : QPoint();
+    const ScreenPoint client = scaledDown({at->dst_x, at->dst_y}, {corner.x(), corner.y()}, scale);
+    if (published)
+        published = scaledDown(*published, scale);
+    return FrameNow{client, currentMargins(keptMargins(window), published), published.has_value()};
 }
 
 FrameNow frameNow(const QWidget& window)
@@ -101,6 +110,14 @@ FramePlacer::~FramePlacer()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->removeNativeEventFilter(this);
+}
+
+ScreenPoint FramePlacer::measureFrame()
+{
+    const FrameNow now = frameNow(window_);
+    if (now.published)
+        lastMargins_ = now.margins;
+    return frameTopLeft(now.client, now.margins);
 }
 
 void FramePlacer::placeBeforeShowing(ScreenPoint targetFrame)

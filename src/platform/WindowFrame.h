@@ -23,6 +23,9 @@ public:
     explicit FramePlacer(QWidget& window);
     ~FramePlacer() override;
 
+    // Where the shown window's frame is now (currentFrameTopLeft); its
+    // margins are kept for placing it once it is hidden.
+    ScreenPoint measureFrame();
     // Called while the window is hidden, just before it is shown.
     void placeBeforeShowing(ScreenPoint targetFrame);
 
@@ -34,6 +37,6 @@ private:
     QWidget& window_;
     // The frame's place for the showing under way, until it is checked.
     std::optional<ScreenPoint> pending_;
-    // The margins the window had when it was last checked.
+    // The margins the window had when it was last checked or measured.
     std::optional<FrameMargins> lastMargins_;
 };

@@ -1,9 +1,16 @@
 #include "platform_base/FramePlacement.h"
 
+#include <cmath>
+
 namespace {
 
 // No frame is wider than a screen; a larger value is not a frame size.
 constexpr std::uint32_t kLargestMargin = 4096;
+
+int scaledDown(int value, double scale)
+{
+    return static_cast<int>(std::lround(value / (scale > 0 ? scale : 1.0)));
+}
 
 } // namespace
 
@@ -21,6 +28,17 @@ std::optional<FrameMargins> marginsFromFrameExtents(const std::uint32_t* values,
 FrameMargins currentMargins(FrameMargins kept, const std::optional<FrameMargins>& published)
 {
     return published ? *published : kept;
+}
+
+ScreenPoint scaledDown(ScreenPoint point, ScreenPoint origin, double scale)
+{
+    return {origin.x + scaledDown(point.x - origin.x, scale), origin.y + scaledDown(point.y - origin.y, scale)};
+}
+
+FrameMargins scaledDown(const FrameMargins& margins, double scale)
+{
+    return {scaledDown(margins.left, scale), scaledDown(margins.top, scale), scaledDown(margins.right, scale),
+            scaledDown(margins.bottom, scale)};
 }
 
 ScreenPoint frameTopLeft(ScreenPoint client, const FrameMargins& margins)

@@ -37,6 +37,11 @@ std::optional<FrameMargins> marginsFromFrameExtents(const std::uint32_t* values,
 // manager's own, where it publishes them, are the current ones.
 FrameMargins currentMargins(FrameMargins kept, const std::optional<FrameMargins>& published);
 
+// A window system's pixels in the toolkit's, which are `scale` times
+// larger and share the screen's corner `origin` with them.
+ScreenPoint scaledDown(ScreenPoint point, ScreenPoint origin, double scale);
+FrameMargins scaledDown(const FrameMargins& margins, double scale);
+
 ScreenPoint frameTopLeft(ScreenPoint client, const FrameMargins& margins);
 ScreenPoint clientTopLeftFor(ScreenPoint frame, const FrameMargins& margins);
 

@@ -7,6 +7,7 @@
 #include "platform_base/FramePlacement.h"
 #include "state/Progress.h"
 
+class FramePlacer;
 class QLabel;
 class QPushButton;
 
@@ -56,6 +57,7 @@ private:
     QList<QPushButton*> focusStops_;
     bool shownOnce_ = false;
     // Measured before the window hides, while the window manager still
-    // frames it.
+    // frames it; the window comes back there.
     ScreenPoint frameWhenHidden_;
+    FramePlacer* placer_ = nullptr; // a child
 };

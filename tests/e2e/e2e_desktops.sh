@@ -23,7 +23,7 @@ launcher_pid=""
 ran=0
 
 stop_compositor() {
-    [ -n "$launcher_pid" ] && { exec 7>&-; wait "$launcher_pid" 2>/dev/null; launcher_pid=""; }
+    [ -n "$launcher_pid" ] && stop_launcher
     [ -n "$game_pid" ] && { kill -TERM "$game_pid" 2>/dev/null; wait_exit; game_pid=""; }
     [ -n "$compositor_pid" ] || return 0
     # SIGTERM, so that Xwayland takes its lock and socket with it; the
@@ -48,7 +48,9 @@ start_compositor() { # name, command...
     local xwayland=""
     for _ in $(seq 200); do
         kill -0 "$compositor_pid" 2>/dev/null || break
-        xwayland=$(pgrep -a -P "$(pgrep -P "$compositor_pid" -x "$compositor_name")" -x Xwayland)
+        local server
+        server=$(pgrep -P "$compositor_pid" -x "$compositor_name")
+        [ -n "$server" ] && xwayland=$(pgrep -a -P "$server" -x Xwayland)
         [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && [ -n "$xwayland" ] && break
         sleep 0.05
     done
@@ -79,27 +81,45 @@ frame_of() { # window id -> "x y" of its frame: the client's corner less _NET_FR
     echo "$((x - ${left:-0})) $((y - ${top:-0}))"
 }
 
-# Fresh starts, one compositor: each run opens training once.
+# Opens training from the title window and compares the frames; counts
+# the showing in `right` or notes it in `seen`. Sets title_frame.
+showing() { # name of the showing
+    local tx ty gx gy
+    title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid") || { seen="$seen $1:no-title"; return 1; }
+    read -r tx ty < <(frame_of "$title")
+    title_frame="$tx $ty"
+    open_training "$title" "$game_pid" || { seen="$seen $1:no-training"; return 1; }
+    read -r gx gy < <(frame_of "$training")
+    if [ $((gx - tx)) = 0 ] && [ $((gy - ty)) = -24 ]; then
+        right=$((right + 1))
+    else
+        seen="$seen $1:$((gx - tx)),$((gy - ty))"
+    fi
+}
+
+# Fresh starts on one compositor, each showing training once; the first
+# few show it a second time, after the window has been framed once.
 placement() { # name
-    local right=0 seen="" run tx ty gx gy
+    local right=0 seen="" run showings=0 back=0 before
     fresh_game
     for run in $(seq "$RUNS"); do
         start_game "$work/game" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-        title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid") || { seen="$seen no-title"; break; }
-        read -r tx ty < <(frame_of "$title")
-        open_training "$title" "$game_pid" || { seen="$seen no-training"; break; }
-        read -r gx gy < <(frame_of "$training")
-        if [ $((gx - tx)) = 0 ] && [ $((gy - ty)) = -24 ]; then
-            right=$((right + 1))
-        else
-            seen="$seen run$run:$((gx - tx)),$((gy - ty))"
+        showings=$((showings + 1))
+        showing "run$run" || break
+        if [ "$run" -le 3 ]; then
+            showings=$((showings + 1))
+            before=$title_frame
+            wmctrl -i -c "$training"
+            showing "run$run-again" || break
+            [ "$title_frame" = "$before" ] && back=$((back + 1))
         fi
         kill -TERM "$game_pid"
         wait_exit
         game_pid=""
     done
-    check "$1: the training frame 24 px above the title frame, same x, in $right of $RUNS runs${seen:+ (x, y off:$seen)}" \
-        test "$right" = "$RUNS"
+    check "$1: the training frame 24 px above the title frame, same x, in $right of $showings showings${seen:+ (x, y off:$seen)}" \
+        test "$right" = $((RUNS + 3))
+    check "$1: the title frame comes back where it was after training, $back of 3 times" test "$back" = 3
 }
 
 # The native Wayland game's protocol log holds a line matching this.
@@ -130,13 +150,7 @@ activation() { # name, launcher options, how the compositor shows the active win
     check "$name: with its channel" test -S "$(ls "$XDG_RUNTIME_DIR"/samurai-darken/*.socket 2>/dev/null | head -n1)"
 
     # The launcher's window is the active one when it gives out the token.
-    rm -f "$work/launcher.in"; mkfifo "$work/launcher.in"
-    "$LAUNCHER" $options <"$work/launcher.in" >"$work/launcher.out" 2>&1 &
-    launcher_pid=$!
-    exec 7>"$work/launcher.in"
-    for _ in $(seq 200); do [ -s "$work/launcher.out" ] && break; sleep 0.05; done
-    local token
-    token=$(head -n1 "$work/launcher.out")
+    start_launcher $options
     check "$name: the launcher has a token ($token)" test -n "$token" -a "$token" != left
 
     env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland "$work/game/samurai-darken" 2>"$work/second.err"
@@ -152,11 +166,53 @@ activation() { # name, launcher options, how the compositor shows the active win
         test "$(grep -c 'xdg_activation_v1@[0-9]*\.activate(' "$work/out.log")" = 1
     check "$name: the launcher's window is no longer the active one" launcher_says left
     check "$name: the game's window is the active one" "$active_check"
+    stop_launcher
+    kill -TERM "$game_pid"
+    check "$name: the game ends" wait_exit
+    game_pid=""
+}
+
+# The launcher runs while the test holds its standard input open.
+start_launcher() { # options -> token: the launcher's first line, or nothing
+    rm -f "$work/launcher.in"; mkfifo "$work/launcher.in"
+    "$LAUNCHER" "$@" <"$work/launcher.in" >"$work/launcher.out" 2>&1 &
+    launcher_pid=$!
+    exec 7>"$work/launcher.in"
+    for _ in $(seq 200); do [ -s "$work/launcher.out" ] && break; sleep 0.05; done
+    token=$(head -n1 "$work/launcher.out")
+}
+stop_launcher() {
     exec 7>&-
     wait "$launcher_pid"
     launcher_pid=""
+}
+
+active_x_window_is() { # window id
+    for _ in $(seq 100); do
+        [ "$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*')" = "$(printf '0x%x' "$1")" ] &&
+            return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Through Xwayland: the startup id of an X11 launch goes to the game's
+# window, whose launch then ends, and the window becomes the active one.
+x11_activation() { # name
+    [ -n "$LAUNCHER" ] || return 0
+    fresh_game
+    start_game "$work/game" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+    title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
+    start_launcher --x11
+    local id=$token
+    check "$1, X11: the launch is announced ($id)" test -n "$id"
+    env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb DESKTOP_STARTUP_ID="$id" "$work/game/samurai-darken" 2>"$work/second.err"
+    check "$1, X11: a second start with its startup id ends with status 0" test $? = 0
+    check "$1, X11: the game's window is the active one" active_x_window_is "$title"
+    check "$1, X11: and carries the startup id"         test "$(xprop -id "$title" _NET_STARTUP_ID 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p')" = "$id"
+    stop_launcher
     kill -TERM "$game_pid"
-    check "$name: the game ends" wait_exit
+    check "$1, X11: the game ends" wait_exit
     game_pid=""
 }
 
@@ -195,6 +251,7 @@ if command -v mutter >/dev/null; then
         # launch is announced on X, as by an X11 launcher, whose id mutter
         # also takes as an activation token.
         activation mutter --x11 mutter_activated
+        x11_activation mutter
         stop_compositor
     fi
 else
@@ -211,6 +268,7 @@ if [ -x /usr/bin/kwin_wayland ]; then
         export WAYLAND_DISPLAY=$SOCKET
         placement kwin
         activation kwin "" kwin_active_is_game
+        x11_activation kwin
         stop_compositor
     fi
 else

@@ -55,6 +55,25 @@ TEST(FramePlacement, theWindowManagersExtentsAreReadLeftRightTopBottom)
     EXPECT_EQ(marginsFromFrameExtents(nullptr, 4), std::nullopt);
 }
 
+TEST(FramePlacement, theWindowSystemsPixelsAreScaledAboutTheScreensCorner)
+{
+    const struct {
+        ScreenPoint native;
+        ScreenPoint origin;
+        double scale;
+        ScreenPoint logical;
+    } cases[] = {
+        {{402, 276}, {0, 0}, 1.0, {402, 276}},
+        {{402, 276}, {0, 0}, 2.0, {201, 138}},
+        {{1680, 276}, {1280, 0}, 2.0, {1480, 138}}, // a second screen, right of the first
+        {{403, 277}, {0, 0}, 2.0, {202, 139}},     // halves round away from zero
+        {{402, 276}, {0, 0}, 0.0, {402, 276}},     // no scale is no scaling
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scaledDown(c.native, c.origin, c.scale), c.logical) << c.native.x << "," << c.native.y << " /" << c.scale;
+    EXPECT_EQ(scaledDown(FrameMargins{0, 37, 2, 4}, 2.0), (FrameMargins{0, 19, 1, 2}));
+}
+
 TEST(FramePlacement, aFrameElsewhereIsMovedOnceByTheDifference)
 {
     const FrameMargins extents{0, 37, 0, 0};
@@ -70,8 +89,9 @@ TEST(FramePlacement, aFrameElsewhereIsMovedOnceByTheDifference)
     for (const auto& c : cases) {
         const auto move = clientMoveFor(c.client, extents, target);
         EXPECT_EQ(move, c.moveTo) << c.client.x << "," << c.client.y;
-        if (move)
+        if (move) {
             EXPECT_EQ(clientMoveFor(*move, extents, target), std::nullopt) << "once is enough";
+        }
     }
 }
 
