@@ -15,10 +15,13 @@ LAUNCHER=${2:-}
 . "$(dirname "$0")/lib.sh"
 . "$SOURCE_DIR/scripts/xwindows.sh"
 
+# Nothing here reaches the player's own display or session.
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 RUNS=10
 SOCKET=darken-wl
-compositor_pid=""
+compositor_pid=""  # dbus-run-session's
 compositor_name=""
+server_pid=""      # the compositor's own
 launcher_pid=""
 ran=0
 
@@ -28,9 +31,10 @@ stop_compositor() {
     [ -n "$compositor_pid" ] || return 0
     # SIGTERM, so that Xwayland takes its lock and socket with it; the
     # session bus ends with it.
-    pkill -TERM -P "$compositor_pid" -x "$compositor_name" 2>/dev/null
+    kill -TERM "${server_pid:-$compositor_pid}" 2>/dev/null
     wait "$compositor_pid" 2>/dev/null
     compositor_pid=""
+    server_pid=""
 }
 trap 'stop_compositor; finish; status=$?; [ $ran -gt 0 ] || status=77; exit $status' EXIT
 
@@ -48,9 +52,8 @@ start_compositor() { # name, command...
     local xwayland=""
     for _ in $(seq 200); do
         kill -0 "$compositor_pid" 2>/dev/null || break
-        local server
-        server=$(pgrep -P "$compositor_pid" -x "$compositor_name")
-        [ -n "$server" ] && xwayland=$(pgrep -a -P "$server" -x Xwayland)
+        server_pid=$(pgrep -P "$compositor_pid" -x "$compositor_name")
+        [ -n "$server_pid" ] && xwayland=$(pgrep -a -P "$server_pid" -x Xwayland)
         [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && [ -n "$xwayland" ] && break
         sleep 0.05
     done
