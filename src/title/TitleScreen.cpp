@@ -15,6 +15,7 @@
 
 #include "GameFacts.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowFrame.h"
 #include "platform_base/Translatable.h"
 
 namespace {
@@ -79,6 +80,7 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
     setWindowTitle(screenText(QT_TR_NOOP("侍ダルケンの修行 ｂｙ %1"), {kTeamName}));
     setFixedSize(369, 194);
     setFont(gothic(12, false));
+    placer_ = new FramePlacer(*this);
 
     pageText_ = new QLabel(tr("侍・ダルケンの修行！！"), this);
     pageText_->setObjectName(QStringLiteral("pageText"));
@@ -194,9 +196,8 @@ void TitleScreen::returnFromTraining()
 {
     // A window whose position the program never set is placed anew by the
     // window manager each time it is mapped; this one comes back where it
-    // was.
-    if (QWindow* window = windowHandle())
-        window->setPosition(geometry().topLeft());
+    // was, by its frame, as the player saw it.
+    placer_->placeBeforeShowing(frameWhenHidden_);
     show();
 }
 
@@ -213,8 +214,14 @@ void TitleScreen::confirmResetTraining()
         resetTraining(progress_);
 }
 
+ScreenPoint TitleScreen::frameTopLeft() const
+{
+    return isVisible() ? currentFrameTopLeft(*this) : frameWhenHidden_;
+}
+
 void TitleScreen::openTraining()
 {
+    frameWhenHidden_ = placer_->measureFrame();
     hide();
     emit trainingRequested();
 }

@@ -14,6 +14,7 @@
 #include "platform/HitZoneControl.h"
 #include "platform/ImageControl.h"
 #include "platform/SteadyTicks.h"
+#include "platform/WindowFrame.h"
 #include "sound/EffectPlayer.h"
 
 namespace {
@@ -150,6 +151,7 @@ TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFo
     // pointer for the zone where the finger landed, and the stroke never
     // reaches its end zone.
     setAttribute(Qt::WA_AcceptTouchEvents);
+    placer_ = new FramePlacer(*this);
 
     createControls();
 }
@@ -259,8 +261,10 @@ void TrainingScreen::prepareToShow()
     effects_.expect(Effect::Cut);
     // The outer frame goes beside the anchor's, 24 pixels higher, wherever
     // that puts it.
-    if (anchor_)
-        move(anchor_->x(), anchor_->y() - 24);
+    if (anchorFrame_) {
+        const ScreenPoint anchor = anchorFrame_();
+        placer_->placeBeforeShowing({anchor.x, anchor.y - 24});
+    }
     // The width stays, the height follows the lines.
     instruction_->resize(252, instruction_->heightForWidth(252));
     applyScene(prepareShowing(progress_));
