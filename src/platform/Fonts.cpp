@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -65,7 +66,17 @@ bool hasFontsFor(const QString& language)
 
 void useFontsFor(const QString& language)
 {
+    const bool hadOwnFonts = ownFontsOf(languageInUse()) != nullptr;
     languageInUse() = language;
+    // The message boxes draw in the application's font: a language's own
+    // family, or the desktop's as it was.
+    static const QFont desktopFont = QGuiApplication::font();
+    if (ownFontsOf(language) || hadOwnFonts) {
+        QFont font = desktopFont;
+        if (ownFontsOf(language))
+            font.setFamily(familyFor(language, Typeface::Gothic));
+        QGuiApplication::setFont(font);
+    }
 }
 
 QFont screenFont(Typeface typeface, int pixelSize, bool bold)

@@ -22,8 +22,8 @@ QString familyFor(const QString& language, Typeface typeface);
 // other language could stand in for.
 bool hasFontsFor(const QString& language);
 
-// The language whose fonts the screens use from here on; Japanese's until
-// this is called. Before the screens are made.
+// The language whose fonts the screens and the message boxes use from here
+// on; Japanese's until this is called. Before the screens are made.
 void useFontsFor(const QString& language);
 
 // A font of the screens, in the family of the language in use.

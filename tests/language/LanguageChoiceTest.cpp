@@ -2,6 +2,7 @@
 // reads them, the rule that chooses the translations, the fallback from
 // one to the next, and the built game under the desktop's settings.
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -106,9 +107,13 @@ TEST(ChooseTranslations, eachWantedLanguageDownToACompleteOneOrJapaneseElseEngli
             << joined(c.wanted);
 }
 
-TEST(Translation, everyLanguageIsBuiltInWhole)
+TEST(Translation, everyFileIsBuiltInWhole)
 {
-    const QStringList languages{"de", "en", "es", "fr", "ko", "pt_BR", "zh_CN", "zh_TW"};
+    QStringList languages;
+    for (const QString& file : QDir(qEnvironmentVariable("DARKEN_SOURCE_DIR") + "/translations")
+                                   .entryList({"samurai-darken_*.ts"}, QDir::Files, QDir::Name))
+        languages << file.sliced(15, file.size() - 18);
+    ASSERT_TRUE(languages.contains("zh_TW"));
     EXPECT_EQ(Translation::builtInLanguages().join(u' ').toStdString(), languages.join(u' ').toStdString());
     EXPECT_EQ(Translation::completeLanguages().join(u' ').toStdString(), languages.join(u' ').toStdString());
     EXPECT_EQ(Translation({"en"}).language(), "en");
