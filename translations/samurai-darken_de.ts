@@ -13,7 +13,7 @@
 Qt のオプション (-platform など) も使えます。
 </source>
         <translation>Aufruf: samurai-darken [Optionen]
-Samurai Darken: Schwerttraining, die Maus schräg über das Ziel hinab.
+Samurai Darken: Schwerttraining, bei dem die Maus schräg über das Ziel fährt.
 
   -h, --help     diese Hilfe zeigen und beenden
       --version  die Version zeigen und beenden

@@ -165,7 +165,7 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     </message>
     <message>
         <source>はぁはぁ････</source>
-        <translation>Jah... jah...</translation>
+        <translation>Ah... ah...</translation>
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>

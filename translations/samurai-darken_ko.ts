@@ -135,7 +135,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>다르켄 “아직 멀었다!! ...이래서는 놈을 쓰러뜨릴 수 없다!”</translation>
+        <translation>다르켄: “아직 멀었다!! ...이래서는 놈을 쓰러뜨릴 수 없다!”</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -143,7 +143,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
-        <translation>다르켄 “용서 못 한다! 용서 못 한다!! 호시에 누님과 아버지의 원수... 용서치 않겠다! 유미야로!!”</translation>
+        <translation>다르켄: “용서 못 한다! 용서 못 한다!! 호시에 누님과 아버지의 원수... 용서치 않겠다! 유미야로!!”</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
@@ -153,11 +153,11 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
-        <translation>다르켄 “유미야로!!! 내가 너를 쓰러뜨리겠다!”</translation>
+        <translation>다르켄: “유미야로!!! 내가 너를 쓰러뜨리겠다!”</translation>
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>다르켄 “소드마스터 라라에게 물려받은 명검 풍림화산이여! 나의 주춧돌이 되어라!”</translation>
+        <translation>다르켄: “소드마스터 라라에게 물려받은 명검 풍림화산이여! 나의 주춧돌이 되어라!”</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
