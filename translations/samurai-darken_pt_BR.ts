@@ -299,11 +299,11 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>説明１ｐ</source>
-        <translation>Conto 1</translation>
+        <translation>Parte 1</translation>
     </message>
     <message>
         <source>説明２ｐ</source>
-        <translation>Conto 2</translation>
+        <translation>Parte 2</translation>
     </message>
     <message>
         <source>侍・ダルケン</source>
