@@ -37,6 +37,10 @@ Auch Qts Optionen (-platform und andere) gelten.
         <source>この画面では使えないオプションです</source>
         <translation>Option auf dieser Anzeige nicht unterstützt</translation>
     </message>
+    <message>
+        <source>Qt にないプラットフォームです</source>
+        <translation>Plattform, die Qt nicht hat</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -221,6 +225,40 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
         <translation>keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>画面が見つかりません (%1)</source>
+        <extracomment>%1: what was tried, each as one of the texts below, joined by &quot;、&quot;.</extracomment>
+        <translation>keine Anzeige gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Joins what was tried.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>X の画面 %1 に接続できません</source>
+        <extracomment>%1: the X display, such as :0.</extracomment>
+        <translation>keine Verbindung zur X-Anzeige %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY が設定されていないので X に接続できません</source>
+        <translation>keine Verbindung zu X: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Wayland のソケット %1 に接続できません</source>
+        <extracomment>%1: the path of the Wayland socket.</extracomment>
+        <translation>keine Verbindung zum Wayland-Socket %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR が設定されていないので Wayland のソケット %1 が見つかりません</source>
+        <extracomment>%1: the name of the Wayland socket, such as wayland-0.</extracomment>
+        <translation>Wayland-Socket %1 nicht gefunden: XDG_RUNTIME_DIR ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません</source>
+        <extracomment>%1: the Wayland display, such as wayland-0.</extracomment>
+        <translation>Wayland-Anzeige %1 nicht nutzbar: Qt hat keine wayland-Plattform</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@ También valen las opciones de Qt (-platform y otras).
         <source>この画面では使えないオプションです</source>
         <translation>opción no admitida en esta pantalla</translation>
     </message>
+    <message>
+        <source>Qt にないプラットフォームです</source>
+        <translation>plataforma que Qt no tiene</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -221,6 +225,40 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
         <translation>no se encuentra ninguna pantalla (no están definidas ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>画面が見つかりません (%1)</source>
+        <extracomment>%1: what was tried, each as one of the texts below, joined by &quot;、&quot;.</extracomment>
+        <translation>no se encuentra ninguna pantalla (%1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Joins what was tried.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>X の画面 %1 に接続できません</source>
+        <extracomment>%1: the X display, such as :0.</extracomment>
+        <translation>no se puede conectar con la pantalla X %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY が設定されていないので X に接続できません</source>
+        <translation>no se puede conectar con X: DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>Wayland のソケット %1 に接続できません</source>
+        <extracomment>%1: the path of the Wayland socket.</extracomment>
+        <translation>no se puede conectar con el socket de Wayland %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR が設定されていないので Wayland のソケット %1 が見つかりません</source>
+        <extracomment>%1: the name of the Wayland socket, such as wayland-0.</extracomment>
+        <translation>no se encuentra el socket de Wayland %1: XDG_RUNTIME_DIR no está definida</translation>
+    </message>
+    <message>
+        <source>Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません</source>
+        <extracomment>%1: the Wayland display, such as wayland-0.</extracomment>
+        <translation>no se puede usar la pantalla Wayland %1: Qt no tiene la plataforma wayland</translation>
     </message>
 </context>
 <context>

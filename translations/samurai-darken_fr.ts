@@ -37,6 +37,10 @@ Les options de Qt (-platform, etc.) marchent aussi.
         <source>この画面では使えないオプションです</source>
         <translation>option non prise en charge sur cet affichage</translation>
     </message>
+    <message>
+        <source>Qt にないプラットフォームです</source>
+        <translation>plateforme que Qt n&apos;a pas</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -221,6 +225,40 @@ Si vous quittez sans enregistrer, l&apos;entraînement de cette séance sera per
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
         <translation>aucun affichage trouvé (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)</translation>
+    </message>
+    <message>
+        <source>画面が見つかりません (%1)</source>
+        <extracomment>%1: what was tried, each as one of the texts below, joined by &quot;、&quot;.</extracomment>
+        <translation>aucun affichage trouvé (%1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Joins what was tried.</extracomment>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>X の画面 %1 に接続できません</source>
+        <extracomment>%1: the X display, such as :0.</extracomment>
+        <translation>impossible de se connecter à l&apos;affichage X %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY が設定されていないので X に接続できません</source>
+        <translation>impossible de se connecter à X&#xa0;: DISPLAY n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>Wayland のソケット %1 に接続できません</source>
+        <extracomment>%1: the path of the Wayland socket.</extracomment>
+        <translation>impossible de se connecter au socket Wayland %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR が設定されていないので Wayland のソケット %1 が見つかりません</source>
+        <extracomment>%1: the name of the Wayland socket, such as wayland-0.</extracomment>
+        <translation>socket Wayland %1 introuvable&#xa0;: XDG_RUNTIME_DIR n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません</source>
+        <extracomment>%1: the Wayland display, such as wayland-0.</extracomment>
+        <translation>impossible d&apos;utiliser l&apos;affichage Wayland %1&#xa0;: Qt n&apos;a pas de plateforme wayland</translation>
     </message>
 </context>
 <context>

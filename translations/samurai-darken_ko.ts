@@ -37,6 +37,10 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
         <source>この画面では使えないオプションです</source>
         <translation>이 화면에서는 쓸 수 없는 옵션입니다</translation>
     </message>
+    <message>
+        <source>Qt にないプラットフォームです</source>
+        <translation>Qt에 없는 플랫폼입니다</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -221,6 +225,40 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
         <translation>화면을 찾을 수 없습니다 (DISPLAY도 WAYLAND_DISPLAY도 설정되어 있지 않습니다)</translation>
+    </message>
+    <message>
+        <source>画面が見つかりません (%1)</source>
+        <extracomment>%1: what was tried, each as one of the texts below, joined by &quot;、&quot;.</extracomment>
+        <translation>화면을 찾을 수 없습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Joins what was tried.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>X の画面 %1 に接続できません</source>
+        <extracomment>%1: the X display, such as :0.</extracomment>
+        <translation>X 화면 %1에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>DISPLAY が設定されていないので X に接続できません</source>
+        <translation>DISPLAY가 설정되어 있지 않아 X에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Wayland のソケット %1 に接続できません</source>
+        <extracomment>%1: the path of the Wayland socket.</extracomment>
+        <translation>Wayland 소켓 %1에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR が設定されていないので Wayland のソケット %1 が見つかりません</source>
+        <extracomment>%1: the name of the Wayland socket, such as wayland-0.</extracomment>
+        <translation>XDG_RUNTIME_DIR이 설정되어 있지 않아 Wayland 소켓 %1을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません</source>
+        <extracomment>%1: the Wayland display, such as wayland-0.</extracomment>
+        <translation>Qt에 wayland 플랫폼이 없어 Wayland 화면 %1을 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>

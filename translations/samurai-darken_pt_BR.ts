@@ -37,6 +37,10 @@ As opções do Qt (-platform e outras) também valem.
         <source>この画面では使えないオプションです</source>
         <translation>opção não suportada nesta tela</translation>
     </message>
+    <message>
+        <source>Qt にないプラットフォームです</source>
+        <translation>plataforma que o Qt não tem</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -221,6 +225,40 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
         <translation>nenhuma tela encontrada (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
+    </message>
+    <message>
+        <source>画面が見つかりません (%1)</source>
+        <extracomment>%1: what was tried, each as one of the texts below, joined by &quot;、&quot;.</extracomment>
+        <translation>nenhuma tela encontrada (%1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Joins what was tried.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>X の画面 %1 に接続できません</source>
+        <extracomment>%1: the X display, such as :0.</extracomment>
+        <translation>não é possível conectar à tela X %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY が設定されていないので X に接続できません</source>
+        <translation>não é possível conectar ao X: DISPLAY não está definida</translation>
+    </message>
+    <message>
+        <source>Wayland のソケット %1 に接続できません</source>
+        <extracomment>%1: the path of the Wayland socket.</extracomment>
+        <translation>não é possível conectar ao socket Wayland %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR が設定されていないので Wayland のソケット %1 が見つかりません</source>
+        <extracomment>%1: the name of the Wayland socket, such as wayland-0.</extracomment>
+        <translation>socket Wayland %1 não encontrado: XDG_RUNTIME_DIR não está definida</translation>
+    </message>
+    <message>
+        <source>Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません</source>
+        <extracomment>%1: the Wayland display, such as wayland-0.</extracomment>
+        <translation>não é possível usar a tela Wayland %1: o Qt não tem a plataforma wayland</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@ Qt のオプション (-platform など) も使えます。
         <source>この画面では使えないオプションです</source>
         <translation>此显示环境不支持该选项</translation>
     </message>
+    <message>
+        <source>Qt にないプラットフォームです</source>
+        <translation>Qt 没有的平台</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -221,6 +225,40 @@ Qt のオプション (-platform など) も使えます。
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
         <translation>找不到显示（DISPLAY 和 WAYLAND_DISPLAY 都没有设置）</translation>
+    </message>
+    <message>
+        <source>画面が見つかりません (%1)</source>
+        <extracomment>%1: what was tried, each as one of the texts below, joined by &quot;、&quot;.</extracomment>
+        <translation>找不到显示（%1）</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Joins what was tried.</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>X の画面 %1 に接続できません</source>
+        <extracomment>%1: the X display, such as :0.</extracomment>
+        <translation>无法连接到 X 显示 %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY が設定されていないので X に接続できません</source>
+        <translation>未设置 DISPLAY，无法连接到 X</translation>
+    </message>
+    <message>
+        <source>Wayland のソケット %1 に接続できません</source>
+        <extracomment>%1: the path of the Wayland socket.</extracomment>
+        <translation>无法连接到 Wayland 套接字 %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR が設定されていないので Wayland のソケット %1 が見つかりません</source>
+        <extracomment>%1: the name of the Wayland socket, such as wayland-0.</extracomment>
+        <translation>未设置 XDG_RUNTIME_DIR，找不到 Wayland 套接字 %1</translation>
+    </message>
+    <message>
+        <source>Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません</source>
+        <extracomment>%1: the Wayland display, such as wayland-0.</extracomment>
+        <translation>Qt 没有 wayland 平台，无法使用 Wayland 显示 %1</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@ Qt のオプション (-platform など) も使えます。
         <source>この画面では使えないオプションです</source>
         <translation>此顯示環境不支援該選項</translation>
     </message>
+    <message>
+        <source>Qt にないプラットフォームです</source>
+        <translation>Qt 沒有的平台</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -221,6 +225,40 @@ Qt のオプション (-platform など) も使えます。
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
         <translation>找不到顯示器（DISPLAY 和 WAYLAND_DISPLAY 都沒有設定）</translation>
+    </message>
+    <message>
+        <source>画面が見つかりません (%1)</source>
+        <extracomment>%1: what was tried, each as one of the texts below, joined by &quot;、&quot;.</extracomment>
+        <translation>找不到顯示器（%1）</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Joins what was tried.</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>X の画面 %1 に接続できません</source>
+        <extracomment>%1: the X display, such as :0.</extracomment>
+        <translation>無法連線到 X 顯示器 %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY が設定されていないので X に接続できません</source>
+        <translation>未設定 DISPLAY，無法連線到 X</translation>
+    </message>
+    <message>
+        <source>Wayland のソケット %1 に接続できません</source>
+        <extracomment>%1: the path of the Wayland socket.</extracomment>
+        <translation>無法連線到 Wayland 通訊端 %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR が設定されていないので Wayland のソケット %1 が見つかりません</source>
+        <extracomment>%1: the name of the Wayland socket, such as wayland-0.</extracomment>
+        <translation>未設定 XDG_RUNTIME_DIR，找不到 Wayland 通訊端 %1</translation>
+    </message>
+    <message>
+        <source>Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません</source>
+        <extracomment>%1: the Wayland display, such as wayland-0.</extracomment>
+        <translation>Qt 沒有 wayland 平台，無法使用 Wayland 顯示器 %1</translation>
     </message>
 </context>
 <context>
