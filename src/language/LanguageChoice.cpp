@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -88,9 +89,11 @@ std::vector<std::string> playerLanguages(const std::function<const char*(const c
         return std::string_view(v ? v : "");
     };
     std::vector<std::string> languages;
-    auto add = [&languages](std::string_view entry) {
+    // A LANGUAGE of many thousand entries is read once through.
+    std::unordered_set<std::string> seen;
+    auto add = [&languages, &seen](std::string_view entry) {
         std::string language = languageOf(entry);
-        if (!language.empty() && std::find(languages.begin(), languages.end(), language) == languages.end())
+        if (!language.empty() && seen.insert(language).second)
             languages.push_back(std::move(language));
     };
     std::string_view list = value("LANGUAGE");
