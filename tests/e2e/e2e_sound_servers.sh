@@ -198,17 +198,22 @@ play_with() { # PulseAudio | PipeWire
 }
 
 if ! command -v pactl >/dev/null || ! command -v parec >/dev/null; then
-    echo "SKIPPED: the sound server tests (pactl and parec are not installed; scripts/install-deps installs pulseaudio-utils)"
+    echo "SKIPPED: the sound server tests (pactl and parec are not installed; make test installs pulseaudio-utils)"
     exit 0
 fi
 for s in PulseAudio PipeWire; do
     case $s in
-    PulseAudio) needs="pulseaudio" ;;
-    PipeWire) needs="pipewire wireplumber pipewire-pulse" ;;
+    PulseAudio) needs="pulseaudio" other=PipeWire other_server="pipewire-pulse" ;;
+    PipeWire) needs="pipewire wireplumber pipewire-pulse" other=PulseAudio other_server="pulseaudio" ;;
     esac
     missing=$(for p in $needs; do command -v "$p" >/dev/null || echo "$p"; done)
-    if [ -n "$missing" ]; then
-        echo "SKIPPED: the game under $s ($(echo $missing) not installed; scripts/install-deps installs them)"
+    if [ -n "$missing" ] && command -v "$other_server" >/dev/null; then
+        # make test gives a desktop no second sound server: the two would
+        # race for the same socket at the next login.
+        echo "SKIPPED: the game under $s ($(echo $missing) not installed: make test puts no $s beside this machine's $other)"
+        continue
+    elif [ -n "$missing" ]; then
+        echo "SKIPPED: the game under $s ($(echo $missing) not installed; make test installs them)"
         continue
     fi
     if [ "$s" = PipeWire ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then

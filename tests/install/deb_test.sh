@@ -68,7 +68,7 @@ check "the manual page reads without warnings" \
 if command -v lintian >/dev/null; then
     check "lintian finds no error" lintian --fail-on error "$deb"
 else
-    echo "SKIPPED: lintian finds no error (lintian is not installed; scripts/install-deps installs it)"
+    echo "SKIPPED: lintian finds no error (lintian is not installed; make test installs it)"
 fi
 
 # --- Reproducible -------------------------------------------------------------
