@@ -11,8 +11,12 @@ PREFIX  ?= $(HOME)/.local
 
 all: build
 
+# The packages each target needs (scripts/install-deps): building and
+# running, or that and the tests' tools for the targets that test.
+DEPS ?= build
+test fuzz bench screenshots: DEPS = test
 deps:
-	@sh scripts/install-deps
+	@sh scripts/install-deps $(DEPS)
 
 configure: deps
 	@$(CMAKE) -S . -B $(BUILD)
@@ -26,7 +30,8 @@ play: build
 # The package's build tree is built first, so that its compiling does not
 # slow the end-to-end tests that run beside the package's test.
 test: build deb
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@echo "test: every test; debian_package builds the package once more, from a clone of the commit"
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 300
 
 # libFuzzer targets, built with clang into their own folder; each runs for
 # FUZZ_SECONDS on a copy of its seed corpus.
@@ -62,8 +67,9 @@ install: build
 	@bash scripts/install-game $(BUILD) $(PREFIX)
 
 # Keeps the save unless PURGE=1. The configured build tells where the game
-# folder lies.
-uninstall: configure
+# folder lies; it installs no packages.
+uninstall:
+	@[ -f $(BUILD)/facts.sh ] || $(CMAKE) -S . -B $(BUILD)
 	@bash scripts/uninstall-game $(BUILD) $(PREFIX)
 
 clean:
