@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GameFacts.h"
+#include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
 #include "platform_base/Translatable.h"
 
@@ -70,6 +71,8 @@ QString aboutText()
 
 TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent), progress_(progress)
 {
+    // The main window: a frame to a screen reader, not a panel.
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("titleScreen"));
     // A dialog frame of fixed size whose title bar carries only the close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
