@@ -252,7 +252,7 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
     </message>
     <message>
         <source>鬼神となったダルケン</source>
-        <translation>Darken, the demon god</translation>
+        <translation>Darken, a god of war</translation>
     </message>
     <message>
         <source>斬られた的</source>
