@@ -136,7 +136,8 @@ TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFo
       ownTicks_(ticks ? nullptr : std::make_unique<SteadyTicks>()),
       ticker_(ticks ? *ticks : *ownTicks_, [this] { tickStrokes(); })
 {
-    // A modal window, whose lines a screen reader reads when it opens.
+    // A dialog, as Qt calls any; with a role of ours, its view leaves out
+    // the zones and the background.
     setAccessibleRole(this, QAccessible::Dialog);
     // A plain window rather than a dialog frame: sizeable, minimizable, no
     // maximize button.
