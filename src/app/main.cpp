@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <cstdlib>
 #include <iostream>
 
 #include "GameFacts.h"
@@ -18,6 +19,13 @@ int main(int argc, char* argv[])
         return *status;
     if (const auto status = prepareEnvironment(argc, argv, std::cerr, translate))
         return *status;
+    // Read before Qt starts: its X11 platform takes the startup id out of
+    // the environment.
+    auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const LaunchTokens tokens{variable("XDG_ACTIVATION_TOKEN"), variable("DESKTOP_STARTUP_ID")};
     QApplication app(argc, argv);
     translation.install();
     std::vector<std::string> left;
@@ -25,5 +33,5 @@ int main(int argc, char* argv[])
         left.push_back(arg.toStdString());
     if (const auto status = refuseLeftovers(left, std::cerr, translate))
         return *status;
-    return runGame(app);
+    return runGame(app, tokens);
 }

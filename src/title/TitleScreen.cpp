@@ -16,6 +16,7 @@
 #include "GameFacts.h"
 #include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowFrame.h"
 #include "platform_base/Translatable.h"
 
 namespace {
@@ -82,6 +83,7 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
     setWindowTitle(screenText(QT_TR_NOOP("侍ダルケンの修行 ｂｙ %1"), {kTeamName}));
     setFixedSize(369, 194);
     setFont(gothic(12, false));
+    placer_ = new FramePlacer(*this);
 
     pageText_ = new QLabel(tr("侍・ダルケンの修行！！"), this);
     pageText_->setObjectName(QStringLiteral("pageText"));
@@ -197,9 +199,8 @@ void TitleScreen::returnFromTraining()
 {
     // A window whose position the program never set is placed anew by the
     // window manager each time it is mapped; this one comes back where it
-    // was.
-    if (QWindow* window = windowHandle())
-        window->setPosition(geometry().topLeft());
+    // was, by its frame, as the player saw it.
+    placer_->placeBeforeShowing(frameWhenHidden_);
     show();
 }
 
@@ -216,8 +217,14 @@ void TitleScreen::confirmResetTraining()
         resetTraining(progress_);
 }
 
+ScreenPoint TitleScreen::frameTopLeft() const
+{
+    return isVisible() ? currentFrameTopLeft(*this) : frameWhenHidden_;
+}
+
 void TitleScreen::openTraining()
 {
+    frameWhenHidden_ = placer_->measureFrame();
     hide();
     emit trainingRequested();
 }

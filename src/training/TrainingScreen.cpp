@@ -15,6 +15,7 @@
 #include "platform/HitZoneControl.h"
 #include "platform/ImageControl.h"
 #include "platform/SteadyTicks.h"
+#include "platform/WindowFrame.h"
 #include "platform_base/Translatable.h"
 #include "sound/EffectPlayer.h"
 
@@ -152,6 +153,7 @@ TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFo
     // pointer for the zone where the finger landed, and the stroke never
     // reaches its end zone.
     setAttribute(Qt::WA_AcceptTouchEvents);
+    placer_ = new FramePlacer(*this);
 
     createControls();
 }
@@ -261,8 +263,10 @@ void TrainingScreen::prepareToShow()
     effects_.expect(Effect::Cut);
     // The outer frame goes beside the anchor's, 24 pixels higher, wherever
     // that puts it.
-    if (anchor_)
-        move(anchor_->x(), anchor_->y() - 24);
+    if (anchorFrame_) {
+        const ScreenPoint anchor = anchorFrame_();
+        placer_->placeBeforeShowing({anchor.x, anchor.y - 24});
+    }
     // The width stays, the height follows the lines.
     instruction_->resize(252, instruction_->heightForWidth(252));
     applyScene(prepareShowing(progress_));
