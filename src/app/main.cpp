@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/PlatformChoice.h"
 #include "language/Translation.h"
+#include "platform/Fonts.h"
 
 int main(int argc, char* argv[])
 {
@@ -27,7 +28,12 @@ int main(int argc, char* argv[])
     };
     const LaunchTokens tokens{variable("XDG_ACTIVATION_TOKEN"), variable("DESKTOP_STARTUP_ID")};
     QApplication app(argc, argv);
-    translation.install();
+    // The game's own texts only in languages whose fonts are installed;
+    // the command line keeps its choice, since a terminal draws it.
+    const Translation screens = Translation::forPlayer(
+        [](const std::string& language) { return hasFontsFor(QString::fromStdString(language)); });
+    screens.install();
+    useFontsFor(screens.language());
     std::vector<std::string> left;
     for (const QString& arg : QCoreApplication::arguments())
         left.push_back(arg.toStdString());

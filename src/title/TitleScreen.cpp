@@ -16,19 +16,15 @@
 #include "GameFacts.h"
 #include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/WindowFrame.h"
 #include "platform_base/Translatable.h"
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
-
 QFont gothic(int pixels, bool bold)
 {
-    QFont f(kGothic);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return screenFont(Typeface::Gothic, pixels, bold);
 }
 
 // Page texts keep the line breaks of the story as '\n'; two in a row leave
@@ -133,7 +129,8 @@ void TitleScreen::createHiddenControls()
     // Their sizes are those of their Japanese texts in IPA P Gothic, given
     // rather than measured: measuring would load a font before the window
     // is first shown, for labels that are never seen. A translation fits
-    // them too (TextFitTest).
+    // them too (TextFitTest); a language with fonts of its own gets their
+    // taller line.
     for (auto [name, text, x, y, w] : {
              std::tuple{"secretModeLabel", QT_TR_NOOP("ヒミツモード"), 380, 0, 61},
              std::tuple{"fullResetLabel", QT_TR_NOOP("最大距離データも初期値に戻します。"), 452, 16, 186},
@@ -145,7 +142,7 @@ void TitleScreen::createHiddenControls()
         QPalette pal = label->palette();
         pal.setColor(QPalette::Window, Qt::white);
         label->setPalette(pal);
-        label->setGeometry(x, y, w, 14);
+        label->setGeometry(x, y, w, lineHeight(label->font(), 14));
     }
     int stop = 0;
     for (auto [text, x, y] : {
