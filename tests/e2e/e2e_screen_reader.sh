@@ -23,6 +23,7 @@ heard=$work/heard
 listener=$!
 trap 'kill "$listener" 2>/dev/null; finish; exit $?' EXIT
 for _ in $(seq 200); do grep -q '^listening$' "$heard" 2>/dev/null && break; sleep 0.05; done
+check "a screen reader listens" grep -q '^listening$' "$heard"
 hears() { # a story line: heard from the game's label COUNT times (1)
     local line="$game_pid	label	$1"
     for _ in $(seq 100); do grep -qxF "$line" "$heard" && break; sleep 0.05; done

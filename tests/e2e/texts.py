@@ -18,9 +18,9 @@
       presses the button NAME in the window as a screen reader does, by
       its action, also one that is off the screen
   texts.py listen FILE
-      writes "listening" to FILE once it hears the screen reader's events,
-      then a line "PID<TAB>ROLE<TAB>NAME" for each change of a name, until
-      it is ended
+      writes "listening" to FILE once it is registered for changes of
+      names, as a screen reader is, then a line "PID<TAB>ROLE<TAB>NAME" for
+      each change it hears, until it is ended
   texts.py ts FILE CONTEXT SOURCE
       prints the translation in the .ts FILE of the text of CONTEXT that
       is SOURCE, or else the one that begins with it
