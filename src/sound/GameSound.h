@@ -23,15 +23,27 @@ public:
     // device; a closed one opens in a few milliseconds, within the stroke
     // that arms it.
     static constexpr std::chrono::seconds kRestTime{3};
+    // The longest the start-up waits for the device's first open.
+    static constexpr std::chrono::milliseconds kStartWait{1000};
 
-    // Throws WaveMixError when the mixer cannot be set up or the device not
-    // opened.
-    GameSound(const GameFolder& folder, Device device, const StreamLabels& labels = {});
+    // Waits at most `startWait` for the device to open and the cut sound to
+    // load, and throws WaveMixError when the open failed by then
+    // (WaveMixer::waitForDevice). Still opening, the game starts without
+    // sound, which joins when it opens.
+    GameSound(const GameFolder& folder, Device device, const StreamLabels& labels = {},
+              std::chrono::milliseconds startWait = kStartWait);
+
+    // Whether the device was open when the constructor returned.
+    bool openedAtStart() const { return openedAtStart_; }
 
     WaveMixer& mixer() { return mixer_; }
     SoundEffects& effects() { return effects_; }
 
 private:
+    GameSound(const GameFolder& folder, Device device, const StreamLabels& labels,
+              std::chrono::steady_clock::time_point end);
+
     WaveMixer mixer_;
+    bool openedAtStart_ = false;
     SoundEffects effects_;
 };
