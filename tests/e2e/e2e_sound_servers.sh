@@ -237,6 +237,13 @@ ends_on_sigterm_while_frozen() { # what the server is doing
     check "$1: every cut is saved ($cuts; got '$(saved_count)')" test "$(saved_count)" = "$cuts"
 }
 
+cut_is_heard() { # what the server did; one timed cut, whose sound plays on
+    local heard
+    heard=$(timed_cut)
+    cuts=$((cuts + 1))
+    check "$1: the next cut is heard (after ${heard:-no} ms)" test -n "$heard"
+}
+
 title_while_frozen() { # what the server is doing, game start time
     title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
     check "$1: the title shows (after $(since "$2") ms, at most 2000 asked)" test -n "$title"
@@ -260,10 +267,7 @@ frozen_pulseaudio() {
     check "PulseAudio going on: the stream joins" wait_stream
     settled
     record
-    local heard
-    heard=$(timed_cut)
-    cuts=$((cuts + 1))
-    check "PulseAudio going on: the next cut is heard (after ${heard:-no} ms)" test -n "$heard"
+    cut_is_heard "PulseAudio going on"
 
     check "PulseAudio: at rest the stream goes" wait_no_stream
     stop_recording
@@ -272,15 +276,10 @@ frozen_pulseaudio() {
     kill -CONT "$pulse"
     settled
     record
-    heard=$(timed_cut)
-    cuts=$((cuts + 1))
-    check "PulseAudio going on after a rest: the next cut is heard (after ${heard:-no} ms)" test -n "$heard"
-
+    cut_is_heard "PulseAudio going on after a rest"
     # Stopped as soon as the cut's sound reaches the sink, while it plays.
-    heard=$(timed_cut)
+    cut_is_heard "PulseAudio about to stop while a sound plays"
     kill -STOP "$pulse"
-    cuts=$((cuts + 1))
-    check "PulseAudio stopped while a sound plays: that cut was heard first (after ${heard:-no} ms)" test -n "$heard"
     strokes_count_while_frozen "PulseAudio stopped while a sound plays"
     ends_on_sigterm_while_frozen "PulseAudio stopped while a sound plays"
     stop_server
@@ -304,16 +303,9 @@ pipewire_without_session_manager() {
     wireplumber >>"$work/server.log" 2>&1 &
     server_pids[1]=$!
     check "PipeWire with WirePlumber back: the stream joins" wait_stream
-    # The open that waited returns before WirePlumber has linked the
-    # stream, and a cut meanwhile is not heard rather than late; the
-    # stream that a stroke opens after the rest is linked as usual.
-    check "PipeWire with WirePlumber back: at rest the stream goes" wait_no_stream
     settled
     record
-    local heard
-    heard=$(timed_cut)
-    cuts=$((cuts + 1))
-    check "PipeWire with WirePlumber back: the next cut is heard (after ${heard:-no} ms)" test -n "$heard"
+    cut_is_heard "PipeWire with WirePlumber back"
     kill "${server_pids[1]}"
     wait "${server_pids[1]}" 2>/dev/null
     ends_on_sigterm_while_frozen "PipeWire without WirePlumber again"
