@@ -107,9 +107,16 @@ void SoundEffects::play(Effect effect) noexcept
     }
 }
 
-void SoundEffects::expect(Effect) noexcept
+void SoundEffects::expect(Effect effect) noexcept
 {
     mixer_.wake();
+    // A wave not kept yet, or changed, starts loading now rather than at
+    // the play, which would find it still loading.
+    try {
+        waveFor(effect);
+    } catch (...) {
+        // The play tries again.
+    }
 }
 
 void SoundEffects::releaseFinished() noexcept

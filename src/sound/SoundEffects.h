@@ -43,7 +43,8 @@ public:
     // not queued.
     void play(Effect effect) noexcept override;
     // Every effect plays on the one device: a device resting with nothing
-    // to play opens for any of them.
+    // to play opens for any of them, and the effect's wave starts loading
+    // if it is not kept.
     void expect(Effect effect) noexcept override;
 
     // The wave of the effect played last, or of the cut sound loaded at

@@ -93,6 +93,7 @@ within() { # tries 50 ms apart, then a command that must come to succeed
     return 1
 }
 has_stream() { [ -n "$(stream)" ]; }
+stream_linked() { pw-link -l 2>/dev/null | grep -qF "侍ダルケン:output"; }
 no_stream() { [ -z "$(stream)" ]; }
 wait_stream() { within 100 has_stream; }
 # The game closes its stream a few seconds after its last sound.
@@ -302,7 +303,10 @@ pipewire_without_session_manager() {
 
     wireplumber >>"$work/server.log" 2>&1 &
     server_pids[1]=$!
-    check "PipeWire with WirePlumber back: the stream joins" wait_stream
+    # The stream that waited is listed before it is linked. WirePlumber
+    # may link it, or PipeWire's PulseAudio server gives it up after 30 s
+    # and the game's next look for a device opens another.
+    check "PipeWire with WirePlumber back: the game's stream is linked" within 900 stream_linked
     settled
     record
     cut_is_heard "PipeWire with WirePlumber back"
@@ -349,7 +353,7 @@ fi
 for s in PulseAudio PipeWire; do
     case $s in
     PulseAudio) needs="pulseaudio" ;;
-    PipeWire) needs="pipewire wireplumber pipewire-pulse" ;;
+    PipeWire) needs="pipewire pw-link wireplumber pipewire-pulse" ;;
     esac
     missing=$(for p in $needs; do command -v "$p" >/dev/null || echo "$p"; done)
     if [ -n "$missing" ]; then

@@ -302,6 +302,7 @@ TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole
 {
     DiskOutput disk(1);
     writeFile(disk.folder() / "dat" / "1.wav", cutWave());
+    writeFile(disk.folder() / "dat" / "2.wav", cutWave());
     {
         WaveMixer mixer;
         mixer.setRestTime(std::chrono::milliseconds(50));
@@ -309,11 +310,13 @@ TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole
         ASSERT_TRUE(mixer.waitForDevice(std::chrono::seconds(10)));
         SoundEffects effects(mixer, GameFolder(disk.folder().string()));
         ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
+        EXPECT_EQ(effects.keptWave(Effect::Thunder), nullptr) << "only the cut sound is loaded at start";
         for (Effect effect : {Effect::Cut, Effect::Thunder}) {
             ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
             effects.expect(effect);
             ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         }
+        EXPECT_NE(effects.keptWave(Effect::Thunder), nullptr) << "word of the thunder starts its load";
         ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
         // As a stroke gives it: word of the cut, then the cut.
         effects.expect(Effect::Cut);
