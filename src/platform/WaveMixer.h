@@ -90,9 +90,9 @@ public:
     std::uint8_t channels() const;
 
     // Reads, checks and converts an integer PCM wave file (8, 16, 24 or 32
-    // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see parseWave) on the
-    // calling thread, and waits for that; throws WaveMixError for anything
-    // else.
+    // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see parseWave and
+    // convertWave) on the calling thread, and waits for that; throws
+    // WaveMixError for anything else.
     WaveHandle loadWaveFile(const std::string& path);
     // The same on the loader thread: the handle comes at once, its wave
     // once loaded. A wave that fails to load plays nothing, and playWave

@@ -45,6 +45,7 @@ check "one AppStream metainfo file" test "$(wc -w <<<"$metainfo")" = 1
 
 check "its data archive is xz, as dpkg makes them" grep -qx 'data.tar.xz' <(ar t "$deb")
 check "it recommends Qt's Wayland platform" grep -qw 'qt6-wayland' <<<"$(dpkg-deb -f "$deb" Recommends)"
+check "and the Chinese and Korean fonts" grep -qw 'fonts-noto-cjk' <<<"$(dpkg-deb -f "$deb" Recommends)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 check "dependencies computed from the executable" grep -q 'libqt6widgets6.*libsdl2-2.0-0' <<<"$depends"

@@ -112,6 +112,30 @@ TEST_F(Guards, aSecondStartFindsTheGuardHeldAndAsksTheGameToComeForward)
     EXPECT_EQ(second.take(otherSave), Outcome::Taken) << "another save is another game";
 }
 
+TEST_F(Guards, aSecondStartPassesItsDesktopsTokenOnAndNothingElse)
+{
+    start();
+    std::vector<std::string> tokens;
+    QObject::connect(&game, &SaveGuard::comeForwardAsked,
+                     [&tokens](const std::string& token) { tokens.push_back(token); });
+    SaveGuard second;
+    EXPECT_EQ(second.take(place, SaveGuard::kPatience, "gnome-shell/samurai-darken/4-0-x_TIME42"),
+              Outcome::HeldElsewhere);
+    EXPECT_EQ(second.take(place, SaveGuard::kPatience, "a token with spaces"), Outcome::HeldElsewhere);
+    // The longest token fills the channel's reading to its last byte; one
+    // byte more is junk.
+    const std::string longest(kMaxTokenBytes, 't');
+    for (const std::string& request : {comeForwardRequest(longest), "come forward " + longest + "t\n"}) {
+        const int fd = connectTo(place->socket);
+        ASSERT_TRUE(sendAll(fd, request));
+        EXPECT_TRUE(closedByGameWithin(fd, 500ms));
+        close(fd);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&tokens] { return tokens.size() == 3; }, 1000));
+    QTest::qWait(50);
+    EXPECT_EQ(tokens, (std::vector<std::string>{"gnome-shell/samurai-darken/4-0-x_TIME42", "", longest}));
+}
+
 TEST_F(Guards, theChannelIsForTheUserAloneAndAReleasedGuardLeavesNothing)
 {
     const mode_t umaskBefore = umask(0);

@@ -127,7 +127,7 @@ protected:
         screen.reset();
         screen = std::make_unique<TrainingScreen>(progress, player, game.folder(), &clock);
         training = screen.get();
-        training->setAnchorWindow(&title);
+        training->setAnchorFrame([this] { return ScreenPoint{title.x(), title.y()}; });
     }
 
     QString cgFile(const char* name) const
