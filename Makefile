@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Everything a fresh Debian machine needs: `make play` and `make test`.
 # The builds' make says what it builds, not which folder it enters.
 MAKEFLAGS += --no-print-directory

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A private PulseAudio with a null sink, and a recorder of what the sink

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The least any version of the game has to do before its first window is
 // on the screen, as a baseline for its start-up time and private memory:
 // one fixed-size window placed at the centre of the screen before it is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The resident memory peak of loading the largest waves the game takes,
 // against the size of what the conversion makes of them: the conversion
 // works block by block, so the peak is the converted samples, the file and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Cuts at a steady pace, as a fast player makes them, through the real sound
 // routines and mixer with the game's own cut sound, on a simulated clock:
 // between two cuts the mixer gives exactly the frames a 44,100 Hz device

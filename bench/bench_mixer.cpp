@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The wave mixer's costs, each as a ratio against a baseline measured in
 // this same run: mixing against SDL's own mixing routine, loading against
 // plainly reading the file, the start of a wave against the device buffer,

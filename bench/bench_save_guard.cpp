@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // How long a second start for the same save takes to end: answered by the
 // running game, against the request alone; with no answer (a game still
 // starting, or one without a channel), against the patience it is given;

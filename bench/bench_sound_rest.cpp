@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The first cut after the sound device has rested against a cut during
 // play, both on a private PulseAudio with a null sink and timed as
 // PrivatePulseAudio.h times a cut. In both, word of the cut comes a quick

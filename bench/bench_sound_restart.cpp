@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The first cut after the sound server restarts, against the first cut of
 // a freshly started game, both on a private PulseAudio with a null sink
 // and timed as PrivatePulseAudio.h times a cut. The two take the same way

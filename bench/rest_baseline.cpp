@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The game at rest as it was before its stroke timers slept and its sound
 // device closed, as the baseline of bench_rest: a window, two precise 10 ms
 // timers that tick whether or not anything could happen, and an SDL audio

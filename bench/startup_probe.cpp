@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Starts a program and times it from launch to the moment the window
 // manager maps its first window, then leaves it running.
 //   startup_probe [--log FILE] COMMAND [ARGS...]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Facts of the build for its shell scripts, which read them through
 # scripts/lib.sh: facts.sh in the build folder, written when the build is
 # configured, and captions.sh, the window captions, written by the build

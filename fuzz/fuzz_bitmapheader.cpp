@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Any bytes at all into the bitmap header rewrite: it must never read or
 // write outside the file, and a header it rewrites is one Qt's reader knows.
 #include <cstddef>

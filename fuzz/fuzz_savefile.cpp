@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as dat/my.dat and dat/name.dat. Beyond not crashing, the
 // record read from any input must survive a save and a load unchanged:
 // the written form has to say exactly what was read.

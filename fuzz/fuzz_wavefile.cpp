@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Any bytes at all into the wave parser: it must either describe data that
 // lies inside the input or refuse with WaveFormatError. What it takes, the
 // conversion makes into exactly the frames it promises.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The Debian package (make deb): what only a package carries, and CPack's
 # settings. Uses game_dir and starter of the debian layout.
 
@@ -22,9 +24,11 @@ install(FILES ${out}/${DARKEN_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 # The copyright file in Debian's machine-readable form, its licence text
 # taken from LICENSE: after the copyright line, indented, blank lines as ".".
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+# REUSE-IgnoreStart (LICENSE's copyright line, matched here, is not this file's)
 string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${license}")
 set(DARKEN_COPYRIGHT "${CMAKE_MATCH_1}")
 string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n+" "" license "${license}")
+# REUSE-IgnoreEnd
 string(STRIP "${license}" license)
 string(REPLACE "\n\n" "\n.\n" license "${license}")
 string(REPLACE "\n" "\n " DARKEN_LICENSE_TEXT " ${license}")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The install steps that depend on where the game is installed, which is
 # known only when it is installed (`cmake --install --prefix`, or CPack's
 # staging): the desktop entry names the executable by its full path, and a

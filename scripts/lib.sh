@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The build's facts for a script, sourced with the build folder:
 #   . scripts/lib.sh BUILD_DIR
 # sets what the build's facts.sh holds (DARKEN_VERSION, DARKEN_GAME_DIR,

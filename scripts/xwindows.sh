@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Helpers for the scripts that drive the game's windows on an X server: a
 # private X server to run in, finding and waiting for windows, answering
 # message boxes, and pointer strokes. Sourced by the end-to-end tests,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Writes OUT, the captions of the game's windows as shell assignments, from
 # what the program CAPTIONS prints. It makes the screens as the game does,
 # on Qt's offscreen platform, with a runtime folder of its own in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Prints the captions of the game's two windows and of its message boxes,
 // one NAME=value a line, for the scripts that look for those windows
 // (WriteCaptions.cmake puts them into the build's captions.sh): first in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Renders one SVG source into the picture the game loads: an uncompressed
 // 24-bit Windows bitmap, or a PNG for the desktop icon.
 //

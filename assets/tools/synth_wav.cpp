@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Synthesises the game's two sound effects as 16-bit PCM mono wave files.
 //
 //   synth_wav cut OUT.wav       the sword's cut: swish, ring and thud

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Writes the save files of a fresh game folder into a dat/ folder:
 //   my.dat    what a first start saves (the start-up values)
 //   name.dat  the 226 entries of the name list, name1 to name226

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Writes OUT: the languages of TS_FILES (samurai-darken_<language>.ts) that
 # have every message finished, one a line. The game reads it to know where
 # a translation leaves texts to the next language of the player's list.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The life of the mixer's one output device, as plain logic: when to open

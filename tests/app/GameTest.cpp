@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Start-up, close and save of the title screen in a real event loop.
 #include <QDir>
 #include <QMessageBox>

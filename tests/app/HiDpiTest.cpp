@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Both screens at a scale factor of 2: the layout doubles and pictures are
 // scaled smoothly. (Strokes at that scale are cut with the real pointer in
 // the end-to-end test.)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The platform and display judged before Qt starts, against a made-up
 // world: which X displays and sockets answer, and which platforms Qt has.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Closes and endings of the game when its save fails, or when a signal
 // comes in the middle of it. The faults are put in at the disk: this test
 // program's own fsync() stands in front of the system's for the save's new

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The close's ending: once its save is done the process ends at once, with
 // status 0, the save whole, the guard given up and standard output flushed,
 // and without taking the game down; a termination signal that comes as

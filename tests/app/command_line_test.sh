@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The built game's command line without a display: whole output and exit
 # status for each case, nothing aborts (a display that does not answer
 # included), a start-up error where nobody can see a box is one line, and

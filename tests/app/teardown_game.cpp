@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The game as its executable runs it, from the folder this program is
 // copied into, with its title screen closed (farewell answered):
 //   teardown_game WHEN SIGNAL

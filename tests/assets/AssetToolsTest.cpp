@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The render and sound tools on small fixtures: the faults they guard
 // against (a pink fringe, a figure covering the key corner, a shifted
 // background, a build that writes different bytes each time).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The pictures and sounds as the build leaves them in the game folder.
 #include <gtest/gtest.h>
 

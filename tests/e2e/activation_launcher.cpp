@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // A launcher's part in a test on a Wayland compositor: shows a small window
 // of its own, waits until it is the active one, as a launcher that the
 // player just used is, gets a token for the program it starts and prints

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The game under the compositors of the two big desktops, mutter and KWin,
 # each started here with its Xwayland, a runtime folder and a session bus
 # of its own (never the desktop's). Through Xwayland, in fresh starts: the

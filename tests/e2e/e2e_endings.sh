@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Endings other than a close, with the built game, a real X server and
 # pointer: a termination signal in any state of the game saves the progress
 # as a close does and ends with status 0, showing nothing; a save that

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The built game in English, as a player whose desktop asks for it reads it
 # through a real X server and a screen reader's view (AT-SPI): the title
 # screen's pages and buttons, the story line after ten cuts, the farewell

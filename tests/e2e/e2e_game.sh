@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The built game with a real X server, window manager and pointer: open
 # training, cut with the buttons up, leave, close the title window as a user
 # would, answer the farewell, and read the saved progress. Then a start-up

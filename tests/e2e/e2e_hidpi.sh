@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The built game on a screen with a scale factor of 2: both windows keep
 # their layout, doubled, and strokes of the real pointer cut as before.
 # Run under scripts/with-xserver.

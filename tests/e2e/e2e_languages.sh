@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The built game under the language settings of a desktop, with and without
 # the Chinese and Korean fonts: its windows and boxes speak the first
 # language of the player's list whose fonts are installed. Run under

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Named pipes in place of the game's files, with the built game, a real X
 # server and pointer. A picture or wave that is a pipe is left out, and the
 # game starts, trains, counts a cut and saves it at SIGTERM as ever. A pipe

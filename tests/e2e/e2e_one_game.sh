@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # One game per save, with the built game, a real X server, window manager
 # and pointer: a second start for the same save brings the running game's
 # shown window forward and ends at once, reading and writing nothing; the

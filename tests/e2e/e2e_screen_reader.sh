@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The built game in English as a screen reader sees it (AT-SPI), through a
 # real X server: the title window a frame; in training the pictures named
 # for what they show, the count in the window's description, the story

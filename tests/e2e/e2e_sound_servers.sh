@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # The built game's sound under real sound servers, each the test's own,
 # with a null sink: PulseAudio, and PipeWire with its PulseAudio server.
 # The stream shows as a desktop's volume control names it; the server,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Helpers of the end-to-end tests: a private runtime folder, checks that
 # count, a game of their own to start, and the game's windows through the X
 # server (scripts/xwindows.sh). Sourced with BUILD set to the build folder,

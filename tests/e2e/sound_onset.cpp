@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Reads 16-bit stereo samples from standard input, as parec records them,
 // and prints for every sound that starts after at least 100 ms of silence
 // the wall-clock time at which it arrived, in milliseconds since the epoch

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 """The texts a player reads, for the end-to-end tests.
 
   texts.py shows PID CAPTION TEXT

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # make deb: the package holds every file of Debian's layout for the game,
 # its desktop entry and AppStream metadata are valid, lintian finds no
 # error, and a clone of the same commit builds the same bytes. Nothing is

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # scripts/install-deps on machines of the test's own: dpkg-query, apt-get,
 # apt-cache, sudo and id are fakes that read and write a folder standing
 # for the machine, and the release is an os-release file of each case.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # make install / uninstall into a temporary prefix, as a user would: the
 # files, a valid menu entry that starts the installed game, the save kept
 # by a reinstall and by a plain uninstall, PURGE=1 afterwards removing it,

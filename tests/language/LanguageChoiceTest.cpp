@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Which languages the game speaks: the desktop's settings read as gettext
 // reads them, the rule that chooses the translations, the fallback from
 // one to the next, and the built game under the desktop's settings.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Fails unless lupdate, run on the code as the target that refreshes the
 # translations runs it (the same project, the same OPTIONS), leaves every
 # file of TS_FILES as it is: no text of the code is missing from one, and

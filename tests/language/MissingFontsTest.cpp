@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // A language whose fonts are not installed gives way to the next one the
 // player reads, on a machine whose font configuration leaves out the
 // Chinese and Korean fonts (without-cjk-fonts.conf).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Every text of every translation, and the Japanese, fits where the game
 // shows it: in the control's font and rectangle, or, for what sizes itself
 // to its text, inside its window or the screen. A text is placed by its

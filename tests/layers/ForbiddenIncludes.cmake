@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Fails naming every include under SOURCE_DIR whose path matches PATTERN,
 # leaving out the files below SOURCE_DIR/EXCEPT when that is given.
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)

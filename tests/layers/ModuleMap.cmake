@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # Fails unless the rows of DOC's table of libraries (a library, then its
 # folder) are the rows of MAP, in any order.
 file(STRINGS ${DOC} documented REGEX "^\\| `darken_[a-z_]+` \\| `src/" ENCODING UTF-8)

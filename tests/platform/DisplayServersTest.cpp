@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The tries made before Qt starts, against real sockets and Qt's real
 // plugin folder.
 #include <gtest/gtest.h>

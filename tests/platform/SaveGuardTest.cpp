@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The guard of a save between starts in one process, and its channel
 // against whatever a client sends. Clients are plain sockets, so that they
 // can send what no game would.

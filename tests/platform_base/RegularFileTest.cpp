@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Game files that a player may have replaced by anything: only a regular
 // file is read, and nothing else can make the reading wait.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Where the guard of a save lives, and the one request its channel takes.
 #include <filesystem>
 #include <gtest/gtest.h>

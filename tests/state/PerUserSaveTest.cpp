@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // A save of the player's own, away from a game folder they may not write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The texts the player reads when a save file cannot be used.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Reading dat/my.dat and dat/name.dat: what a file on disk turns into.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // Writing dat/my.dat: its written form, round trips, and that a failed save
 // never costs the player the progress already on disk.
 #include <gtest/gtest.h>

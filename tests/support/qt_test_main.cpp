@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // main() for tests that need widgets: a QApplication on the offscreen
 // platform (unless the caller chose one) and SDL's silent audio driver.
 #include <QApplication>

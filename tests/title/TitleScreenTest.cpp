@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 // The title screen driven by keyboard and mouse in a real event loop.
 #include <QAccessible>
 #include <QApplication>

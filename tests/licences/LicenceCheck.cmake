@@ -1,0 +1,46 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
+# Fails unless `reuse lint` passes on SOURCE_DIR and each file's copyright
+# is the holder of LICENSE's copyright line, its licence MIT. The build
+# holds LICENSE to the team of CMakeLists.txt, so the headers follow it too.
+execute_process(COMMAND ${REUSE} --root ${SOURCE_DIR} lint RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "reuse lint fails (the report above)")
+endif()
+
+# REUSE-IgnoreStart (the texts matched here are not this file's)
+file(STRINGS ${SOURCE_DIR}/LICENSE holder REGEX "^Copyright \\(c\\) " ENCODING UTF-8)
+string(REGEX REPLACE "^Copyright \\(c\\) " "" holder "${holder}")
+# REUSE-IgnoreEnd
+
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${REUSE} --root ${SOURCE_DIR} spdx OUTPUT_FILE ${WORK}/files.spdx
+                COMMAND_ERROR_IS_FATAL ANY)
+# A file's copyright comes from its own header (with the tag) or from
+# .reuse/dep5 (without); two lines in one file make a text of two lines,
+# which matches neither.
+file(STRINGS ${WORK}/files.spdx lines ENCODING UTF-8)
+# REUSE-IgnoreStart (the texts matched here are not this file's)
+set(file "")
+set(wrong "")
+set(files 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^FileName: (.*)$")
+    set(file ${CMAKE_MATCH_1})
+    math(EXPR files "${files} + 1")
+  elseif(line MATCHES "^FileCopyrightText: ")
+    if(NOT line STREQUAL "FileCopyrightText: <text>SPDX-FileCopyrightText: ${holder}</text>"
+       AND NOT line STREQUAL "FileCopyrightText: <text>${holder}</text>")
+      list(APPEND wrong "${file}: ${line}")
+    endif()
+  elseif(line MATCHES "^LicenseInfoInFile: " AND NOT line STREQUAL "LicenseInfoInFile: MIT")
+    list(APPEND wrong "${file}: ${line}")
+  elseif(NOT file STREQUAL "" AND NOT line MATCHES "^(SPDXID|FileChecksum|LicenseConcluded|LicenseInfoInFile|FileCopyrightText): |^$")
+    list(APPEND wrong "${file}: ${line}")
+  endif()
+endforeach()
+# REUSE-IgnoreEnd
+if(files EQUAL 0 OR wrong)
+  list(JOIN wrong "\n  " wrong)
+  message(FATAL_ERROR "${files} files; not \"${holder}\" under MIT:\n  ${wrong}")
+endif()
