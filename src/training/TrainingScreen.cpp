@@ -18,8 +18,8 @@
 
 namespace {
 
-const char* const kGothic = "ＭＳ Ｐゴシック";
-const char* const kMincho = "ＭＳ Ｐ明朝";
+constexpr const char* kGothic = "ＭＳ Ｐゴシック";
+constexpr const char* kMincho = "ＭＳ Ｐ明朝";
 
 // The controls, in creation order, which is stacking order: what is made
 // later covers what was made earlier, for painting and for the pointer.
