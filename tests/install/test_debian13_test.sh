@@ -11,6 +11,10 @@ if [ "$(id -u)" != 0 ]; then
 fi
 . "$(dirname "$0")/../e2e/lib.sh"
 step=$SOURCE_DIR/scripts/test-debian13
+# Also inside the Debian 13 chroot's own run, which the step would skip.
+unset DARKEN_IN_DEBIAN13
+# Another user may not read the source folder: the step comes on its input.
+as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups bash -s -- "$@" <"$step"; }
 
 said() { # what the step said, then the words it must have said
     grep -qF -- "$2" <<<"$1" || { printf '%s\n' "$1"; return 1; }
@@ -22,9 +26,9 @@ while IFS='|' read -r name env_and_args status words; do
     check "$name: status $status (got $?)" test $? = "$status"
     check "$name: it says \"$words\"" said "$out" "$words"
 done <<END
-a player without root, from make test|setpriv --reuid=65534 --regid=65534 --clear-groups bash $step --if-possible|0|skipped: it needs root
-and says how to run it|setpriv --reuid=65534 --regid=65534 --clear-groups bash $step --if-possible|0|\`make test-debian13\` as root
-a player without root, asking for it|setpriv --reuid=65534 --regid=65534 --clear-groups bash $step|1|cannot run: it needs root
+a player without root, from make test|as_nobody --if-possible|0|skipped: it needs root
+and says how to run it|as_nobody --if-possible|0|\`make test-debian13\` as root
+a player without root, asking for it|as_nobody|1|cannot run: it needs root
 the chroot's own make test|DARKEN_IN_DEBIAN13=1 bash $step --if-possible|0|this is the Debian 13 chroot's own run
 END
 
