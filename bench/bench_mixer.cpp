@@ -276,8 +276,12 @@ int main(int argc, char** argv)
     std::printf("\n");
     printRatio(rec, "mixing 1 s, 1 busy channel, vs SDL_MixAudio", "BM_MixCore/1", "BM_MixSdl/1", "(target <= 1.5)");
     printRatio(rec, "mixing 1 s, 2 busy channels, vs SDL_MixAudio", "BM_MixCore/2", "BM_MixSdl/2", "(target <= 1.5)");
-    printRatio(rec, "LoadWaveFile 0.3 s 44,100 Hz, vs reading", "BM_LoadWaveFile/44100", "BM_ReadFile/44100", "");
-    printRatio(rec, "LoadWaveFile 0.3 s 22,050 Hz, vs reading", "BM_LoadWaveFile/22050", "BM_ReadFile/22050", "");
+    // SDL's converter took about 8 and 80 times the reading; libsoxr must
+    // cost no more.
+    printRatio(rec, "LoadWaveFile 0.3 s 44,100 Hz, vs reading", "BM_LoadWaveFile/44100", "BM_ReadFile/44100",
+               "(target <= 8)");
+    printRatio(rec, "LoadWaveFile 0.3 s 22,050 Hz, vs reading", "BM_LoadWaveFile/22050", "BM_ReadFile/22050",
+               "(target <= 80)");
     measureLatency();
     measureMemory();
     benchmark::Shutdown();

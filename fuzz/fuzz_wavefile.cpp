@@ -1,9 +1,11 @@
 // Any bytes at all into the wave parser: it must either describe data that
-// lies inside the input or refuse with WaveFormatError.
+// lies inside the input or refuse with WaveFormatError. What it takes, the
+// conversion makes into exactly the frames it promises.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform_base/WaveConversion.h"
 #include "platform_base/WaveFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -18,6 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         volatile std::uint8_t sum = 0;
         for (std::size_t i = 0; i < layout.dataBytes; ++i)
             sum = sum + data[layout.dataOffset + i];
+        // Short ones only: a long wave at a low rate takes long to resample.
+        if (layout.frames() <= 4096) {
+            const OutputFormat out{2, 44100};
+            const std::uint64_t frames = std::uint64_t{layout.frames()} * out.sampleRate / layout.format.sampleRate;
+            if (convertWave({data, size}, layout, out).size() != frames * out.channels)
+                std::abort();
+        }
     } catch (const WaveFormatError&) {
     }
     return 0;

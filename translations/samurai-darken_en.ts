@@ -37,6 +37,10 @@ Qt&apos;s options (-platform and the like) work too.
         <source>この画面では使えないオプションです</source>
         <translation>option not taken on this display</translation>
     </message>
+    <message>
+        <source>Qt にないプラットフォームです</source>
+        <translation>platform Qt does not have</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -221,6 +225,40 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
         <translation>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)</translation>
+    </message>
+    <message>
+        <source>画面が見つかりません (%1)</source>
+        <extracomment>%1: what was tried, each as one of the texts below, joined by &quot;、&quot;.</extracomment>
+        <translation>no display found (%1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Joins what was tried.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>X の画面 %1 に接続できません</source>
+        <extracomment>%1: the X display, such as :0.</extracomment>
+        <translation>cannot connect to X display %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY が設定されていないので X に接続できません</source>
+        <translation>cannot connect to X: DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>Wayland のソケット %1 に接続できません</source>
+        <extracomment>%1: the path of the Wayland socket.</extracomment>
+        <translation>cannot connect to Wayland socket %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR が設定されていないので Wayland のソケット %1 が見つかりません</source>
+        <extracomment>%1: the name of the Wayland socket, such as wayland-0.</extracomment>
+        <translation>cannot find Wayland socket %1: XDG_RUNTIME_DIR is not set</translation>
+    </message>
+    <message>
+        <source>Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません</source>
+        <extracomment>%1: the Wayland display, such as wayland-0.</extracomment>
+        <translation>cannot use Wayland display %1: Qt has no wayland platform</translation>
     </message>
 </context>
 <context>

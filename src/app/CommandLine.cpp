@@ -23,6 +23,7 @@ const char* const kExtraArgument = QT_TRANSLATE_NOOP("CommandLine", "余分な�
 const char* const kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "知らないオプションです");
 const char* const kMissingValue = QT_TRANSLATE_NOOP("CommandLine", "オプションの値がありません");
 const char* const kNotOnThisDisplay = QT_TRANSLATE_NOOP("CommandLine", "この画面では使えないオプションです");
+const char* const kUnknownPlatform = QT_TRANSLATE_NOOP("CommandLine", "Qt にないプラットフォームです");
 
 struct QtOption {
     std::string_view name;
@@ -112,18 +113,28 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
     return std::nullopt;
 }
 
-bool choosesPlatform(const std::vector<std::string>& args)
+std::optional<std::string> qtOptionValue(const std::vector<std::string>& args, std::string_view name)
 {
+    std::optional<std::string> value;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const QtArgument qt = qtArgument(args[i]);
         if (!qt.option)
             continue;
-        if (qt.option->name == "platform" && i + 1 < args.size())
-            return true;
+        if (qt.option->name == name && takesNextArgument(qt) && i + 1 < args.size())
+            value = args[i + 1];
         if (takesNextArgument(qt))
             ++i;
     }
-    return false;
+    return value;
+}
+
+int refuseUnknownPlatform(const std::string& choice, const std::vector<std::string>& known,
+                          std::ostream& err, const Translate& translate)
+{
+    std::string named = choice + " (";
+    for (std::size_t i = 0; i < known.size(); ++i)
+        named += (i ? ", " : "") + known[i];
+    return refuse(kUnknownPlatform, named + ")", err, translate);
 }
 
 std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::ostream& err,

@@ -19,8 +19,15 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
                                      std::ostream& out, std::ostream& err,
                                      const Translate& translate = untranslated);
 
-// Whether the command line chooses Qt's platform (-platform NAME).
-bool choosesPlatform(const std::vector<std::string>& args);
+// The value that Qt takes for its option `name` ("platform", "display"):
+// the last one given, or nothing.
+std::optional<std::string> qtOptionValue(const std::vector<std::string>& args, std::string_view name);
+
+// A windowing platform that Qt does not have, named by `choice` (the
+// option's value, or QT_QPA_PLATFORM=...), refused as a bad option is:
+// with the platforms Qt has, the usage, and status 2.
+int refuseUnknownPlatform(const std::string& choice, const std::vector<std::string>& known,
+                          std::ostream& err, const Translate& translate = untranslated);
 
 // What is left after Qt has taken its own options: an option on our list
 // that the platform in use does not take (-display where there is no X),

@@ -73,8 +73,9 @@ QString playerText(const FileError& e)
 // farewell would go on to its save, the title would come back after
 // training. Nothing needs to run after the ending's save: the file is on
 // disk, the system takes the windows away with the X connection, and the
-// mixer's audio thread ends with the process; so the process ends here,
-// without destructors.
+// mixer's threads end with the process, wherever a sound server that does
+// not answer holds them; taking the mixer down would wait for them. So the
+// process ends here, without destructors.
 void Game::exitAtOnce(int status)
 {
     std::fflush(stdout);
@@ -291,23 +292,26 @@ int runGame(QApplication& app)
     // each helper keeps a stack and a memory arena for the rest of the run.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 
+    // Every ending from here on gives up the guard, so that the next start
+    // may begin, and ends the process without taking the game down: the
+    // mixer's threads may be waiting on a sound server that does not
+    // answer, and closing the device would wait with them.
+    const Game::ProcessExit end = [&guard](int status) {
+        guard.release();
+        Game::exitAtOnce(status);
+    };
     std::unique_ptr<Game> game;
     try {
-        game = std::make_unique<Game>(folder, files, [&guard](int status) {
-            guard.release();
-            Game::exitAtOnce(status);
-        });
+        game = std::make_unique<Game>(folder, files, end);
     } catch (const WaveMixError& e) {
         // The report names the error as players and their logs have always
         // seen it.
         showUnhandledError("EWaveMixError", e);
-        return 1;
+        end(1);
     }
 
     game->title().show();
-    const int status = app.exec();
-    // The game has saved for the last time; the next start may begin while
-    // this one is taken down.
-    guard.release();
-    return status;
+    // Returns once the title screen's close has saved.
+    end(app.exec());
+    return 0;
 }

@@ -20,8 +20,9 @@ class TrainingScreen;
 class Game {
     Q_DECLARE_TR_FUNCTIONS(Game)
 public:
-    // Ends the process with a status once an ending has saved; tests give
-    // one that records the status instead.
+    // Ends the process with a status once an ending has saved: standard
+    // output and error flushed, and nothing else run (no destructor, no
+    // exit handler). Tests give one that records the status instead.
     using ProcessExit = std::function<void(int status)>;
     static void exitAtOnce(int status);
 
@@ -103,7 +104,9 @@ QString gameName();
 // only be marked as wanting attention.
 void bringGameForward();
 
-// The game from start-up to its end; returns the exit status. Another game
-// already running for the same save is brought forward instead, with one
-// line on standard error and status 0.
+// The game from start-up to its end, which ends the process: after the
+// title screen's close, an ending of endWithoutClose, or a mixer that cannot
+// be set up (status 1), each through Game::exitAtOnce. Returns only where
+// another game already runs for the same save: that one is brought forward
+// instead, with one line on standard error, and the status is 0.
 int runGame(QApplication& app);

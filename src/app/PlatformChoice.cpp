@@ -1,44 +1,197 @@
 #include "app/PlatformChoice.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "app/CommandLine.h"
+#include "platform/DisplayServers.h"
 #include "platform_base/Translatable.h"
 
 namespace {
 
+const char* const kContext = "PlatformChoice";
+
 const char* const kNoDisplay =
     QT_TRANSLATE_NOOP("PlatformChoice", "画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)");
+//: %1: what was tried, each as one of the texts below, joined by "、".
+const char* const kNothingReached = QT_TRANSLATE_NOOP("PlatformChoice", "画面が見つかりません (%1)");
+//: Joins what was tried.
+const char* const kJoin = QT_TRANSLATE_NOOP("PlatformChoice", "、");
+//: %1: the X display, such as :0.
+const char* const kXRefused = QT_TRANSLATE_NOOP("PlatformChoice", "X の画面 %1 に接続できません");
+const char* const kXUnset = QT_TRANSLATE_NOOP("PlatformChoice", "DISPLAY が設定されていないので X に接続できません");
+//: %1: the path of the Wayland socket.
+const char* const kWaylandRefused = QT_TRANSLATE_NOOP("PlatformChoice", "Wayland のソケット %1 に接続できません");
+//: %1: the name of the Wayland socket, such as wayland-0.
+const char* const kNoRuntimeDir =
+    QT_TRANSLATE_NOOP("PlatformChoice", "XDG_RUNTIME_DIR が設定されていないので Wayland のソケット %1 が見つかりません");
+//: %1: the Wayland display, such as wayland-0.
+const char* const kNoWaylandPlatform =
+    QT_TRANSLATE_NOOP("PlatformChoice", "Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません");
+
+// Qt's name for the platform of one entry of a choice: its first word
+// before ":", in lower case, as Qt takes it.
+std::string platformName(const std::string& entry)
+{
+    std::size_t start = entry.find_first_not_of(':');
+    if (start == std::string::npos)
+        return {};
+    std::string name = entry.substr(start, entry.find(':', start) - start);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+std::vector<std::string> entries(const std::string& choice)
+{
+    std::vector<std::string> list;
+    std::size_t start = 0;
+    while (start <= choice.size()) {
+        const std::size_t end = std::min(choice.find(';', start), choice.size());
+        if (end > start)
+            list.push_back(choice.substr(start, end - start));
+        start = end + 1;
+    }
+    return list;
+}
+
+bool isWayland(const std::string& name)
+{
+    return name == "wayland" || name.rfind("wayland-", 0) == 0;
+}
+
+// One judgement: the tries made, and what each found.
+class Judgement {
+public:
+    Judgement(const DisplaySetting& setting, const DisplayTries& tries, const Translate& translate)
+        : setting_(setting), tries_(tries), translate_(translate)
+    {
+    }
+
+    bool qtHas(const std::string& name)
+    {
+        const std::vector<std::string>& known = qtPlatforms();
+        return known.empty() || std::find(known.begin(), known.end(), name) != known.end();
+    }
+
+    const std::vector<std::string>& qtPlatforms()
+    {
+        if (!known_)
+            known_ = tries_.qtPlatforms();
+        return *known_;
+    }
+
+    bool reachX()
+    {
+        if (setting_.xDisplay.empty())
+            return failed(kXUnset, "");
+        return tries_.xAnswers(setting_.xDisplay) || failed(kXRefused, setting_.xDisplay);
+    }
+
+    // As libwayland finds the socket: WAYLAND_DISPLAY, or wayland-0, in
+    // the runtime folder unless it is a path.
+    bool reachWayland()
+    {
+        if (setting_.waylandSocketGiven)
+            return true;
+        const std::string name = setting_.waylandDisplay.empty() ? "wayland-0" : setting_.waylandDisplay;
+        if (name.front() == '/')
+            return tries_.socketAnswers(name) || failed(kWaylandRefused, name);
+        if (setting_.runtimeDir.empty())
+            return failed(kNoRuntimeDir, name);
+        const std::string path = setting_.runtimeDir + "/" + name;
+        return tries_.socketAnswers(path) || failed(kWaylandRefused, path);
+    }
+
+    bool failed(const char* what, const std::string& value)
+    {
+        const std::string text = withValues(translate_(kContext, what), {value});
+        if (std::find(tried_.begin(), tried_.end(), text) == tried_.end())
+            tried_.push_back(text);
+        return false;
+    }
+
+    int nothingReached(std::ostream& err) const
+    {
+        std::string tried;
+        for (const std::string& text : tried_)
+            tried += (tried.empty() ? "" : translate_(kContext, kJoin)) + text;
+        err << "samurai-darken: " << withValues(translate_(kContext, kNothingReached), {tried}) << "\n";
+        return 1;
+    }
+
+private:
+    const DisplaySetting& setting_;
+    const DisplayTries& tries_;
+    const Translate& translate_;
+    std::optional<std::vector<std::string>> known_;
+    std::vector<std::string> tried_;
+};
 
 } // namespace
 
-const char* choosePlatform(bool userChose, bool haveX, bool haveWayland)
+PlatformVerdict judgePlatform(const DisplaySetting& setting, const DisplayTries& tries,
+                              std::ostream& err, const Translate& translate)
 {
-    if (userChose)
-        return nullptr;
-    if (haveX)
-        return "xcb";
-    if (haveWayland)
-        return "wayland";
-    return nullptr;
+    Judgement judgement(setting, tries, translate);
+    if (!setting.chosen) {
+        if (setting.xDisplay.empty() && setting.waylandDisplay.empty()) {
+            err << "samurai-darken: " << translate(kContext, kNoDisplay) << "\n";
+            return {1, {}};
+        }
+        if (!setting.xDisplay.empty() && judgement.reachX())
+            return {std::nullopt, "xcb"};
+        if (!setting.waylandDisplay.empty()) {
+            if (!judgement.qtHas("wayland"))
+                judgement.failed(kNoWaylandPlatform, setting.waylandDisplay);
+            else if (judgement.reachWayland())
+                return {std::nullopt, "wayland"};
+        }
+        return {judgement.nothingReached(err), {}};
+    }
+
+    bool qtHasOne = false;
+    for (const std::string& entry : entries(*setting.chosen)) {
+        const std::string name = platformName(entry);
+        // Qt passes over a name it does not have, and tries the next.
+        if (name.empty() || !judgement.qtHas(name))
+            continue;
+        qtHasOne = true;
+        if (name == "xcb" ? judgement.reachX() : isWayland(name) ? judgement.reachWayland() : true)
+            return {};
+    }
+    if (!qtHasOne)
+        return {refuseUnknownPlatform(setting.chosenAs, judgement.qtPlatforms(), err, translate), {}};
+    return {judgement.nothingReached(err), {}};
 }
 
 std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err,
                                       const Translate& translate)
 {
-    auto set = [](const char* name) {
+    auto variable = [](const char* name) {
         const char* v = std::getenv(name);
-        return v && *v;
+        return std::string(v ? v : "");
     };
-    const bool userChose = set("QT_QPA_PLATFORM") || choosesPlatform({argv, argv + argc});
-    const bool haveX = set("DISPLAY"), haveWayland = set("WAYLAND_DISPLAY");
-    if (!userChose && !haveX && !haveWayland) {
-        err << "samurai-darken: " << translate("PlatformChoice", kNoDisplay) << "\n";
-        return 1;
+    const std::vector<std::string> args(argv, argv + argc);
+    DisplaySetting setting;
+    if (const auto option = qtOptionValue(args, "platform")) {
+        setting.chosen = setting.chosenAs = *option;
+    } else if (const std::string chosen = variable("QT_QPA_PLATFORM"); !chosen.empty()) {
+        setting.chosen = chosen;
+        setting.chosenAs = "QT_QPA_PLATFORM=" + chosen;
     }
-    if (const char* platform = choosePlatform(userChose, haveX, haveWayland))
-        setenv("QT_QPA_PLATFORM", platform, 1);
-    return std::nullopt;
+    setting.xDisplay = qtOptionValue(args, "display").value_or(variable("DISPLAY"));
+    setting.waylandDisplay = variable("WAYLAND_DISPLAY");
+    setting.runtimeDir = variable("XDG_RUNTIME_DIR");
+    setting.waylandSocketGiven = !variable("WAYLAND_SOCKET").empty();
+    const std::string pluginFolder =
+        qtOptionValue(args, "platformpluginpath").value_or(variable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    const DisplayTries tries{xServerAnswers, socketAnswers,
+                             [&pluginFolder] { return qtPlatformNames(pluginFolder); }};
+
+    const PlatformVerdict verdict = judgePlatform(setting, tries, err, translate);
+    if (!verdict.platform.empty())
+        setenv("QT_QPA_PLATFORM", verdict.platform.c_str(), 1);
+    return verdict.status;
 }

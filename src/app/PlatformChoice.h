@@ -1,20 +1,57 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform_base/Translatable.h"
 
 // Settings that must be in place before the QApplication exists: the choice
-// of Qt's windowing platform. Where there is nothing to show a window on (no
-// DISPLAY, no WAYLAND_DISPLAY, and no platform chosen by QT_QPA_PLATFORM or
-// -platform), says so in one line on `err` and returns the exit status 1,
-// since Qt would abort; otherwise returns nothing. The line is in the
-// language `translate` gives.
+// of Qt's windowing platform, and the display it needs. Qt's xcb and
+// wayland platforms abort where their display cannot be reached, so the
+// game tries it first (judgePlatform) and, where it fails, says so in one
+// line on `err` and returns the exit status 1; a platform that Qt does not
+// have is a usage error, status 2. Otherwise returns nothing. What it
+// prints is in the language `translate` gives.
 std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err,
                                       const Translate& translate = untranslated);
 
-// Which Qt platform to ask for, or nullptr to leave Qt's own choice: the
-// training screen places itself beside the title screen, which Wayland does
-// not allow, so X (XWayland included) is preferred wherever it is reachable.
-const char* choosePlatform(bool userChose, bool haveX, bool haveWayland);
+// What Qt looks at to choose its platform and reach its display.
+struct DisplaySetting {
+    // The platforms chosen, as Qt reads them: -platform's value, else
+    // QT_QPA_PLATFORM; a list such as "wayland;xcb" is tried in turn, and
+    // ":" starts a platform's own arguments. Nothing: none chosen.
+    std::optional<std::string> chosen;
+    // The choice as the player wrote it, for a refusal.
+    std::string chosenAs;
+    std::string xDisplay;            // -display's value, else DISPLAY
+    std::string waylandDisplay;      // WAYLAND_DISPLAY
+    std::string runtimeDir;          // XDG_RUNTIME_DIR
+    bool waylandSocketGiven = false; // WAYLAND_SOCKET: a connection handed over
+};
+
+// The ways to try a display, and to find Qt's platforms (an empty list
+// when none can be found: then every name is taken as one of Qt's).
+struct DisplayTries {
+    std::function<bool(const std::string& display)> xAnswers;
+    std::function<bool(const std::string& socketPath)> socketAnswers;
+    std::function<std::vector<std::string>()> qtPlatforms;
+};
+
+struct PlatformVerdict {
+    // The status to end with, its lines written to `err`; or nothing to go on.
+    std::optional<int> status;
+    // To put in QT_QPA_PLATFORM, where the game chooses; or empty.
+    std::string platform;
+};
+
+// Where nothing is chosen, X is taken wherever it is reachable, since the
+// training screen places itself beside the title screen, which Wayland
+// does not allow; then Wayland. A choice is tried as Qt tries it: the
+// first of its platforms that Qt has and that reaches its display (or one
+// whose display cannot be tried here, such as eglfs, left to Qt) lets the
+// game go on.
+PlatformVerdict judgePlatform(const DisplaySetting& setting, const DisplayTries& tries,
+                              std::ostream& err, const Translate& translate = untranslated);

@@ -17,6 +17,25 @@ QString& titleStore()
     return title;
 }
 
+// ProgramAnswersBoxes alive.
+int answeringPrograms = 0;
+
+bool nobodyCanAnswer()
+{
+    if (answeringPrograms > 0)
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// For whoever started the game from a terminal or a launcher log.
+void printLine(const QString& text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "samurai-darken: %s\n", line.toLocal8Bit().constData());
+}
+
 // Message boxes of the platform carry no parent: they belong to the
 // application, not to a window, and are centred on the screen.
 int runBox(QMessageBox& box)
@@ -29,6 +48,8 @@ int runBox(QMessageBox& box)
 // cancel. True only for Yes.
 bool yesNoBox(const QString& caption, const QString& text, const char* name, bool yesIsDefault)
 {
+    if (nobodyCanAnswer())
+        return false;
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton);
     box.setObjectName(QString::fromUtf8(name));
     QPushButton* yes = box.addButton(QCoreApplication::translate("Dialogs", "はい(&Y)"), QMessageBox::YesRole);
@@ -55,6 +76,8 @@ void setApplicationTitle(const QString& title)
 
 void showMessage(const QString& text)
 {
+    if (nobodyCanAnswer())
+        return;
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ShowMessage"));
     runBox(box);
@@ -62,6 +85,10 @@ void showMessage(const QString& text)
 
 void showErrorBox(const QString& message)
 {
+    if (nobodyCanAnswer()) {
+        printLine(message);
+        return;
+    }
     const std::string formatted = errorBoxText(message.toStdString());
     QMessageBox box(QMessageBox::Critical, applicationTitle(),
                     QString::fromStdString(formatted), QMessageBox::Ok);
@@ -73,9 +100,9 @@ void showUnhandledError(const char* errorClass, const std::exception& error)
 {
     const QString text = QStringLiteral("%1: %2")
                              .arg(QString::fromUtf8(errorClass), QString::fromUtf8(error.what()));
-    // Also for whoever started the game from a terminal or a launcher log.
-    std::fprintf(stderr, "samurai-darken: %s\n", text.toLocal8Bit().constData());
-    showErrorBox(text);
+    printLine(text);
+    if (!nobodyCanAnswer())
+        showErrorBox(text);
 }
 
 bool confirmYesNo(const QString& text)
@@ -86,4 +113,14 @@ bool confirmYesNo(const QString& text)
 bool askYesNo(const QString& text)
 {
     return yesNoBox(applicationTitle(), text, "QuestionBox", false);
+}
+
+ProgramAnswersBoxes::ProgramAnswersBoxes()
+{
+    ++answeringPrograms;
+}
+
+ProgramAnswersBoxes::~ProgramAnswersBoxes()
+{
+    --answeringPrograms;
 }

@@ -29,3 +29,18 @@ bool confirmYesNo(const QString& text);
 // captioned with the application title, with No the default as well as the
 // cancel, so that a stray Enter or the close box answers No.
 bool askYesNo(const QString& text);
+
+// Where nobody can see a box (Qt's offscreen and minimal platforms), the
+// functions above show none, since nobody could answer it: each returns at
+// once as its cancel would (OK, No), and an error box's text goes to
+// standard error as one line instead, so that a start-up error ends the
+// game as its box would. While an instance of this class lives, the
+// program answers its boxes itself (a test pressing their buttons), and
+// they are shown there too.
+class ProgramAnswersBoxes {
+public:
+    ProgramAnswersBoxes();
+    ~ProgramAnswersBoxes();
+    ProgramAnswersBoxes(const ProgramAnswersBoxes&) = delete;
+    ProgramAnswersBoxes& operator=(const ProgramAnswersBoxes&) = delete;
+};

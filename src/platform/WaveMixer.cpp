@@ -6,15 +6,14 @@
 #include <SDL.h>
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <sys/eventfd.h>
 #include <unistd.h>
 #include <unordered_map>
 
 #include "platform_base/MixerCore.h"
+#include "platform_base/WaveConversion.h"
 #include "platform_base/WaveFile.h"
 
 namespace {
@@ -55,68 +54,6 @@ public:
 private:
     SDL_AudioDeviceID device_;
 };
-
-SDL_AudioFormat sdlFormat(std::uint16_t bitsPerSample)
-{
-    switch (bitsPerSample) {
-    case 8:
-        return AUDIO_U8;
-    case 16:
-        return AUDIO_S16LSB;
-    default: // 24-bit samples are widened to 32 bits first
-        return AUDIO_S32LSB;
-    }
-}
-
-// SDL has no 24-bit format: each sample becomes the 32-bit sample with the
-// same top 24 bits, which SDL then converts as any other.
-void widen24To32(const std::uint8_t* from, std::size_t samples, std::uint8_t* to)
-{
-    for (std::size_t i = 0; i < samples; ++i, from += 3, to += 4) {
-        to[0] = 0;
-        to[1] = from[0];
-        to[2] = from[1];
-        to[3] = from[2];
-    }
-}
-
-// The file's samples in the mixer's output format, converted once here so
-// that mixing is a plain sum. Channels beyond two are mixed down by SDL.
-std::vector<std::int16_t> convertToOutput(const PcmLayout& layout, const std::uint8_t* data)
-{
-    const PcmFormat& f = layout.format;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, sdlFormat(f.bitsPerSample), static_cast<Uint8>(f.channels),
-                          static_cast<int>(f.sampleRate), AUDIO_S16SYS, kMixChannelsPerFrame,
-                          kMixRate) < 0)
-        throw WaveMixError(std::string("The wave format cannot be converted: ") + SDL_GetError());
-    const std::uint64_t inBytes =
-        f.bitsPerSample == 24 ? std::uint64_t{layout.dataBytes} / 3 * 4 : layout.dataBytes;
-    const std::uint64_t workBytes = inBytes * cvt.len_mult;
-    if (workBytes > INT_MAX)
-        throw WaveMixError("The wave file is too long to convert");
-
-    std::vector<std::int16_t> samples((workBytes + 1) / sizeof(std::int16_t));
-    auto* work = reinterpret_cast<std::uint8_t*>(samples.data());
-    if (f.bitsPerSample == 24)
-        widen24To32(data, layout.dataBytes / 3, work);
-    else
-        std::memcpy(work, data, layout.dataBytes);
-    cvt.buf = work;
-    cvt.len = static_cast<int>(inBytes);
-    if (SDL_ConvertAudio(&cvt) != 0)
-        throw WaveMixError(std::string("The wave file could not be converted: ") + SDL_GetError());
-    const std::size_t frames =
-        static_cast<std::size_t>(cvt.len_cvt) / (kMixChannelsPerFrame * sizeof(std::int16_t));
-    // A single frame at a rate above the output rate resamples to nothing.
-    if (frames == 0)
-        throw WaveMixError("The wave file is too short to play");
-    samples.resize(frames * kMixChannelsPerFrame);
-    // The conversion needs room for its widest stage; a queued wave should
-    // hold only its result.
-    samples.shrink_to_fit();
-    return samples;
-}
 
 } // namespace
 
@@ -443,7 +380,7 @@ WaveHandle WaveMixer::loadWaveFile(const std::string& path)
         const std::vector<std::uint8_t> bytes = readWaveFile(path);
         const PcmLayout layout = parseWave(bytes);
         auto wave = std::make_unique<MixWave>();
-        wave->samples = convertToOutput(layout, bytes.data() + layout.dataOffset);
+        wave->samples = convertWave(bytes, layout, {kMixChannelsPerFrame, kMixRate});
         MixWave* handle = wave.get();
         impl_->waves.emplace(handle, std::move(wave));
         return handle;

@@ -74,8 +74,8 @@ public:
     std::uint8_t channels() const;
 
     // Reads, checks and converts an integer PCM wave file (8, 16, 24 or 32
-    // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see parseWave); throws
-    // WaveMixError for anything else.
+    // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see parseWave and
+    // convertWave); throws WaveMixError for anything else.
     WaveHandle loadWaveFile(const std::string& path);
     // Appends the wave to the channel's queue, to play loops + 1 times
     // (MixerCore::kLoopForever: endlessly). Throws for an unknown handle and

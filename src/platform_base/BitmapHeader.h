@@ -1,18 +1,23 @@
 #pragma once
 
 // Windows bitmaps whose headers Qt's reader refuses although their pixels
-// lie as in a header it reads. Rather than decode them ourselves, we give
-// the reader the header it knows (docs/design.md, "Pictures").
+// lie as in a header it reads, or whose pixels it reads otherwise than their
+// tools meant. Rather than decode them ourselves, we give the reader the
+// header it knows, and widen only the pixels it scales wrongly
+// (docs/design.md, "Pictures").
 
 #include <cstdint>
 #include <vector>
 
-// Rewrites the headers of a whole bitmap file in memory:
+// Rewrites a whole bitmap file in memory:
 // - the 52- and 56-byte bit-field headers, and alpha bit fields
 //   (compression 6), become the 108-byte header with bit fields, the alpha
 //   mask included;
 // - 24-bit bit fields with the masks of plain 24-bit pixels become plain
-//   24-bit pixels.
+//   24-bit pixels;
+// - plain 32-bit pixels with any fourth byte not 0 become bit fields with
+//   that byte as alpha;
+// - 16-bit pixels become 32-bit ones, each field scaled exactly to 8 bits.
 // Every other file is left as it is, for the reader to judge. Returns false
 // for 24-bit bit fields with any other masks, which no header the reader
 // knows describes.

@@ -18,17 +18,35 @@ constexpr std::size_t kPcmFormatBytes = 16;
 // The extensible form adds its size, the valid bits, the speaker mask and
 // the sub-format, a GUID whose first two bytes are a format tag.
 constexpr std::size_t kExtensibleFormatBytes = 40;
+constexpr std::size_t kValidBitsAt = 18;
 constexpr std::size_t kSubFormatAt = 24;
 constexpr std::uint8_t kSubFormatGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                                  0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+// Fewer valid bits than this in a wider room are not a sound effect's.
+constexpr std::uint16_t kMinValidBits = 12;
 
-bool hasTag(std::span<const std::uint8_t> b, std::size_t at, const char (&tag)[5])
+// Chunk ids that writers put into wave files, to tell where a chunk
+// starts when a writer left out the padding byte of an odd chunk.
+constexpr const char* kKnownChunkIds[] = {"fmt ", "data", "LIST", "fact", "cue ", "smpl", "inst", "bext",
+                                          "JUNK", "junk", "PAD ", "id3 ", "ID3 ", "iXML", "acid", "plst",
+                                          "DISP", "cart", "PEAK", "umid", "afsp", "FLLR", "regn"};
+
+bool hasTag(std::span<const std::uint8_t> b, std::size_t at, const char* tag)
 {
     for (std::size_t i = 0; i < 4; ++i)
         if (b[at + i] != static_cast<std::uint8_t>(tag[i]))
             return false;
     return true;
 }
+
+// The fields of the file in its byte order.
+struct Fields {
+    std::span<const std::uint8_t> b;
+    bool bigEndian;
+
+    std::uint16_t u16(std::size_t at) const { return bigEndian ? readBe16(b, at) : readLe16(b, at); }
+    std::uint32_t u32(std::size_t at) const { return bigEndian ? readBe32(b, at) : readLe32(b, at); }
+};
 
 struct Chunk {
     std::size_t body;
@@ -41,25 +59,29 @@ struct Chunk {
 }
 
 // The format tag that an extensible format chunk stands for.
-std::uint16_t subFormatTag(std::span<const std::uint8_t> b, Chunk fmt)
+std::uint16_t subFormatTag(const Fields& f, Chunk fmt)
 {
     if (fmt.size < kExtensibleFormatBytes)
         throw WaveFormatError("The extensible format chunk of the wave file is too short");
+    // The GUID is a format tag, in the file's byte order, followed by the
+    // bytes -0000-0010-8000-00AA00389B71 of a little-endian file (RIFX
+    // writers copy them as they are).
     const std::size_t guid = fmt.body + kSubFormatAt;
-    if (!std::equal(std::begin(kSubFormatGuidTail), std::end(kSubFormatGuidTail), b.begin() + guid + 2))
+    if (!std::equal(std::begin(kSubFormatGuidTail), std::end(kSubFormatGuidTail), f.b.begin() + guid + 2))
         notPcm("format tag 65534, unknown sub-format");
-    return readLe16(b, guid);
+    return f.u16(guid);
 }
 
-PcmFormat checkFormat(std::span<const std::uint8_t> b, Chunk fmt)
+PcmFormat checkFormat(const Fields& b, Chunk fmt)
 {
     if (fmt.size < kPcmFormatBytes)
         throw WaveFormatError("The format chunk of the wave file is too short");
-    const std::uint16_t tag = readLe16(b, fmt.body);
-    if (tag == kFormatTagExtensible) {
-        // The samples of extensible PCM lie as those of plain PCM do; its
-        // valid bits and speaker mask change nothing we play: unused low
-        // bits are zero, and the converter chooses the down-mix.
+    const std::uint16_t tag = b.u16(fmt.body);
+    const bool extensible = tag == kFormatTagExtensible;
+    if (extensible) {
+        // The samples of extensible PCM lie as those of plain PCM do; the
+        // speaker mask changes nothing we play: the converter chooses the
+        // down-mix.
         if (const std::uint16_t sub = subFormatTag(b, fmt); sub != kFormatTagPcm)
             notPcm("format tag 65534, sub-format " + std::to_string(sub));
     } else if (tag != kFormatTagPcm) {
@@ -68,12 +90,27 @@ PcmFormat checkFormat(std::span<const std::uint8_t> b, Chunk fmt)
     // Byte rate and block align are derived values; the layout of the samples
     // follows from the channel count and width alone, so they are not trusted.
     PcmFormat f;
-    f.channels = readLe16(b, fmt.body + 2);
-    f.sampleRate = readLe32(b, fmt.body + 4);
-    f.bitsPerSample = readLe16(b, fmt.body + 14);
-    if (f.bitsPerSample != 8 && f.bitsPerSample != 16 && f.bitsPerSample != 24 && f.bitsPerSample != 32)
-        throw WaveFormatError("The wave file has " + std::to_string(f.bitsPerSample) +
-                              " bits per sample; only 8, 16, 24 and 32 are supported");
+    f.bigEndian = b.bigEndian;
+    f.channels = b.u16(fmt.body + 2);
+    f.sampleRate = b.u32(fmt.body + 4);
+    const std::uint16_t bits = b.u16(fmt.body + 14);
+    // A plain header's bit count that is no multiple of 8 is the valid bits
+    // of the next wider room; the extensible form says both.
+    const bool room = bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    if (!room && (extensible || bits < kMinValidBits || bits > 32))
+        throw WaveFormatError("The wave file has " + std::to_string(bits) +
+                              " bits per sample; only 8, 16, 24 and 32 are supported, or 12 to 32 in a wider room");
+    f.bitsPerSample = static_cast<std::uint16_t>((bits + 7) / 8 * 8);
+    f.validBits = bits;
+    if (extensible) {
+        // 0 is what some writers put for "all of them".
+        if (const std::uint16_t valid = b.u16(fmt.body + kValidBitsAt); valid != 0) {
+            if (valid > bits || (valid < bits && valid < kMinValidBits))
+                throw WaveFormatError("The wave file has " + std::to_string(valid) + " valid bits in " +
+                                      std::to_string(bits) + "-bit samples; only 12 up to the samples' width are supported");
+            f.validBits = valid;
+        }
+    }
     if (f.channels < 1 || f.channels > kMaxWaveChannels)
         throw WaveFormatError("The wave file has " + std::to_string(f.channels) + " channels; only 1 to " +
                               std::to_string(kMaxWaveChannels) + " are supported");
@@ -84,60 +121,99 @@ PcmFormat checkFormat(std::span<const std::uint8_t> b, Chunk fmt)
     return f;
 }
 
-} // namespace
-
-PcmLayout parseWave(std::span<const std::uint8_t> b)
+bool knownChunkAt(std::span<const std::uint8_t> b, std::size_t at, std::size_t end)
 {
-    // The RIFF size counts the form type, so it is at least 4.
-    if (b.size() < kRiffHeaderBytes || !hasTag(b, 0, "RIFF") || !hasTag(b, 8, "WAVE") ||
-        readLe32(b, 4) < 4)
-        throw WaveFormatError("The file is not a RIFF WAVE file");
-    // Bytes after the RIFF form are not part of the wave and are ignored; a
-    // RIFF size past the end of the file means the file's end, as a copy
-    // cut short or a writer that counted wrongly leaves it.
-    const auto end = static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{8} + readLe32(b, 4), b.size()));
+    if (end - at < 4)
+        return false;
+    return std::any_of(std::begin(kKnownChunkIds), std::end(kKnownChunkIds),
+                       [&](const char* id) { return hasTag(b, at, id); });
+}
 
+// What a walk over the chunks found, or why it failed.
+struct Walk {
     std::optional<Chunk> fmt, data;
+    bool dataCut = false; // the data chunk ran past the end
+    std::string error;
+};
+
+Walk walkChunks(const Fields& f, std::size_t end)
+{
+    const std::span<const std::uint8_t> b = f.b;
+    Walk w;
     std::size_t pos = kRiffHeaderBytes;
     while (pos < end) {
         // Once both are whole, nothing after them is needed: a damaged chunk
         // there (often metadata written last) does not cost the sound.
-        const bool haveBoth = fmt && data;
+        const bool haveBoth = w.fmt && w.data;
         if (end - pos < kChunkHeaderBytes) {
-            if (haveBoth)
-                break;
-            throw WaveFormatError("A chunk header of the wave file is cut short");
+            if (!haveBoth)
+                w.error = "A chunk header of the wave file is cut short";
+            break;
         }
-        const Chunk chunk{pos + kChunkHeaderBytes, readLe32(b, pos + 4)};
-        const bool isData = !data && hasTag(b, pos, "data");
+        const Chunk chunk{pos + kChunkHeaderBytes, f.u32(pos + 4)};
+        const bool isData = !w.data && hasTag(b, pos, "data");
         if (chunk.size > end - chunk.body) {
             // Samples cut off at the end of the file still play as far as
             // they go.
             if (isData) {
-                data = Chunk{chunk.body, end - chunk.body};
-                break;
+                w.data = Chunk{chunk.body, end - chunk.body};
+                w.dataCut = true;
+            } else if (!haveBoth) {
+                w.error = "A chunk of the wave file points past its end";
             }
-            if (haveBoth)
-                break;
-            throw WaveFormatError("A chunk of the wave file points past its end");
+            break;
         }
         std::size_t next = chunk.body + chunk.size;
         // An odd-sized chunk is followed by one padding byte; without it every
-        // later chunk header would be read one byte off. One that ends the
-        // form without it is whole: nothing follows to be misread.
-        if (chunk.size % 2 != 0 && next < end)
+        // later chunk header would be read one byte off. Some writers never
+        // pad: where a known chunk follows without the byte and none with
+        // it, it has none. One that ends the form without it is whole.
+        if (chunk.size % 2 != 0 && next < end &&
+            (knownChunkAt(b, next + 1, end) || !knownChunkAt(b, next, end)))
             ++next;
-        if (!fmt && hasTag(b, pos, "fmt "))
-            fmt = chunk;
+        if (!w.fmt && hasTag(b, pos, "fmt "))
+            w.fmt = chunk;
         else if (isData)
-            data = chunk;
+            w.data = chunk;
         pos = next;
     }
+    return w;
+}
 
-    if (!fmt)
+} // namespace
+
+PcmLayout parseWave(std::span<const std::uint8_t> b)
+{
+    if (b.size() < kRiffHeaderBytes || !(hasTag(b, 0, "RIFF") || hasTag(b, 0, "RIFX")) || !hasTag(b, 8, "WAVE"))
+        throw WaveFormatError("The file is not a RIFF WAVE file");
+    const Fields fields{b, hasTag(b, 0, "RIFX")};
+    const std::uint64_t formEnd = std::uint64_t{8} + fields.u32(4);
+
+    // A RIFF size of 0 (a writer that streamed) or one smaller than the
+    // chunks that follow counts for nothing when the format and the whole
+    // data lie in the file. Otherwise bytes after the RIFF form are not part
+    // of the wave and are ignored, and a RIFF size past the end of the file
+    // means the file's end, as a copy cut short leaves it.
+    Walk walk;
+    if (formEnd < b.size()) {
+        walk = walkChunks(fields, b.size());
+        if (!walk.error.empty() || !walk.fmt || !walk.data || walk.dataCut)
+            walk = {};
+    }
+    if (!walk.fmt) {
+        // The RIFF size counts the form type, so it is at least 4.
+        if (formEnd < kRiffHeaderBytes)
+            throw WaveFormatError("The file is not a RIFF WAVE file");
+        walk = walkChunks(fields, static_cast<std::size_t>(std::min<std::uint64_t>(formEnd, b.size())));
+    }
+    if (!walk.error.empty())
+        throw WaveFormatError(walk.error);
+
+    if (!walk.fmt)
         throw WaveFormatError("The wave file has no format chunk");
     PcmLayout layout;
-    layout.format = checkFormat(b, *fmt);
+    layout.format = checkFormat(fields, *walk.fmt);
+    const std::optional<Chunk>& data = walk.data;
     if (!data)
         throw WaveFormatError("The wave file has no data chunk");
     if (data->size == 0)

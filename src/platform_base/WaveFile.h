@@ -20,7 +20,9 @@ public:
 struct PcmFormat {
     std::uint16_t channels = 0;      // 1 to 8, interleaved
     std::uint32_t sampleRate = 0;    // frames per second
-    std::uint16_t bitsPerSample = 0; // 8 (unsigned), or 16, 24 or 32 (signed), little-endian
+    std::uint16_t bitsPerSample = 0; // each sample's room: 8 (unsigned), or 16, 24 or 32 (signed)
+    std::uint16_t validBits = 0;     // the top bits of that room that hold the sample, 8 or 12 to 32
+    bool bigEndian = false;          // a RIFX file; RIFF is little-endian
 
     std::size_t frameBytes() const { return std::size_t{channels} * (bitsPerSample / 8); }
 };
@@ -44,10 +46,10 @@ inline constexpr std::uint32_t kMaxWaveSeconds = 600;
 inline constexpr std::uint16_t kMaxWaveChannels = 8;
 
 // Checks a whole file's bytes and finds its PCM data, as tolerant of damage
-// at the end of a file as common players are (docs/design.md, "Wave files").
-// Never reads outside `bytes`; throws WaveFormatError for anything but 8-,
-// 16-, 24- or 32-bit integer PCM of 1 to 8 channels holding at least one
-// whole frame.
+// and of sizes that lie as common players are (docs/design.md, "Wave
+// files"). Never reads outside `bytes`; throws WaveFormatError for anything
+// but integer PCM of 8, 16, 24 or 32 bits, or 12 to 32 valid bits in a wider
+// room, of 1 to 8 channels holding at least one whole frame.
 PcmLayout parseWave(std::span<const std::uint8_t> bytes);
 
 // The whole file, or WaveFormatError when it cannot be opened or read, is

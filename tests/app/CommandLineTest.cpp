@@ -60,20 +60,25 @@ TEST(CommandLine, ownOptionsAnswerQtsAreLeftToItAndEverythingElseIsAUsageError)
     }
 }
 
-TEST(CommandLine, aPlatformIsChosenOnlyByTheOptionItself)
+TEST(CommandLine, qtsOptionsGiveTheValueQtTakes)
 {
     const struct {
         Args args;
-        bool chooses;
+        const char* name;
+        std::optional<std::string> value;
     } cases[] = {
-        {{"samurai-darken", "-platform", "offscreen"}, true},
-        {{"samurai-darken", "--platform", "offscreen"}, true},
-        {{"samurai-darken"}, false},
-        {{"samurai-darken", "-qwindowtitle", "-platform"}, false}, // a title
-        {{"samurai-darken", "-platform"}, false},                  // no value: Qt ignores it
+        {{"samurai-darken", "-platform", "offscreen"}, "platform", "offscreen"},
+        {{"samurai-darken", "--platform", "offscreen"}, "platform", "offscreen"},
+        {{"samurai-darken", "-platform", "xcb", "-platform", "wayland"}, "platform", "wayland"}, // the last
+        {{"samurai-darken", "-platform", ""}, "platform", ""},
+        {{"samurai-darken", "-display", ":1", "-platform", "xcb"}, "display", ":1"},
+        {{"samurai-darken"}, "platform", std::nullopt},
+        {{"samurai-darken", "-qwindowtitle", "-platform"}, "platform", std::nullopt}, // a title
+        {{"samurai-darken", "-platform"}, "platform", std::nullopt}, // no value: Qt ignores it
+        {{"samurai-darken", "-reverse", "-display"}, "display", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(choosesPlatform(c.args), c.chooses) << c.args.back();
+        EXPECT_EQ(qtOptionValue(c.args, c.name), c.value) << c.args.back();
 }
 
 TEST(CommandLine, optionsThePlatformDidNotTakeAreRefused)
@@ -83,6 +88,13 @@ TEST(CommandLine, optionsThePlatformDidNotTakeAreRefused)
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(refuseLeftovers({"samurai-darken", "-display", ":0"}, err), 2);
     EXPECT_EQ(err.str(), refusal("この画面では使えないオプションです: -display"));
+}
+
+TEST(CommandLine, aPlatformQtDoesNotHaveIsRefusedWithThoseItHas)
+{
+    std::ostringstream err;
+    EXPECT_EQ(refuseUnknownPlatform("QT_QPA_PLATFORM=bogus", {"offscreen", "xcb"}, err), 2);
+    EXPECT_EQ(err.str(), refusal("Qt にないプラットフォームです: QT_QPA_PLATFORM=bogus (offscreen, xcb)"));
 }
 
 } // namespace

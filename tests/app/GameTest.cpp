@@ -14,7 +14,6 @@
 
 #include "ModalAnswer.h"
 #include "GameFixture.h"
-#include "app/PlatformChoice.h"
 
 namespace {
 
@@ -157,29 +156,6 @@ TEST_F(Lifecycle, leavingTrainingBringsTheTitleBackAndNeitherSavesNorSaysFarewel
         EXPECT_EQ(game.read("dat/my.dat"), before);
         EXPECT_TRUE(title->isVisible());
         EXPECT_FALSE(training->isVisible());
-    }
-}
-
-} // namespace
-
-namespace {
-
-TEST(PlatformChoice, prefersXWhereReachableUnlessTheUserChose)
-{
-    const struct {
-        bool userChose, haveX, haveWayland;
-        const char* expected;
-    } cases[] = {
-        {false, true, true, "xcb"},      // XWayland: windows can be placed
-        {false, true, false, "xcb"},
-        {false, false, true, "wayland"}, // no X at all: native Wayland
-        {false, false, false, nullptr},  // neither: Qt's own default and error
-        {true, true, true, nullptr},     // QT_QPA_PLATFORM or -platform wins
-    };
-    for (const auto& c : cases) {
-        const char* got = choosePlatform(c.userChose, c.haveX, c.haveWayland);
-        EXPECT_EQ(std::string(got ? got : "-"), std::string(c.expected ? c.expected : "-"))
-            << c.userChose << c.haveX << c.haveWayland;
     }
 }
 

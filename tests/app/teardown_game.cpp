@@ -1,15 +1,24 @@
 // The game as its executable runs it, from the folder this program is
-// copied into, with its title screen closed (farewell answered) at once and
-// a termination signal raised at one moment of the ending:
+// copied into, with its title screen closed (farewell answered):
 //   teardown_game WHEN SIGNAL
-// WHEN: "closed" (the title screen hides, its close complete), "torndown"
-// (the game's screens are being destroyed) or "returned" (the game has
-// returned, the application is still to go). The exit status is the game's.
+// WHEN: "closed" raises SIGNAL when the title screen hides, its close
+// complete; "none" raises nothing; "stuck" waits until a thread of the
+// process waits in a write to a full pipe (the sound device's output, in
+// the test), then raises SIGNAL, or closes the title screen for 0. The
+// game's ending ends the process with the game's status; were the game
+// taken down instead, it would end with 4 once the title screen is
+// destroyed, and with 3 once runGame returns. It first writes a line to
+// standard output, which stays in stdio's buffer until the ending flushes
+// it.
 #include <QApplication>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "ModalAnswer.h"
 #include "app/Game.h"
@@ -17,6 +26,19 @@
 namespace {
 
 int signalNumber = 0;
+
+// Whether a thread of this process sits in a write to a full pipe.
+bool aThreadWaitsOnAPipe()
+{
+    namespace fs = std::filesystem;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "wchan");
+        std::string where;
+        if (std::getline(in, where) && where.find("pipe_write") != std::string::npos)
+            return true;
+    }
+    return false;
+}
 
 class RaiseOnHide : public QObject {
 protected:
@@ -37,26 +59,39 @@ int main(int argc, char* argv[])
     const std::string when = argv[1];
     signalNumber = std::atoi(argv[2]);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
+    std::printf("before the close\n");
     ModalAnswerer farewell;
     farewell.then(ModalAnswerer::press(QStringLiteral("OK")));
     RaiseOnHide raiseOnHide;
-    QTimer::singleShot(0, [&] {
+    const auto closeTitle = [&] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() != QStringLiteral("titleScreen"))
                 continue;
             if (when == "closed")
                 window->installEventFilter(&raiseOnHide);
-            if (when == "torndown")
-                QObject::connect(window, &QObject::destroyed, [] { raise(signalNumber); });
+            QObject::connect(window, &QObject::destroyed, [] { _exit(4); });
             window->close();
         }
-    });
-    const int status = runGame(app);
-    if (when == "returned")
-        raise(signalNumber);
-    return status;
+    };
+    QTimer poll;
+    if (when == "stuck") {
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!aThreadWaitsOnAPipe())
+                return;
+            poll.stop();
+            if (signalNumber != 0)
+                raise(signalNumber);
+            else
+                closeTitle();
+        });
+        poll.start(10);
+    } else {
+        QTimer::singleShot(0, closeTitle);
+    }
+    runGame(app);
+    return 3;
 }

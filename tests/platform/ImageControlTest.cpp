@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "OtherTools.h"
 #include "platform/ImageControl.h"
 
 namespace {
@@ -115,6 +116,7 @@ using Masks = std::array<quint32, 4>; // red, green, blue, alpha
 
 const Masks kArgb{0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
 const Masks kRgb{0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+const Masks kRgb555{0x7C00, 0x03E0, 0x001F, 0};
 
 // The pixels of every test bitmap, one row of three a line, top first: each
 // channel differs, and so does the alpha, down to fully transparent.
@@ -138,9 +140,12 @@ quint32 pack(QRgb colour, const Masks& masks)
 // or 124), `bits` per pixel and `compression`, laid out by `masks`. The
 // masks go into the header as far as it has room for them, and after it as
 // many more as the compression calls for (3 for bit fields, 4 for alpha bit
-// fields). Plain pixels (compression 0) lie as kRgb says. `gap` bytes lie
-// between the headers and the pixels, as some writers leave them.
-QByteArray bitmapFile(quint32 headerBytes, quint16 bits, quint32 compression, const Masks& masks, int gap = 0)
+// fields). Plain pixels (compression 0) lie as kRgb says, or for 16 bits as
+// kRgb555; plain 32-bit pixels given kArgb carry their alpha in the fourth
+// byte. `gap` bytes lie between the headers and the pixels, as some writers
+// leave them. The rows go from the bottom up, or with `topDown` from the top.
+QByteArray bitmapFile(quint32 headerBytes, quint16 bits, quint32 compression, const Masks& masks, int gap = 0,
+                      bool topDown = false)
 {
     const int width = 3, height = 2;
     const int rowBytes = (width * bits / 8 + 3) / 4 * 4;
@@ -153,7 +158,7 @@ QByteArray bitmapFile(quint32 headerBytes, quint16 bits, quint32 compression, co
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("BM", 2);
     out << quint32(pixelsAt + rowBytes * height) << quint32(0) << pixelsAt;
-    out << headerBytes << qint32(width) << qint32(height) << quint16(1) << bits << compression
+    out << headerBytes << qint32(width) << qint32(topDown ? -height : height) << quint16(1) << bits << compression
         << quint32(rowBytes * height) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
     for (int i = 0; i < inHeader + afterHeader; ++i)
         out << masks[i];
@@ -161,9 +166,11 @@ QByteArray bitmapFile(quint32 headerBytes, quint16 bits, quint32 compression, co
         out << quint32(0x73524742); // sRGB
     while (file.size() < qsizetype(pixelsAt))
         out << quint8(0); // the rest of the header (end points, gamma, profile), the gap
-    for (int y = height - 1; y >= 0; --y) {
+    const Masks plain = bits == 16 ? kRgb555 : bits == 32 && masks == kArgb ? kArgb : kRgb;
+    for (int row = 0; row < height; ++row) {
+        const int y = topDown ? row : height - 1 - row;
         for (int x = 0; x < width; ++x) {
-            const quint32 value = pack(kPixels[y][x], compression == 0 ? kRgb : masks);
+            const quint32 value = pack(kPixels[y][x], compression == 0 ? plain : masks);
             for (int b = 0; b < bits / 8; ++b)
                 out << quint8(value >> (8 * b));
         }
@@ -276,6 +283,144 @@ TEST_F(ImageControlTest, aFileThatIsNoBitmapIsRefusedAndTheOldPictureStays)
                              "folder.bmp", "pipe.bmp"}) {
         EXPECT_THROW(picture->loadFromFile(path(name)), PictureError) << name;
         EXPECT_EQ(picture->image().pixelColor(1, 1), kBlue) << name;
+    }
+}
+
+// The 16-bit field at `at` of a file.
+int readLe16(const std::string& file, qint64 at)
+{
+    QFile f(QString::fromStdString(file));
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(at))
+        return -1;
+    const QByteArray b = f.read(2);
+    return b.size() == 2 ? quint8(b[0]) | quint8(b[1]) << 8 : -1;
+}
+
+// kPixels as 8-bit RGBA, the top row first.
+QByteArray rgbaOfPixels()
+{
+    QByteArray raw;
+    for (const auto& row : kPixels)
+        for (QRgb p : row)
+            for (int channel : {qRed(p), qGreen(p), qBlue(p), qAlpha(p)})
+                raw.append(char(channel));
+    return raw;
+}
+
+// A 3 x 2 file's pixels as ImageMagick reads them, the top row first.
+std::vector<QRgb> magickPixels(const std::string& file, const std::string& raw)
+{
+    if (!run("convert " + file + " -depth 8 rgba:" + raw))
+        return {};
+    QFile f(QString::fromStdString(raw));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = f.readAll();
+    std::vector<QRgb> pixels;
+    for (qsizetype i = 0; i + 3 < b.size(); i += 4)
+        pixels.push_back(qRgba(quint8(b[i]), quint8(b[i + 1]), quint8(b[i + 2]), quint8(b[i + 3])));
+    return pixels;
+}
+
+// 32-bit pictures with compression 0, as the tools that write alpha so
+// write it: the picture ImageMagick reads, alpha and all. One whose fourth
+// bytes are all 0 is opaque, whatever masks a longer header holds.
+TEST_F(ImageControlTest, thirtyTwoBitPicturesShowTheAlphaTheirToolsWroteAsImageMagickReadsIt)
+{
+    writeFile("source.rgba", rgbaOfPixels());
+    const std::string source = "-size 3x2 -depth 8 rgba:" + path("source.rgba");
+    ASSERT_TRUE(run("convert " + source + " -define bmp3:alpha=true BMP3:" + path("magick.bmp")));
+    ASSERT_TRUE(run("/usr/bin/python3 -c \"from PIL import Image; "
+                    "Image.frombytes('RGBA', (3, 2), open('" + path("source.rgba") + "', 'rb').read())"
+                    ".save('" + path("pil.bmp") + "')\""));
+    writeFile("top-down.bmp", bitmapFile(40, 32, 0, kArgb, 0, true));
+    writeFile("opaque.bmp", bitmapFile(40, 32, 0, kRgb));
+    QByteArray v4 = bitmapFile(108, 32, 0, kArgb);
+    writeFile("v4.bmp", v4);
+    for (qsizetype at = 14 + 108 + 3; at < v4.size(); at += 4)
+        v4[at] = 0;
+    writeFile("v4-opaque.bmp", v4);
+    struct Case {
+        const char* file;
+        bool alpha;
+        bool magickAlpha; // ImageMagick 6.9 reads alpha so behind the 40-byte header alone
+    };
+    const Case cases[] = {
+        {"pil.bmp", true, true},       {"magick.bmp", true, true}, {"top-down.bmp", true, true},
+        {"opaque.bmp", false, false}, {"v4.bmp", true, false},    {"v4-opaque.bmp", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<QRgb> magick = magickPixels(path(c.file), path("magick.rgba"));
+        ASSERT_EQ(magick.size(), 6u);
+        picture->loadFromFile(path(c.file));
+        const QImage image = picture->image();
+        EXPECT_EQ(image.hasAlphaChannel(), c.alpha);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) {
+                const QRgb opaque = kPixels[y][x] | 0xFF000000u;
+                EXPECT_EQ(magick[3 * y + x], c.magickAlpha ? kPixels[y][x] : opaque) << "ImageMagick at " << x << "," << y;
+                EXPECT_EQ(image.pixel(x, y), c.alpha ? kPixels[y][x] : opaque) << x << "," << y;
+            }
+    }
+}
+
+// 16-bit pictures, each field scaled to 8 bits as v * 255 / max, rounded,
+// and a set alpha bit opaque. The fields' own values are those built, or
+// for ImageMagick's files its reading of them, its top bits (ImageMagick 6.9
+// makes a set alpha bit 128, and cannot read compression 6).
+TEST_F(ImageControlTest, sixteenBitPicturesScaleEachFieldExactly)
+{
+    writeFile("source.rgba", rgbaOfPixels());
+    const std::string source = "convert -size 3x2 -depth 8 rgba:" + path("source.rgba");
+    // ImageMagick writes a picture with alpha in an alpha subtype only.
+    for (const char* subtype : {"RGB565", "RGB555"})
+        ASSERT_TRUE(run(source + " -alpha off -define bmp:subtype=" + subtype + " " + path(subtype) + ".bmp"));
+    for (const char* subtype : {"ARGB1555", "ARGB4444"})
+        ASSERT_TRUE(run(source + " -define bmp:subtype=" + subtype + " " + path(subtype) + ".bmp"));
+    const Masks rgb565{0xF800, 0x07E0, 0x001F, 0}, argb1555{0x7C00, 0x03E0, 0x001F, 0x8000};
+    const Masks argb4444{0x0F00, 0x00F0, 0x000F, 0xF000};
+    writeFile("plain.bmp", bitmapFile(40, 16, 0, {}));
+    writeFile("fields565.bmp", bitmapFile(40, 16, 3, rgb565));
+    writeFile("alphaFields1555.bmp", bitmapFile(40, 16, 6, argb1555));
+    writeFile("v3-4444.bmp", bitmapFile(56, 16, 3, argb4444));
+    struct Case {
+        const char* file;
+        Masks masks; // as built; none: ImageMagick's file
+        int bits[4]; // red, green, blue, alpha; no alpha bits: opaque
+    };
+    const Case cases[] = {
+        {"RGB565.bmp", {}, {5, 6, 5, 0}},
+        {"RGB555.bmp", {}, {5, 5, 5, 0}},
+        {"ARGB1555.bmp", {}, {5, 5, 5, 1}},
+        {"ARGB4444.bmp", {}, {4, 4, 4, 4}},
+        {"plain.bmp", kRgb555, {5, 5, 5, 0}},
+        {"fields565.bmp", rgb565, {5, 6, 5, 0}},
+        {"alphaFields1555.bmp", argb1555, {5, 5, 5, 1}},
+        {"v3-4444.bmp", argb4444, {4, 4, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(readLe16(path(c.file), 28), 16);
+        const bool built = c.masks[0] != 0;
+        const std::vector<QRgb> magick = built ? std::vector<QRgb>{} : magickPixels(path(c.file), path("magick.rgba"));
+        ASSERT_TRUE(built || magick.size() == 6u);
+        picture->loadFromFile(path(c.file));
+        const QImage image = picture->image();
+        EXPECT_EQ(image.hasAlphaChannel(), c.bits[3] != 0);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) {
+                const QRgb read = built ? kPixels[y][x] : magick[3 * y + x];
+                const int channels[4] = {qRed(read), qGreen(read), qBlue(read), qAlpha(read)};
+                int expected[4];
+                for (int i = 0; i < 4; ++i) {
+                    const int max = (1 << c.bits[i]) - 1;
+                    const int value = built ? channels[i] * max / 255 : channels[i] >> (8 - c.bits[i]);
+                    expected[i] = c.bits[i] == 0 ? 255 : (value * 255 + max / 2) / max;
+                }
+                EXPECT_EQ(image.pixel(x, y), qRgba(expected[0], expected[1], expected[2], expected[3]))
+                    << x << "," << y << " from " << std::hex << read;
+            }
     }
 }
 

@@ -79,24 +79,21 @@ TEST_F(WaveMixLoad, convertsEveryPcmFormToStereo44100WithExactLengths)
 TEST_F(WaveMixLoad, everyIntegerPcmShapeConvertsToTheFramesItHolds)
 {
     // Levels that 8 bits hold exactly; wider samples carry low bits that the
-    // conversion to 16 bits must drop, not misplace.
+    // conversion to 16 bits must drop, not misplace, and bits below the
+    // valid ones set, which must not count.
     const int kLeft = 32 * 256, kRight = -48 * 256;
-    const auto scaled = [](std::uint16_t bits, int level) -> std::int64_t {
-        switch (bits) {
-        case 8:
+    const auto scaled = [](const Format& f, int level) -> std::int64_t {
+        const int room = f.sampleBytes() * 8;
+        if (room == 8)
             return 128 + level / 256;
-        case 16:
-            return level;
-        case 24:
-            return std::int64_t{level} * 256 + 0x5A;
-        default:
-            return std::int64_t{level} * 65536 + 0x1234;
-        }
+        const int invalid = room - f.validBits.value_or(f.bits);
+        const std::int64_t low = invalid > 0 ? (1 << invalid) - 1 : room == 24 ? 0x5A : room == 32 ? 0x1234 : 0;
+        return std::int64_t{level} * (1 << (room - 16)) + low;
     };
     // Stereo carries two levels, so that a swap shows; with more channels
     // every one carries the same level, which SDL's down-mix keeps.
     const auto frames = [&](const Format& f, std::size_t n) {
-        return samples(f, n, [&](std::size_t, int c) { return scaled(f.bits, f.channels == 2 && c == 1 ? kRight : kLeft); });
+        return samples(f, n, [&](std::size_t, int c) { return scaled(f, f.channels == 2 && c == 1 ? kRight : kLeft); });
     };
     const auto wave = [&](const Format& f, std::size_t n) { return riff({fmtChunk(f), chunk("data", frames(f, n))}); };
     const auto withRiffSize = [](Bytes b, std::uint32_t size) {
@@ -112,6 +109,8 @@ TEST_F(WaveMixLoad, everyIntegerPcmShapeConvertsToTheFramesItHolds)
     const Format mono8{1, 1, 44100, 8}, stereo16{1, 2, 44100, 16}, stereo24{1, 2, 44100, 24};
     const Format stereo32{1, 2, 44100, 32}, three16{1, 3, 44100, 16};
     const Format extensible24{kExtensible, 2, 44100, 24}, extensibleSix24{kExtensible, 6, 44100, 24};
+    const Format plain12{1, 2, 44100, 12}, plain20{1, 1, 44100, 20};
+    const Format valid12{kExtensible, 2, 44100, 16, 1, 12}, valid20{kExtensible, 1, 44100, 32, 1, 20};
     const Bytes fmt16 = fmtChunk(stereo16), data16 = chunk("data", frames(stereo16, 4));
     const Bytes unpaddedList = chunk("LIST", Bytes(3, 'x'), false);
     struct Case {
@@ -128,6 +127,10 @@ TEST_F(WaveMixLoad, everyIntegerPcmShapeConvertsToTheFramesItHolds)
         {"extensible PCM, 24-bit stereo", wave(extensible24, 4), 4, true},
         {"3 channels", wave(three16, 4), 4},
         {"6 channels, extensible PCM, 24-bit", wave(extensibleSix24, 4), 4},
+        {"12 bits in a plain header", wave(plain12, 4), 4, true},
+        {"20 bits in a plain header", wave(plain20, 4), 4},
+        {"12 valid bits in extensible 16-bit samples", wave(valid12, 4), 4, true},
+        {"20 valid bits in extensible 32-bit samples", wave(valid20, 4), 4},
 
         {"a RIFF size past the end of the file", withRiffSize(riff({fmt16, data16}), 1000), 4, true},
         {"an odd last chunk without its padding byte",

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Dialogs.h"
+
 class QTimer;
 
 struct SeenBox {
@@ -41,6 +43,8 @@ public:
 
 private:
     void poll();
+    // The boxes are shown, on the offscreen platform too.
+    ProgramAnswersBoxes answering_;
     std::unique_ptr<QTimer> timer_;
     std::vector<Action> actions_;
     size_t next_ = 0;

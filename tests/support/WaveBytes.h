@@ -57,8 +57,14 @@ struct Format {
     std::uint16_t channels = 1;
     std::uint32_t rate = 44100;
     std::uint16_t bits = 16;
-    // With tag kExtensible: the format tag inside the sub-format's GUID.
+    // With tag kExtensible: the format tag inside the sub-format's GUID, and
+    // the valid bits (none given: all bits are).
     std::uint16_t subFormat = 1;
+    std::optional<std::uint16_t> validBits = {};
+
+    // Bytes per sample: a bit count that is no multiple of 8 takes the next
+    // wider room.
+    int sampleBytes() const { return (bits + 7) / 8; }
 };
 
 inline Bytes fmtBody(const Format& f)
@@ -67,12 +73,12 @@ inline Bytes fmtBody(const Format& f)
     put16(b, f.tag);
     put16(b, f.channels);
     put32(b, f.rate);
-    put32(b, f.rate * f.channels * (f.bits / 8)); // byte rate
-    put16(b, f.channels * (f.bits / 8));          // block align
+    put32(b, f.rate * f.channels * f.sampleBytes()); // byte rate
+    put16(b, f.channels * f.sampleBytes());          // block align
     put16(b, f.bits);
     if (f.tag == kExtensible) {
         put16(b, 22);                              // size of the extension
-        put16(b, f.bits);                          // valid bits
+        put16(b, f.validBits.value_or(f.bits));    // valid bits
         put32(b, (1u << f.channels) - 1);          // the first speakers
         put16(b, f.subFormat);                     // the GUID ...-0000-0010-8000-00AA00389B71
         for (std::uint8_t v : {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71})
@@ -102,7 +108,8 @@ inline Bytes riff(std::initializer_list<Bytes> chunks, std::optional<std::uint32
 }
 
 // Sample data of `frames` frames; sample(frame, channel) gives each value
-// (0..255 for 8 bits, signed for 16, 24 and 32), little-endian.
+// (0..255 for 8 bits, signed for 16, 24 and 32, the whole room for other
+// bit counts), little-endian.
 inline Bytes samples(const Format& f, std::size_t frames,
                      const std::function<std::int64_t(std::size_t, int)>& sample)
 {
@@ -110,7 +117,7 @@ inline Bytes samples(const Format& f, std::size_t frames,
     for (std::size_t i = 0; i < frames; ++i)
         for (int c = 0; c < f.channels; ++c) {
             const auto v = static_cast<std::uint32_t>(sample(i, c));
-            for (int byte = 0; byte < f.bits / 8; ++byte)
+            for (int byte = 0; byte < f.sampleBytes(); ++byte)
                 b.push_back(static_cast<std::uint8_t>(v >> (8 * byte)));
         }
     return b;

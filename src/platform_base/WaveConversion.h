@@ -1,0 +1,24 @@
+#pragma once
+
+// A parsed wave's samples in the output device's format, so that mixing is a
+// plain sum (docs/design.md, "Wave files").
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform_base/WaveFile.h"
+
+struct OutputFormat {
+    std::uint16_t channels = 2;      // 1 or 2, interleaved
+    std::uint32_t sampleRate = 44100; // frames per second
+};
+
+// The samples that `layout` finds in `file`, as signed 16-bit samples of
+// `out`: widened, folded down to out.channels (a mono wave is copied to
+// each), then resampled block by block. The result holds
+// frames * out.sampleRate / sampleRate frames, rounded down; the memory
+// needed beyond it is a fixed amount. Throws WaveFormatError "The wave file
+// is too short to play" when that is none.
+std::vector<std::int16_t> convertWave(std::span<const std::uint8_t> file, const PcmLayout& layout,
+                                      const OutputFormat& out);

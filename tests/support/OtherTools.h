@@ -1,0 +1,17 @@
+#pragma once
+
+// The programs a test compares the game with (sox, ImageMagick, PIL),
+// which also make its files.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+// Runs a shell command and fails the test when it fails.
+inline ::testing::AssertionResult run(const std::string& command)
+{
+    if (const int status = std::system((command + " 2>&1").c_str()); status != 0)
+        return ::testing::AssertionFailure() << command << " ended with status " << status;
+    return ::testing::AssertionSuccess();
+}
