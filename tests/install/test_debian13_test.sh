@@ -46,7 +46,8 @@ check "it says what it found" said "$out" "found a chroot that an earlier run le
 check "nothing stays mounted there" test -z "$(awk -v d="$leftover" 'index($2, d) == 1' /proc/self/mounts)"
 check "the chroot is gone" test ! -e "$leftover"
 check "and what was mounted into it is not" test -e "$work/outside/kept"
-if command -v debootstrap >/dev/null; then
+# As far as the step gets here: inside a chroot no mount namespace is made.
+if command -v debootstrap >/dev/null && unshare --mount true 2>/dev/null; then
     check "without network it says the mirror does not answer" said "$out" "does not answer for trixie (no network?)"
 fi
 # Should the step have left a mount, the test's own clean-up must not reach through it.
