@@ -11,8 +11,12 @@ PREFIX  ?= $(HOME)/.local
 
 all: build
 
+# The packages each target needs (scripts/install-deps): building and
+# running, or that and the tests' tools for the targets that test.
+DEPS ?= build
+test fuzz bench screenshots: DEPS = test
 deps:
-	@sh scripts/install-deps
+	@sh scripts/install-deps $(DEPS)
 
 configure: deps
 	@$(CMAKE) -S . -B $(BUILD)
@@ -28,10 +32,11 @@ play: build
 # Beside the suite here, the same `make test` runs on Debian 13 in a
 # chroot of its own (test-debian13), where this machine lets it.
 test: build deb
+	@echo "test: every test; debian_package builds the package once more, from a clone of the commit"
 	@JOBS=$(JOBS) TEST_DEBIAN13_LOG=$(abspath $(BUILD))/test-debian13.log \
 	    bash scripts/test-debian13 --if-possible & debian13=$$!; \
 	trap 'kill $$debian13 2>/dev/null' INT TERM HUP; \
-	(cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300); here=$$?; \
+	(cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 300); here=$$?; \
 	while wait $$debian13; there=$$?; kill -0 $$debian13 2>/dev/null; do :; done; \
 	[ $$here = 0 ] && [ $$there = 0 ]
 
@@ -74,8 +79,9 @@ install: build
 	@bash scripts/install-game $(BUILD) $(PREFIX)
 
 # Keeps the save unless PURGE=1. The configured build tells where the game
-# folder lies.
-uninstall: configure
+# folder lies; it installs no packages.
+uninstall:
+	@[ -f $(BUILD)/facts.sh ] || $(CMAKE) -S . -B $(BUILD)
 	@bash scripts/uninstall-game $(BUILD) $(PREFIX)
 
 clean:

@@ -68,7 +68,12 @@ inline bool available(const char* bench)
 {
     if (run("command -v pulseaudio") && run("command -v parec"))
         return true;
-    std::printf("%s: skipped (needs pulseaudio and parec; scripts/install-deps installs them)\n", bench);
+    // make test brings PulseAudio only to a machine without PipeWire's
+    // server, so that a desktop keeps its own.
+    if (run("command -v pipewire-pulse"))
+        std::printf("%s: skipped (needs pulseaudio, which make test puts on no desktop that has PipeWire)\n", bench);
+    else
+        std::printf("%s: skipped (needs pulseaudio and parec; make test installs them)\n", bench);
     return false;
 }
 

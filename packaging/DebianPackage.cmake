@@ -73,22 +73,26 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME samurai-darken)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${DARKEN_CONTACT})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sword-training game for the mouse, in Japanese and English")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sword-training game for the mouse, in nine languages")
 set(CPACK_PACKAGE_DESCRIPTION
   "The samurai Darken practises his sword: sweep the mouse pointer quickly\n"
   "and diagonally down across the target picture to make a cut. The story\n"
   "advances with the number of cuts, the hero's face and sword change as\n"
   "he grows, and at 320 cuts a stage is complete. The game is in Japanese,\n"
-  "and in English on a desktop set to another language.")
+  "English, Simplified and Traditional Chinese, Korean, German, French,\n"
+  "Spanish and Brazilian Portuguese, as the desktop's language asks.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries from dpkg-shlibdeps; the fonts the Japanese texts are drawn in.
+# The libraries from dpkg-shlibdeps; the fonts the Japanese texts are drawn
+# in, and the English, German, French, Spanish and Portuguese ones.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
-# Qt's Wayland platform, for a player whose QT_QPA_PLATFORM asks for it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's Wayland platform, for a player whose QT_QPA_PLATFORM asks for it; the
+# fonts of the Chinese and Korean texts (56 MB), without which those players
+# get the next language they read (src/platform/Fonts.cpp).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-cjk")
 # dpkg's own default.
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

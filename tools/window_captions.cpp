@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     printCaptions({});
     for (const QString& language : Translation::builtInLanguages()) {
-        const Translation translation(language);
+        const Translation translation(QStringList{language});
         translation.install();
         printCaptions(u'_' + language.toUpper());
     }

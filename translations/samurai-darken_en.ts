@@ -13,7 +13,7 @@
 Qt のオプション (-platform など) も使えます。
 </source>
         <translation>Usage: samurai-darken [options]
-Samurai Darken: train the sword by sweeping the mouse down across the target.
+Samurai Darken: sword training, swinging the mouse diagonally down the target.
 
   -h, --help     show this help and exit
       --version  show the version and exit
@@ -35,7 +35,7 @@ Qt&apos;s options (-platform and the like) work too.
     </message>
     <message>
         <source>この画面では使えないオプションです</source>
-        <translation>option not taken on this display</translation>
+        <translation>option not supported on this display</translation>
     </message>
     <message>
         <source>Qt にないプラットフォームです</source>
@@ -92,13 +92,13 @@ Qt&apos;s options (-platform and the like) work too.
     </message>
     <message>
         <source>剣上達したぞ！</source>
-        <translation>My sword grows keener!</translation>
+        <translation>My swordsmanship has improved!</translation>
     </message>
     <message>
         <source>またデータを保存できませんでした。
 保存せずに終了すると、今回の修行の成果は失われます。終了しますか？</source>
-        <translation>Again the progress could not be saved.
-Quit without saving, and this session&apos;s training is lost. Quit anyway?</translation>
+        <translation>Saving failed again.
+If you quit without saving, this session&apos;s training will be lost. Quit anyway?</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
@@ -139,7 +139,7 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken: &quot;Not yet!!.... At this rate I will never bring him down!&quot;</translation>
+        <translation>Darken: &quot;Still not enough!! ... At this rate I&apos;ll never defeat him!&quot;</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -147,7 +147,7 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
-        <translation>Darken: &quot;Unforgivable! Unforgivable!! For my sister Hoshie, for my father.... I will never forgive you, Yumiyarō!!&quot;</translation>
+        <translation>Darken: &quot;Unforgivable! Unforgivable!! For my sister Hoshie, for my father... I will never forgive you, Yumiyarō!!&quot;</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
@@ -161,19 +161,19 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>Darken: &quot;Fūrinkazan, famed blade handed down by Swordmaster Lara! Be my cornerstone!&quot;</translation>
+        <translation>Darken: &quot;Fūrinkazan, famed blade passed to me by Swordmaster Lara! Be my cornerstone!&quot;</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
-        <translation>I must not lose....</translation>
+        <translation>I must not lose...</translation>
     </message>
     <message>
         <source>はぁはぁ････</source>
-        <translation>Hah... hah....</translation>
+        <translation>Hah... hah...</translation>
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>
-        <translation>Yumiyarō is stronger still!!</translation>
+        <translation>Yumiyarō is stronger than this!!</translation>
     </message>
     <message>
         <source>えいやあとお！！</source>
@@ -265,7 +265,7 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
     <name>StageRules</name>
     <message>
         <source>マウスを絵の上で斜めに振り下ろしましょう</source>
-        <translation>Swing the mouse aslant down the target</translation>
+        <translation>Slash diagonally down across the target</translation>
     </message>
     <message>
         <source>もう修行できません</source>
@@ -288,23 +288,23 @@ Quit without saving, and this session&apos;s training is lost. Quit anyway?</tra
 
 True name: Darken Raizō
 Age: 48, male, manslayer
-Blade: the famed Fūrinkazan (said to have passed later to Berta Gō</translation>
+Blade: the famed Fūrinkazan (said to have later passed to Berta Gō)</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（１ｐ）
 
 幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････</source>
-        <translation>The Making of Samurai Darken (1)
+        <translation>The Origins of Samurai Darken (1)
 
-Raised as the eldest son of a noble house, Raizō was a timid boy, often scolded by his sister Hoshie. When he was ten, amid the wars of the land, a manslayer broke in to take the life of his father Raien, a diplomat....</translation>
+Raised as the eldest son of a noble house, Raizō was a timid boy, often scolded by his sister Hoshie. When he was ten, amid the wars of the land, a manslayer broke in to take the life of his father Raien, a diplomat...</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（２ｐ）
 
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
-        <translation>The Making of Samurai Darken (2)
+        <translation>The Origins of Samurai Darken (2)
 
-The manslayer&apos;s name was Yumiyarō. Before the frozen boy&apos;s eyes he cut down Raizō&apos;s gentle father and his sister. From then on Raizō, too, walked the manslayer&apos;s road, sworn to revenge.</translation>
+The manslayer&apos;s name was Yumiyarō. Before the frozen boy&apos;s eyes he cut down Raizō&apos;s gentle father and sister. From then on Raizō, too, walked the manslayer&apos;s road, vowing revenge.</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -315,11 +315,10 @@ The manslayer&apos;s name was Yumiyarō. Before the frozen boy&apos;s eyes he cu
 
 e-mail:%6</source>
         <extracomment>%1 the team, %2 its maintainers, %3 %4 %5 the year, month and day of making, %6 the address to write to, %7 the day of making as 2026-12-19.</extracomment>
-        <translation>ABOUT
+        <translation>About
 
 Made by: %1 / %2
 Made on: %7
-by %1
 
 e-mail: %6</translation>
     </message>
@@ -350,7 +349,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ</source>
-        <translation>ABOUT</translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>修行する</source>

@@ -15,6 +15,7 @@
 #include "platform_base/RegularFile.h"
 #include "platform_base/Translatable.h"
 #include "platform/SaveGuard.h"
+#include "platform/WindowActivation.h"
 #include "platform/TerminationSignals.h"
 #include "sound/GameSound.h"
 #include "state/SaveFile.h"
@@ -121,7 +122,7 @@ void Game::loadSaves()
 void Game::createTraining()
 {
     training_ = std::make_unique<TrainingScreen>(progress_, sound_->effects(), folder_);
-    training_->setAnchorWindow(title_.get());
+    training_->setAnchorFrame([title = title_.get()] { return title->frameTopLeft(); });
 
     title_->setCloseHandler([this] { return closeTitle(); });
     QObject::connect(title_.get(), &TitleScreen::trainingRequested, training_.get(),
@@ -240,7 +241,7 @@ QString gameName()
     return Game::tr("侍ダルケン");
 }
 
-void bringGameForward()
+void bringGameForward(const std::string& token)
 {
     QWidget* window = QApplication::activeModalWidget();
     if (!window) {
@@ -251,12 +252,10 @@ void bringGameForward()
             return;
         window = *shown;
     }
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->raise();
-    window->activateWindow();
+    activateWindowWithToken(*window, token);
 }
 
-int runGame(QApplication& app)
+int runGame(QApplication& app, const LaunchTokens& tokens)
 {
     const GameFolder folder = GameFolder::ofExecutable();
 #ifdef DARKEN_PER_USER_SAVE
@@ -272,7 +271,9 @@ int runGame(QApplication& app)
     // save would write back what it read, over what the first one saved.
     SaveGuard guard;
     const auto place = SaveGuardPlace::forSave(std::getenv("XDG_RUNTIME_DIR"), files.progress);
-    if (guard.take(place) == SaveGuard::Outcome::HeldElsewhere) {
+    const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (guard.take(place, SaveGuard::kPatience, launchToken(tokens, onWayland)) ==
+        SaveGuard::Outcome::HeldElsewhere) {
         // Told by a start that found the game already running for its save.
         std::fprintf(stderr, "%s%s\n", kLinePrefix,
                      Game::tr("侍ダルケンはもう起動しています").toUtf8().constData());

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "platform_base/ComeForwardRequest.h"
 #include "platform_base/GameFolder.h"
 #include "state/Progress.h"
 #include "state/SaveFile.h"
@@ -100,13 +102,15 @@ QString gameName();
 
 // The window the player has to answer comes forward: a box, or the
 // training screen, shown modally over the title screen, or else the title
-// screen. Where the display refuses (focus-stealing prevention), it may
-// only be marked as wanting attention.
-void bringGameForward();
+// screen, activated with the desktop's `token` where a later start passed
+// one on. Where the display refuses (focus-stealing prevention), it asks
+// for attention.
+void bringGameForward(const std::string& token);
 
 // The game from start-up to its end, which ends the process: after the
 // title screen's close, an ending of endWithoutClose, or a mixer that cannot
 // be set up (status 1), each through Game::exitAtOnce. Returns only where
 // another game already runs for the same save: that one is brought forward
 // instead, with one line on standard error, and the status is 0.
-int runGame(QApplication& app);
+// `tokens` are what the desktop handed this start, passed on to that game.
+int runGame(QApplication& app, const LaunchTokens& tokens = {});

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <cstdlib>
 #include <iostream>
 
 #include "GameFacts.h"
@@ -6,6 +7,7 @@
 #include "app/Game.h"
 #include "app/PlatformChoice.h"
 #include "language/Translation.h"
+#include "platform/Fonts.h"
 
 int main(int argc, char* argv[])
 {
@@ -18,12 +20,24 @@ int main(int argc, char* argv[])
         return *status;
     if (const auto status = prepareEnvironment(argc, argv, std::cerr, translate))
         return *status;
+    // Read before Qt starts: its X11 platform takes the startup id out of
+    // the environment.
+    auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const LaunchTokens tokens{variable("XDG_ACTIVATION_TOKEN"), variable("DESKTOP_STARTUP_ID")};
     QApplication app(argc, argv);
-    translation.install();
+    // The game's own texts only in languages whose fonts are installed;
+    // the command line keeps its choice, since a terminal draws it.
+    const Translation screens = Translation::forPlayer(
+        [](const std::string& language) { return hasFontsFor(QString::fromStdString(language)); });
+    screens.install();
+    useFontsFor(screens.language());
     std::vector<std::string> left;
     for (const QString& arg : QCoreApplication::arguments())
         left.push_back(arg.toStdString());
     if (const auto status = refuseLeftovers(left, std::cerr, translate))
         return *status;
-    return runGame(app);
+    return runGame(app, tokens);
 }

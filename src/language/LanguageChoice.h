@@ -1,19 +1,35 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
 
 // The game's own language: its texts are written in it, and it needs no
 // translation.
-inline const QString kSourceLanguage = QStringLiteral("ja");
+inline constexpr const char* kSourceLanguage = "ja";
 
-// The language the game speaks to a player whose languages, most wanted
-// first, are `uiLanguages` (as QLocale::uiLanguages() gives them: "C", or
-// names such as "de", "de-Latn-DE", "en-US"), when `translations` are the
-// languages it has besides Japanese ("en").
-//
-// "C" alone (nothing chosen, C, C.UTF-8, POSIX) keeps Japanese. Otherwise
-// the first listed language the game has, Japanese counted; failing that,
-// English where the game has it, since such a player more likely reads
-// English than Japanese.
-QString chooseLanguage(const QStringList& uiLanguages, const QStringList& translations);
+// A language the game has a translation for, besides Japanese.
+struct BuiltInTranslation {
+    std::string language; // "en", "pt_BR"
+    // It has every text of the game.
+    bool complete;
+};
+
+// The player's languages, most wanted first, from the desktop's settings
+// as `variable` reads them (null or empty for one not set): each entry of
+// LANGUAGE ("de:en_GB"), then the locale of LC_ALL, else LC_MESSAGES, else
+// LANG. Each comes as "de" or "pt_BR", without codeset or modifier. C,
+// POSIX and entries that name no language ("english") are left out, as
+// gettext passes over what it has no catalogue for.
+std::vector<std::string> playerLanguages(const std::function<const char*(const char*)>& variable);
+
+// The translations to load for a player who wants `wanted`, most wanted
+// first: for each wanted language the game's translation of it, down to
+// the first that is complete or the first wanted language that is
+// Japanese. A language that `drawable` refuses (its fonts are missing) is
+// passed over. Where the list ends in neither, English follows, since such
+// a player more likely reads English than Japanese. Empty: Japanese, as
+// for a player who wants nothing.
+std::vector<std::string> chooseTranslations(const std::vector<std::string>& wanted,
+                                            const std::vector<BuiltInTranslation>& builtIn,
+                                            const std::function<bool(const std::string&)>& drawable);

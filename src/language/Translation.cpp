@@ -2,56 +2,97 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
+#include <QFile>
 #include <QTranslator>
+#include <cstdlib>
 
 #include "language/LanguageChoice.h"
 
 namespace {
 
-// Where the build puts the compiled translations (qt_add_translations'
-// resource), one "samurai-darken_<language>.qm" each.
-const QString kFolder = QStringLiteral(":/i18n");
+// A folder of compiled translations holds one "samurai-darken_<language>.qm"
+// each, and the list of those that have every text (CompleteLanguages.cmake).
 const QString kPrefix = QStringLiteral("samurai-darken_");
 const QString kSuffix = QStringLiteral(".qm");
+const QString kCompleteList = QStringLiteral("complete_languages");
+
+std::vector<BuiltInTranslation> builtInTranslations()
+{
+    const QStringList complete = Translation::completeLanguages();
+    std::vector<BuiltInTranslation> translations;
+    for (const QString& language : Translation::builtInLanguages())
+        translations.push_back({language.toStdString(), complete.contains(language)});
+    return translations;
+}
 
 } // namespace
 
-Translation Translation::forPlayer()
+Translation Translation::forPlayer(const Drawable& drawable)
 {
-    return Translation(chooseLanguage(QLocale::system().uiLanguages(), builtInLanguages()));
+    const auto wanted = playerLanguages([](const char* name) { return std::getenv(name); });
+    const auto chosen = chooseTranslations(wanted, builtInTranslations(),
+                                           drawable ? drawable : [](const std::string&) { return true; });
+    QStringList languages;
+    for (const std::string& language : chosen)
+        languages << QString::fromStdString(language);
+    return Translation(languages);
 }
 
-Translation::Translation(const QString& language)
+Translation::Translation(const QStringList& languages, const QString& folder)
 {
-    if (language == kSourceLanguage || !builtInLanguages().contains(language))
-        return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(kPrefix + language + kSuffix, kFolder))
-        translator_ = std::move(translator);
+    const QStringList builtIn = builtInLanguages(folder);
+    for (const QString& language : languages) {
+        if (!builtIn.contains(language))
+            continue;
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(kPrefix + language + kSuffix, folder))
+            translators_.push_back(std::move(translator));
+    }
 }
 
 Translation::~Translation() = default;
 Translation::Translation(Translation&&) noexcept = default;
 Translation& Translation::operator=(Translation&&) noexcept = default;
 
-QStringList Translation::builtInLanguages()
+QString Translation::builtInFolder()
+{
+    // qt_add_resources' folder in src/language/CMakeLists.txt.
+    return QStringLiteral(":/i18n");
+}
+
+QStringList Translation::completeLanguages(const QString& folder)
+{
+    QFile list(folder + u'/' + kCompleteList);
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList Translation::builtInLanguages(const QString& folder)
 {
     QStringList languages;
-    for (const QString& file : QDir(kFolder, kPrefix + u'*' + kSuffix).entryList(QDir::Files))
+    for (const QString& file : QDir(folder, kPrefix + u'*' + kSuffix).entryList(QDir::Files))
         languages << file.sliced(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
     return languages;
 }
 
 QString Translation::language() const
 {
-    return translator_ ? translator_->language() : kSourceLanguage;
+    return translators_.empty() ? QString::fromLatin1(kSourceLanguage) : translators_.front()->language();
+}
+
+QStringList Translation::languages() const
+{
+    QStringList languages;
+    for (const auto& translator : translators_)
+        languages << translator->language();
+    return languages;
 }
 
 QString Translation::text(const char* context, const char* source) const
 {
-    if (translator_) {
-        const QString translated = translator_->translate(context, source);
+    for (const auto& translator : translators_) {
+        const QString translated = translator->translate(context, source);
         if (!translated.isNull())
             return translated;
     }
@@ -65,6 +106,8 @@ std::string Translation::utf8Text(const char* context, const char* source) const
 
 void Translation::install() const
 {
-    if (translator_)
-        QCoreApplication::installTranslator(translator_.get());
+    // Qt asks the translator installed last first: the most wanted goes in
+    // last.
+    for (auto it = translators_.rbegin(); it != translators_.rend(); ++it)
+        QCoreApplication::installTranslator(it->get());
 }

@@ -2,32 +2,50 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QTranslator;
 
-// The player's texts in the language chosen for them, from the translations
-// built into the game. Made before any application object exists, because
-// the command line answers before one does.
+// The player's texts in the languages chosen for them, from the
+// translations built into the game: the most wanted first, and where it
+// has no text, the next. Made before any application object exists,
+// because the command line answers before one does.
 class Translation {
 public:
-    // The language of the player's desktop (QLocale::system().uiLanguages(),
-    // which follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG), chosen by
-    // chooseLanguage.
-    static Translation forPlayer();
-    // One of builtInLanguages(); any other language, Japanese included,
-    // leaves every text as written.
-    explicit Translation(const QString& language);
+    // Whether the screens can draw a language's texts (its fonts are
+    // installed).
+    using Drawable = std::function<bool(const std::string& language)>;
+
+    // The languages of the player's desktop (playerLanguages on LANGUAGE,
+    // LC_ALL, LC_MESSAGES and LANG), chosen by chooseTranslations. Without
+    // `drawable` every language counts as drawable: a terminal draws the
+    // command line's texts, not the game.
+    static Translation forPlayer(const Drawable& drawable = {});
+    // The translations of `languages`, most wanted first. A language the
+    // game has no translation for, Japanese included, is left out, so an
+    // empty list leaves every text as written. `folder` holds them as the
+    // build compiles them; by default the game's own.
+    explicit Translation(const QStringList& languages, const QString& folder = builtInFolder());
     ~Translation();
     Translation(Translation&&) noexcept;
     Translation& operator=(Translation&&) noexcept;
 
-    // The languages the game has translations for, besides Japanese.
-    static QStringList builtInLanguages();
+    // The languages the game has translations for, besides Japanese, in
+    // `folder`.
+    static QStringList builtInLanguages(const QString& folder = builtInFolder());
+    // Those that have every text.
+    static QStringList completeLanguages(const QString& folder = builtInFolder());
+    // The resource folder the game's translations are built into.
+    static QString builtInFolder();
 
-    // The language the texts are in: Japanese when no translation is loaded.
+    // The language most of the texts are in: the most wanted one loaded,
+    // or Japanese when none is.
     QString language() const;
+    // Those loaded, most wanted first.
+    QStringList languages() const;
 
     // `source`, a text marked in `context`, in the chosen language. Works
     // before the application exists, where QCoreApplication::translate
@@ -35,11 +53,11 @@ public:
     QString text(const char* context, const char* source) const;
     std::string utf8Text(const char* context, const char* source) const;
 
-    // From here on tr() and QCoreApplication::translate speak the language
+    // From here on tr() and QCoreApplication::translate speak the languages
     // too. Needs the application object; the translation must outlive it
     // or be destroyed while it exists.
     void install() const;
 
 private:
-    std::unique_ptr<QTranslator> translator_;
+    std::vector<std::unique_ptr<QTranslator>> translators_; // most wanted first
 };

@@ -35,10 +35,10 @@ bool addressFor(const std::string& path, sockaddr_un& address)
 }
 
 // One connection on the channel: what it sent so far, never more than the
-// request and one byte over it, and the time it has left.
+// longest request and one byte over it, and the time it has left.
 class Connection : public QObject {
 public:
-    Connection(int fd, QObject* parent, std::function<void()> onRequest)
+    Connection(int fd, QObject* parent, std::function<void(const std::string&)> onRequest)
         : QObject(parent), fd_(fd), onRequest_(std::move(onRequest)),
           notifier_(new QSocketNotifier(fd, QSocketNotifier::Read, this))
     {
@@ -59,7 +59,7 @@ private:
     }
     void read()
     {
-        char bytes[kComeForwardRequest.size() + 1];
+        char bytes[kMaxRequestBytes + 1];
         const ssize_t n = recv(fd_, bytes, sizeof bytes - received_.size(), MSG_DONTWAIT);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             return;
@@ -68,12 +68,13 @@ private:
             return;
         }
         received_.append(bytes, static_cast<size_t>(n));
-        switch (judgeRequest(received_)) {
+        const RequestJudgement judged = judgeRequest(received_);
+        switch (judged.verdict) {
         case RequestVerdict::Incomplete:
             return;
         case RequestVerdict::ComeForward:
             drop();
-            onRequest_();
+            onRequest_(std::string(judged.token));
             return;
         case RequestVerdict::Refused:
             drop();
@@ -82,7 +83,7 @@ private:
     }
 
     int fd_;
-    std::function<void()> onRequest_;
+    std::function<void(const std::string&)> onRequest_;
     QSocketNotifier* notifier_;
     std::string received_;
 };
@@ -97,7 +98,7 @@ SaveGuard::~SaveGuard()
 }
 
 SaveGuard::Outcome SaveGuard::take(const std::optional<SaveGuardPlace>& place,
-                                   std::chrono::milliseconds patience)
+                                   std::chrono::milliseconds patience, const std::string& token)
 {
     using namespace std::chrono_literals;
     release();
@@ -117,7 +118,7 @@ SaveGuard::Outcome SaveGuard::take(const std::optional<SaveGuardPlace>& place,
             return Outcome::Unguarded;
         }
         const auto left = std::chrono::milliseconds(deadline.remainingTime());
-        if (!place->socket.empty() && askToComeForward(place->socket, std::max(left, 100ms)))
+        if (!place->socket.empty() && askToComeForward(place->socket, std::max(left, 100ms), token))
             break;
         if (deadline.hasExpired())
             break;
@@ -184,13 +185,15 @@ void SaveGuard::acceptConnections()
             continue;
         }
         ++connections_;
-        auto* connection = new Connection(fd, channel_.get(), [this] { emit comeForwardAsked(); });
+        auto* connection = new Connection(fd, channel_.get(),
+                                          [this](const std::string& token) { emit comeForwardAsked(token); });
         connect(connection, &QObject::destroyed, this, [this] { --connections_; });
     }
 }
 
-bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeout)
+bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeout, const std::string& token)
 {
+    const std::string request = comeForwardRequest(token);
     sockaddr_un address;
     if (!addressFor(socket, address))
         return false;
@@ -205,8 +208,7 @@ bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeo
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     const bool sent =
         connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        send(fd, kComeForwardRequest.data(), kComeForwardRequest.size(), MSG_NOSIGNAL) ==
-            static_cast<ssize_t>(kComeForwardRequest.size());
+        send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
     close(fd);
     return sent;
 }

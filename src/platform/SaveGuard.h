@@ -34,11 +34,12 @@ public:
     ~SaveGuard() override;
 
     // Tries to take the guard at `place`. While a live game holds it, that
-    // game is asked to come forward; one that does not answer yet (it may
-    // be starting) is asked again, and the guard tried again, for
-    // `patience`.
-    Outcome take(const std::optional<SaveGuardPlace>& place,
-                 std::chrono::milliseconds patience = std::chrono::seconds(1));
+    // game is asked to come forward, with the desktop's `token` for it where
+    // there is one (launchToken); one that does not answer yet (it may be
+    // starting) is asked again, and the guard tried again, for `patience`.
+    static constexpr std::chrono::milliseconds kPatience{1000};
+    Outcome take(const std::optional<SaveGuardPlace>& place, std::chrono::milliseconds patience = kPatience,
+                 const std::string& token = {});
     // Closes the channel and gives the guard up for the next start: nothing
     // may read or write the save after this.
     void release();
@@ -50,8 +51,9 @@ public:
     static constexpr std::chrono::milliseconds kRequestTime{1000};
 
 signals:
-    // A later start for the same save asked for the game's window.
-    void comeForwardAsked();
+    // A later start for the same save asked for the game's window, with the
+    // token its desktop gave it, or none (empty).
+    void comeForwardAsked(const std::string& token);
 
 private:
     void openChannel(const std::string& socket);
@@ -68,6 +70,8 @@ private:
     int connections_ = 0;
 };
 
-// Sends the request to come forward to the game listening at `socket`;
-// true once it went out within `timeout`.
-bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeout);
+// Sends the request to come forward, with `token` where it can go with it,
+// to the game listening at `socket`; true once it went out within
+// `timeout`.
+bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeout,
+                      const std::string& token = {});

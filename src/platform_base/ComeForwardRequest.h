@@ -1,11 +1,20 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 // The one request that the channel to a running game takes: a later start
-// for the same save asks the game to bring its window forward. The channel
-// is outside input: whatever else comes is refused and changes nothing.
+// for the same save asks the game to bring its window forward, and may pass
+// on the token its desktop gave it for that. The channel is outside input:
+// whatever else comes is refused and changes nothing.
+//
+// The request is "come forward\n", or "come forward <token>\n" with a token
+// of 1 to kMaxTokenBytes printable ASCII characters other than the space.
 inline constexpr std::string_view kComeForwardRequest = "come forward\n";
+inline constexpr std::size_t kMaxTokenBytes = 256;
+// The longest request: its words, a space, the longest token and the end.
+inline constexpr std::size_t kMaxRequestBytes = kComeForwardRequest.size() + 1 + kMaxTokenBytes;
 
 enum class RequestVerdict {
     Incomplete,  // a beginning of the request: wait for the rest
@@ -13,5 +22,28 @@ enum class RequestVerdict {
     Refused,     // anything else: drop the connection
 };
 
+struct RequestJudgement {
+    RequestVerdict verdict;
+    std::string_view token; // what the whole request carries; may be empty
+};
+
 // What the bytes received so far on one connection amount to.
-RequestVerdict judgeRequest(std::string_view received);
+RequestJudgement judgeRequest(std::string_view received);
+
+// Whether a desktop's token can go with the request.
+bool isAcceptableToken(std::string_view token);
+
+// The request with `token`, or without one where it is empty or cannot
+// go with the request.
+std::string comeForwardRequest(std::string_view token);
+
+// What a desktop hands a program it starts, for its window to come forward:
+// XDG_ACTIVATION_TOKEN on Wayland, DESKTOP_STARTUP_ID on X11.
+struct LaunchTokens {
+    std::string wayland;
+    std::string x11;
+};
+
+// The token a start passes on to the running game: the one of the platform
+// it runs on, else the other; an empty or unacceptable one is skipped.
+std::string launchToken(const LaunchTokens& tokens, bool onWayland);

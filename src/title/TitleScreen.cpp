@@ -15,18 +15,15 @@
 
 #include "GameFacts.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/WindowFrame.h"
 #include "platform_base/Translatable.h"
 
 namespace {
 
-const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
-
 QFont gothic(int pixels, bool bold)
 {
-    QFont f(kGothic);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return screenFont(Typeface::Gothic, pixels, bold);
 }
 
 // Page texts keep the line breaks of the story as '\n'; two in a row leave
@@ -79,6 +76,7 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
     setWindowTitle(screenText(QT_TR_NOOP("侍ダルケンの修行 ｂｙ %1"), {kTeamName}));
     setFixedSize(369, 194);
     setFont(gothic(12, false));
+    placer_ = new FramePlacer(*this);
 
     pageText_ = new QLabel(tr("侍・ダルケンの修行！！"), this);
     pageText_->setObjectName(QStringLiteral("pageText"));
@@ -128,7 +126,8 @@ void TitleScreen::createHiddenControls()
     // Their sizes are those of their Japanese texts in IPA P Gothic, given
     // rather than measured: measuring would load a font before the window
     // is first shown, for labels that are never seen. A translation fits
-    // them too (TextFitTest).
+    // them too (TextFitTest); a language with fonts of its own gets their
+    // taller line.
     for (auto [name, text, x, y, w] : {
              std::tuple{"secretModeLabel", QT_TR_NOOP("ヒミツモード"), 380, 0, 61},
              std::tuple{"fullResetLabel", QT_TR_NOOP("最大距離データも初期値に戻します。"), 452, 16, 186},
@@ -140,7 +139,7 @@ void TitleScreen::createHiddenControls()
         QPalette pal = label->palette();
         pal.setColor(QPalette::Window, Qt::white);
         label->setPalette(pal);
-        label->setGeometry(x, y, w, 14);
+        label->setGeometry(x, y, w, lineHeight(label->font(), 14));
     }
     int stop = 0;
     for (auto [text, x, y] : {
@@ -194,9 +193,8 @@ void TitleScreen::returnFromTraining()
 {
     // A window whose position the program never set is placed anew by the
     // window manager each time it is mapped; this one comes back where it
-    // was.
-    if (QWindow* window = windowHandle())
-        window->setPosition(geometry().topLeft());
+    // was, by its frame, as the player saw it.
+    placer_->placeBeforeShowing(frameWhenHidden_);
     show();
 }
 
@@ -213,8 +211,14 @@ void TitleScreen::confirmResetTraining()
         resetTraining(progress_);
 }
 
+ScreenPoint TitleScreen::frameTopLeft() const
+{
+    return isVisible() ? currentFrameTopLeft(*this) : frameWhenHidden_;
+}
+
 void TitleScreen::openTraining()
 {
+    frameWhenHidden_ = placer_->measureFrame();
     hide();
     emit trainingRequested();
 }

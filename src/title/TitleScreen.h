@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform_base/FramePlacement.h"
 #include "state/Progress.h"
 
+class FramePlacer;
 class QLabel;
 class QPushButton;
 
@@ -27,6 +29,9 @@ public:
     void returnFromTraining();
     // "旅に戻る": in front and active as well.
     void comeForward();
+    // The top-left corner of the window's frame: where it is now while the
+    // window is shown, else where it was when it hid for training.
+    ScreenPoint frameTopLeft() const;
 
 signals:
     // "修行する": the title screen has hidden itself for the training screen.
@@ -51,4 +56,8 @@ private:
     // the focus at start so that Enter or Space right away does nothing.
     QList<QPushButton*> focusStops_;
     bool shownOnce_ = false;
+    // Measured before the window hides, while the window manager still
+    // frames it; the window comes back there.
+    ScreenPoint frameWhenHidden_;
+    FramePlacer* placer_ = nullptr; // a child
 };

@@ -11,15 +11,14 @@
 #include <string>
 #include <utility>
 
+#include "platform/Fonts.h"
 #include "platform/HitZoneControl.h"
 #include "platform/ImageControl.h"
 #include "platform/SteadyTicks.h"
+#include "platform/WindowFrame.h"
 #include "sound/EffectPlayer.h"
 
 namespace {
-
-constexpr const char* kGothic = "ＭＳ Ｐゴシック";
-constexpr const char* kMincho = "ＭＳ Ｐ明朝";
 
 // The controls, in creation order, which is stacking order: what is made
 // later covers what was made earlier, for painting and for the pointer.
@@ -72,18 +71,18 @@ constexpr ZoneRow kZones[] = {
 struct LabelRow {
     const char* name;
     QRect rect;
-    const char* family;
+    Typeface typeface;
     int pixelSize;
     // White letters over the background (WindowText), or letters on white
     // (Window).
     QPalette::ColorRole white;
 };
 
-constexpr LabelRow kStoryLine{"storyLine", {216, 180, 229, 93}, kMincho, 16, QPalette::WindowText};
+constexpr LabelRow kStoryLine{"storyLine", {216, 180, 229, 93}, Typeface::Mincho, 16, QPalette::WindowText};
 // One line high until the screen is shown, which sizes it to its text
 // (prepareToShow): measuring it here would load the font before the title
 // screen is first on the screen.
-constexpr LabelRow kInstruction{"instruction", {284, 0, 252, 14}, kGothic, 13, QPalette::Window};
+constexpr LabelRow kInstruction{"instruction", {284, 0, 252, 14}, Typeface::Gothic, 13, QPalette::Window};
 
 constexpr PictureRow kHeroPictures[] = {
     {"portrait", {376, 16, 160, 160}, Stretched | Keyed, QT_TRANSLATE_NOOP("TrainingScreen", "ダルケン"), StageImage::Portrait},
@@ -92,14 +91,6 @@ constexpr PictureRow kHeroPictures[] = {
 
 // The buttons follow in createButtons, the one table that names the
 // screen's own handlers.
-
-QFont screenFont(const char* family, int pixelSize, bool bold)
-{
-    QFont font(QString::fromUtf8(family));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // A text of the rules in the player's language; with no translation
 // loaded, the text as the rules hold it.
@@ -113,7 +104,7 @@ QLabel* makeLabel(QWidget* parent, const LabelRow& row)
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(row.name));
     label->setGeometry(row.rect);
-    label->setFont(screenFont(row.family, row.pixelSize, true));
+    label->setFont(screenFont(row.typeface, row.pixelSize, true));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -145,11 +136,12 @@ TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFo
     setWindowTitle(tr("修行"));
     resize(541, 273);
     move(250, 136);
-    setFont(screenFont(kGothic, 12, false));
+    setFont(screenFont(Typeface::Gothic, 12, false));
     // Left to Qt, a touch becomes a left-button press that holds the
     // pointer for the zone where the finger landed, and the stroke never
     // reaches its end zone.
     setAttribute(Qt::WA_AcceptTouchEvents);
+    placer_ = new FramePlacer(*this);
 
     createControls();
 }
@@ -259,8 +251,10 @@ void TrainingScreen::prepareToShow()
     effects_.expect(Effect::Cut);
     // The outer frame goes beside the anchor's, 24 pixels higher, wherever
     // that puts it.
-    if (anchor_)
-        move(anchor_->x(), anchor_->y() - 24);
+    if (anchorFrame_) {
+        const ScreenPoint anchor = anchorFrame_();
+        placer_->placeBeforeShowing({anchor.x, anchor.y - 24});
+    }
     // The width stays, the height follows the lines.
     instruction_->resize(252, instruction_->heightForWidth(252));
     applyScene(prepareShowing(progress_));

@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 
+#include "platform_base/FramePlacement.h"
 #include "platform_base/GameFolder.h"
 #include "state/Progress.h"
 #include "training_rules/StagePictures.h"
@@ -13,6 +15,7 @@
 #include "training_rules/StrokeTicker.h"
 
 class EffectPlayer;
+class FramePlacer;
 class ImageControl;
 class QLabel;
 class QPushButton;
@@ -41,9 +44,9 @@ public:
     TrainingScreen(Progress& progress, EffectPlayer& effects, GameFolder folder,
                    TickSource* ticks = nullptr, QWidget* parent = nullptr);
 
-    // The window the screen is placed beside on each showing (the title
-    // screen); none leaves it where it is.
-    void setAnchorWindow(const QWidget* window) { anchor_ = window; }
+    // Where the frame of the window the screen is placed beside (the title
+    // screen) is, asked on each showing; none leaves the screen where it is.
+    void setAnchorFrame(std::function<ScreenPoint()> anchorFrame) { anchorFrame_ = std::move(anchorFrame); }
 
     // Shows the screen modally; returns when it has been closed.
     int showModal();
@@ -95,7 +98,8 @@ private:
     Progress& progress_;
     EffectPlayer& effects_;
     GameFolder folder_;
-    const QWidget* anchor_ = nullptr;
+    std::function<ScreenPoint()> anchorFrame_;
+    FramePlacer* placer_ = nullptr; // a child
     StrokeDetector detector_;
     std::unique_ptr<TickSource> ownTicks_;
     StrokeTicker ticker_;

@@ -19,6 +19,9 @@
 
 namespace {
 
+// Long only so that a busy machine still gets there; a hang runs out.
+constexpr int kAnyTime = 60000;
+
 struct DiskFault {
     std::string folder;  // only new files in here are touched
     int signal = 0;      // raised once, at the first fsync
@@ -90,7 +93,7 @@ protected:
     void TearDown() override { fault = DiskFault{}; }
     bool waitForExit()
     {
-        return QTest::qWaitFor([this] { return exitStatus.has_value(); }, 3000);
+        return QTest::qWaitFor([this] { return exitStatus.has_value(); }, kAnyTime);
     }
 
     ModalAnswerer boxes;
@@ -175,7 +178,7 @@ TEST_P(SignalDuringACloseSave, endsAfterItWithAWholeFile)
     const std::vector<std::string> expected{"samurai-darken: cannot save " +
                                             game.path("dat/my.dat") + ": I/O ｴﾗｰ (5)"};
     EXPECT_EQ(reported, c.savedAtExit ? std::vector<std::string>{} : expected);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.pending() == 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.pending() == 0; }, kAnyTime));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -44,7 +44,19 @@ metainfo=$(grep '^/usr/share/metainfo/.*\.metainfo\.xml$' <<<"$listing")
 check "one AppStream metainfo file" test "$(wc -w <<<"$metainfo")" = 1
 
 check "its data archive is xz, as dpkg makes them" grep -qx 'data.tar.xz' <(ar t "$deb")
+
+odd_modes() { # the members of a package with a mode a package should not have
+    # Folders and executables 0755, other files 0644, links as links: the
+    # archives' members, and the archives themselves inside the ar.
+    { dpkg-deb -c "$1"; ar p "$1" control.tar.gz | tar -tvz; } |
+        grep -Ev '^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--|lrwxrwxrwx) '
+    ar tv "$1" | grep -v '^rw-r--r-- '
+}
+odd=$(odd_modes "$deb")
+[ -n "$odd" ] && printf '%s\n' "$odd"
+check "every member has mode 0755 or 0644" test -z "$odd"
 check "it recommends Qt's Wayland platform" grep -qw 'qt6-wayland' <<<"$(dpkg-deb -f "$deb" Recommends)"
+check "and the Chinese and Korean fonts" grep -qw 'fonts-noto-cjk' <<<"$(dpkg-deb -f "$deb" Recommends)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 holder() { # the package that holds the library the built game links as $1
@@ -76,28 +88,51 @@ check "it names the version" grep -q "<release version=\"$DARKEN_VERSION\"" "$ro
 check "the manual page reads without warnings" \
     test -z "$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/samurai-darken.6.gz" 2>&1 >/dev/null)"
 
+lintian_clean() { # lintian's findings at warning level and above
+    local said
+    said=$(lintian --fail-on error,warning "$1" 2>&1 | grep -v '^running with root privileges')
+    [ -z "$said" ] || { printf '%s\n' "$said"; return 1; }
+}
 if command -v lintian >/dev/null; then
-    check "lintian finds no error" lintian --fail-on error "$deb"
+    check "lintian finds no error and no warning" lintian_clean "$deb"
 else
-    echo "SKIPPED: lintian finds no error (lintian is not installed; scripts/install-deps installs it)"
+    echo "SKIPPED: lintian finds no error (lintian is not installed; make test installs it)"
 fi
 
 # --- Reproducible -------------------------------------------------------------
-# The same commit in a clone of its own, in another folder and at another
-# time, gives the same package; only a work tree without changes to
-# tracked files is such a commit.
+# The same commit in a clone of its own, in another folder, at another time
+# and under umask 077, gives the same package; only a work tree without
+# changes to tracked files is such a commit. The clone is a whole third
+# build of the game: once it has matched, the commit and the package's
+# checksum are kept in the build folder, and a later run that builds the
+# same bytes from the same commit does not build the clone again.
+checked="$BUILD/deb/clone-checked"
 if commit=$(git -C "$SOURCE_DIR" rev-parse --verify -q HEAD) &&
     [ -z "$(git -C "$SOURCE_DIR" status --porcelain --untracked-files=no)" ]; then
-    clone="$work/clone"
-    git clone -q --no-checkout "$SOURCE_DIR" "$clone" && git -C "$clone" checkout -q --detach "$commit"
-    bash "$clone/scripts/build-deb" "$clone/out" >"$work/clone.log" 2>&1
-    # Besides the progress of CMake, make and CPack, a word of the build is
-    # a warning that every build of the package would show.
-    said=$(grep -Ev '^(\[ *[0-9]+%\] |-- |CPack|Run CPack |build-deb: )' "$work/clone.log")
-    [ -n "$said" ] && printf '%s\n' "$said"
-    check "a clone of the same commit builds its package saying nothing but progress" test -z "$said"
-    check "the same, byte for byte" cmp "$deb" "$(built "$work/clone.log")"
-    rm -rf "$clone"
+    proof="$commit $(sha256sum <"$deb" | awk '{ print $1 }')"
+    if [ "$(cat "$checked" 2>/dev/null)" = "$proof" ]; then
+        echo "ok: a clone of $commit built these bytes under umask 077 before ($checked); not built again"
+    else
+        clone="$work/clone"
+        echo "deb_test: building the clone's package, from commit $commit under umask 077, in $clone"
+        git clone -q --no-checkout "$SOURCE_DIR" "$clone" && git -C "$clone" checkout -q --detach "$commit"
+        (umask 077 && bash "$clone/scripts/build-deb" "$clone/out") >"$work/clone.log" 2>&1
+        # Besides the progress of CMake, make and CPack, a word of the build
+        # is a warning that every build of the package would show.
+        said=$(grep -Ev '^(\[ *[0-9]+%\] |-- |CPack|Run CPack |build-deb: )' "$work/clone.log")
+        [ -n "$said" ] && printf '%s\n' "$said"
+        check "a clone of the same commit builds its package saying nothing but progress" test -z "$said"
+        clone_deb=$(built "$work/clone.log")
+        odd=$(odd_modes "$clone_deb")
+        [ -n "$odd" ] && printf '%s\n' "$odd"
+        check "under umask 077 too, every member has mode 0755 or 0644" test -z "$odd"
+        if command -v lintian >/dev/null; then
+            check "lintian finds no error and no warning in the clone's package" lintian_clean "$clone_deb"
+        fi
+        check "the same, byte for byte" cmp "$deb" "$clone_deb"
+        [ "$failed" -eq 0 ] && echo "$proof" >"$checked"
+        rm -rf "$clone"
+    fi
 else
     echo "SKIPPED: a clone builds the same package (the work tree has changes that are not committed)"
 fi

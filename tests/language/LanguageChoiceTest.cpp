@@ -1,8 +1,12 @@
-// Which language the game speaks: the rule on the lists Qt gives, and the
-// built game under the desktop's settings.
+// Which languages the game speaks: the desktop's settings read as gettext
+// reads them, the rule that chooses the translations, the fallback from
+// one to the next, and the built game under the desktop's settings.
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "app/CommandLine.h"
 #include "language/LanguageChoice.h"
@@ -10,42 +14,140 @@
 
 namespace {
 
-TEST(LanguageChoice, theFirstListedLanguageTheGameHasElseEnglishAndCKeepsJapanese)
+using Languages = std::vector<std::string>;
+
+std::string joined(const Languages& languages)
 {
-    const QStringList english{"en"};
-    const struct {
-        QStringList uiLanguages;
-        QStringList translations;
-        QString chosen;
-    } cases[] = {
-        // What Qt gives for nothing set, C, C.UTF-8 and POSIX.
-        {{"C"}, english, "ja"},
-        {{}, english, "ja"},
-        {{"ja", "ja-Jpan-JP", "ja-JP"}, english, "ja"},
-        {{"en-US", "en-Latn-US"}, english, "en"},
-        {{"en_GB"}, english, "en"},
-        {{"EN"}, english, "en"},
-        // Japanese counts as a language the game has.
-        {{"de", "de-Latn-DE", "de-DE", "ja", "en"}, english, "ja"},
-        {{"fr", "fr-Latn-FR", "en", "en-Latn-US"}, english, "en"},
-        // None of them: English, which such a player more likely reads.
-        {{"de", "de-Latn-DE", "de-DE"}, english, "en"},
-        {{"de-DE", "fr"}, {"en", "fr"}, "fr"},
-        // A game built without English keeps Japanese.
-        {{"de"}, {}, "ja"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(chooseLanguage(c.uiLanguages, c.translations), c.chosen) << c.uiLanguages.join(u':').toStdString();
+    std::string text;
+    for (const std::string& l : languages)
+        text += (text.empty() ? "" : ":") + l;
+    return text;
 }
 
-TEST(LanguageChoice, englishIsBuiltIn)
+TEST(PlayerLanguages, languageEntriesThatNameALanguageThenTheMessagesLocale)
 {
-    EXPECT_TRUE(Translation::builtInLanguages().contains("en"));
-    EXPECT_EQ(Translation("en").language(), "en");
-    EXPECT_EQ(Translation("ja").language(), "ja");
+    const struct {
+        std::map<std::string, std::string> settings;
+        Languages languages;
+    } cases[] = {
+        {{}, {}},
+        {{{"LANG", "C"}}, {}},
+        {{{"LANG", "C.UTF-8"}}, {}},
+        {{{"LANG", "POSIX"}}, {}},
+        {{{"LANG", "en_GB.UTF-8"}}, {"en_GB"}},
+        // Qt gives only "C" for these: an entry it cannot read spoils the list.
+        {{{"LANGUAGE", "english"}, {"LANG", "en_GB.UTF-8"}}, {"en_GB"}},
+        {{{"LANGUAGE", "EN:de_:x1:C:POSIX:de::en"}, {"LANG", "de_DE"}}, {"en", "de", "de_DE"}},
+        {{{"LANGUAGE", "de:en"}, {"LANG", "C.UTF-8"}}, {"de", "en"}},
+        {{{"LANGUAGE", "zh_TW.UTF-8:pt_BR@abc"}, {"LANG", "fr_FR.UTF-8"}}, {"zh_TW", "pt_BR", "fr_FR"}},
+        {{{"LANG", "es_419.UTF-8"}}, {"es_419"}},
+        // LC_ALL over LC_MESSAGES over LANG; empty counts as not set.
+        {{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", "de_DE"}, {"LANG", "en_US"}}, {"de_DE"}},
+        {{{"LC_ALL", "ja_JP.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, {"ja_JP"}},
+    };
+    for (const auto& c : cases) {
+        const auto languages = playerLanguages([&c](const char* name) {
+            const auto found = c.settings.find(name);
+            return found == c.settings.end() ? nullptr : found->second.c_str();
+        });
+        std::string settings;
+        for (const auto& [name, value] : c.settings)
+            settings += name + "=" + value + " ";
+        EXPECT_EQ(joined(languages), joined(c.languages)) << settings;
+    }
+}
+
+TEST(ChooseTranslations, eachWantedLanguageDownToACompleteOneOrJapaneseElseEnglish)
+{
+    std::vector<BuiltInTranslation> game;
+    for (const char* language : {"en", "de", "fr", "es", "pt_BR", "ko", "zh_CN", "zh_TW"})
+        game.push_back({language, true});
+    auto partialGerman = game;
+    partialGerman[1].complete = false;
+    const std::vector<BuiltInTranslation> onlyGerman{{"de", true}};
+    const auto all = [](const std::string&) { return true; };
+    const auto noChineseFonts = [](const std::string& l) { return l.rfind("zh", 0) != 0; };
+    const struct {
+        Languages wanted;
+        const std::vector<BuiltInTranslation>& builtIn;
+        std::function<bool(const std::string&)> drawable;
+        Languages chosen;
+    } cases[] = {
+        // Nothing wanted, or Japanese first: the texts as written.
+        {{}, game, all, {}},
+        {{"ja_JP"}, game, all, {}},
+        {{"ja", "de"}, game, all, {}},
+        {{"de", "ja", "en"}, game, all, {"de"}},
+        {{"en_GB"}, game, all, {"en"}},
+        {{"de_AT"}, game, all, {"de"}},
+        {{"ko_KR"}, game, all, {"ko"}},
+        {{"it", "fr_CA"}, game, all, {"fr"}},
+        {{"es_419"}, game, all, {"es"}},
+        // A territory without a translation of its own reads its neighbour's.
+        {{"zh_HK"}, game, all, {"zh_TW"}},
+        {{"zh_SG"}, game, all, {"zh_CN"}},
+        {{"zh"}, game, all, {"zh_CN"}},
+        {{"pt_PT"}, game, all, {"pt_BR"}},
+        // None of them: English, which such a player more likely reads.
+        {{"it"}, game, all, {"en"}},
+        {{"it"}, onlyGerman, all, {}},
+        // A partial translation leaves its missing texts to the next.
+        {{"de", "en"}, partialGerman, all, {"de", "en"}},
+        {{"de", "fr"}, partialGerman, all, {"de", "fr"}},
+        {{"de"}, partialGerman, all, {"de", "en"}},
+        {{"de", "ja", "en"}, partialGerman, all, {"de"}},
+        {{"de", "de_CH", "en"}, partialGerman, all, {"de", "en"}},
+        // A language whose fonts are missing is passed over.
+        {{"zh_CN", "de"}, game, noChineseFonts, {"de"}},
+        {{"zh_TW"}, game, noChineseFonts, {"en"}},
+        {{"zh_CN", "ja"}, game, noChineseFonts, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(joined(chooseTranslations(c.wanted, c.builtIn, c.drawable)), joined(c.chosen))
+            << joined(c.wanted);
+}
+
+TEST(Translation, everyFileIsBuiltInWhole)
+{
+    QStringList languages;
+    for (const QString& file : QDir(qEnvironmentVariable("DARKEN_SOURCE_DIR") + "/translations")
+                                   .entryList({"samurai-darken_*.ts"}, QDir::Files, QDir::Name))
+        languages << file.sliced(15, file.size() - 18);
+    ASSERT_TRUE(languages.contains("zh_TW"));
+    EXPECT_EQ(Translation::builtInLanguages().join(u' ').toStdString(), languages.join(u' ').toStdString());
+    EXPECT_EQ(Translation::completeLanguages().join(u' ').toStdString(), languages.join(u' ').toStdString());
+    EXPECT_EQ(Translation({"en"}).language(), "en");
+    EXPECT_EQ(Translation({"ja"}).language(), "ja");
     // A language the game does not have, and a name that is none.
-    EXPECT_EQ(Translation("de").language(), "ja");
-    EXPECT_EQ(Translation("../en").language(), "ja");
+    EXPECT_EQ(Translation({"it"}).language(), "ja");
+    EXPECT_EQ(Translation({"../en", "zh_CN"}).languages().join(u' ').toStdString(), "zh_CN");
+}
+
+// The German leaves a guess unfinished, which the build leaves out, and a
+// text empty: both come from the English.
+TEST(Translation, aTextMissingFromOneLanguageComesFromTheNext)
+{
+    const QString folder = qEnvironmentVariable("DARKEN_PARTIAL_TRANSLATIONS");
+    EXPECT_EQ(Translation::completeLanguages(folder).join(u' ').toStdString(), "en");
+    const Translation translation({"de", "en"}, folder);
+    int argc = 1;
+    char name[] = "language_choice_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    translation.install();
+    const struct {
+        const char* source;
+        const char* shown;
+    } cases[] = {
+        {"説明１ｐ", "Geschichte 1"},
+        {"説明２ｐ", "Tale 2"},
+        {"初期化", "Reset"},
+        {"修行する", "修行する"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(translation.utf8Text("TitleScreen", c.source), c.shown);
+        EXPECT_EQ(QCoreApplication::translate("TitleScreen", c.source).toStdString(), c.shown);
+    }
 }
 
 // The usage of the built game, which answers --help in the chosen language
@@ -66,12 +168,16 @@ QString usageUnder(const QStringList& settings)
 
 TEST(LanguageChoice, theDesktopsSettingsChooseTheLanguageOfTheBuiltGame)
 {
-    const QString japanese = QString::fromUtf8(usageText().data(), qsizetype(usageText().size()));
-    const QString english = Translation("en").text("CommandLine", std::string(usageText()).c_str());
-    ASSERT_NE(english.toStdString(), japanese.toStdString());
+    const std::string usage(usageText());
+    auto in = [&usage](const QString& language) {
+        return Translation({language}).text("CommandLine", usage.c_str()).toStdString();
+    };
+    const std::string japanese = usage;
+    const std::string english = in("en");
+    ASSERT_NE(english, japanese);
     const struct {
         QStringList settings;
-        const QString& usage;
+        std::string usage;
     } cases[] = {
         {{}, japanese},
         {{"LANG=C"}, japanese},
@@ -79,17 +185,26 @@ TEST(LanguageChoice, theDesktopsSettingsChooseTheLanguageOfTheBuiltGame)
         {{"LANG=POSIX"}, japanese},
         {{"LANG=ja_JP.UTF-8"}, japanese},
         {{"LANG=en_US.UTF-8"}, english},
-        {{"LANG=de_DE.UTF-8"}, english},
-        {{"LANG=en_US.UTF-8", "LANGUAGE=fr:en"}, english},
+        {{"LANG=it_IT.UTF-8"}, english},
+        {{"LANG=en_US.UTF-8", "LANGUAGE=it:en"}, english},
         {{"LANG=en_US.UTF-8", "LANGUAGE=ja"}, japanese},
         {{"LANG=C.UTF-8", "LANGUAGE=en"}, english},
-        {{"LANG=de_DE.UTF-8", "LANGUAGE=de:ja:en"}, japanese},
+        {{"LANG=en_GB.UTF-8", "LANGUAGE=english"}, english},
+        {{"LANG=de_DE.UTF-8", "LANGUAGE=ja:de:en"}, japanese},
+        {{"LANG=de_DE.UTF-8"}, in("de")},
+        {{"LANG=C.UTF-8", "LANGUAGE=fr"}, in("fr")},
+        {{"LANG=es_MX.UTF-8"}, in("es")},
+        {{"LANG=pt_BR.UTF-8"}, in("pt_BR")},
+        {{"LANG=ko_KR.UTF-8"}, in("ko")},
+        {{"LANG=zh_CN.UTF-8"}, in("zh_CN")},
+        {{"LANG=en_US.UTF-8", "LANGUAGE=zh_TW:en"}, in("zh_TW")},
+        {{"LANG=zh_HK.UTF-8"}, in("zh_TW")},
         // LC_ALL over LC_MESSAGES over LANG.
         {{"LANG=ja_JP.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, english},
         {{"LC_ALL=ja_JP.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, japanese},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(usageUnder(c.settings).toStdString(), c.usage.toStdString()) << c.settings.join(' ').toStdString();
+        EXPECT_EQ(usageUnder(c.settings).toStdString(), c.usage) << c.settings.join(' ').toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "ModalAnswer.h"
 #include "TsFile.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform_base/GameFolder.h"
 #include "platform_base/Translatable.h"
 #include "sound/EffectPlayer.h"
@@ -272,6 +274,17 @@ std::optional<QString> misfitInBox(const char* box, const QString& text)
     return misfit;
 }
 
+// A control's text measured in another family than the game asks for says
+// nothing of its fit on a player's machine.
+std::optional<QString> misfitFamily(QWidget* control)
+{
+    const QString asked = control->font().family();
+    const QString drawn = QFontInfo(control->font()).family();
+    if (drawn == asked || QFont::substitutes(asked).contains(drawn, Qt::CaseInsensitive))
+        return std::nullopt;
+    return QStringLiteral("is drawn in %1, not in %2 as the game asks: install it").arg(drawn, asked);
+}
+
 // Why a text does not fit where `p` places it; nothing when it fits.
 std::optional<QString> misfit(Screens& screens, const Placement& p, const QString& text)
 {
@@ -281,6 +294,8 @@ std::optional<QString> misfit(Screens& screens, const Placement& p, const QStrin
         QWidget* control = screens.control(p.shownBy);
         if (!control)
             return QStringLiteral("no control is named so");
+        if (const auto wrong = misfitFamily(control))
+            return wrong;
         return p.where == Where::Control ? misfitInControl(control, text) : misfitInGrowingLabel(control, text);
     }
     case Where::Box:
@@ -308,9 +323,11 @@ QStringList translationFiles()
 }
 
 // Holds each message, in the language of `file` or, when `japanese`, as
-// written, to the rule of each of its places.
+// written, to the rule of each of its places, in the fonts the game draws
+// that language in.
 void expectEveryTextFits(const TsFile& file, bool japanese)
 {
+    useFontsFor(japanese ? QStringLiteral("ja") : file.language);
     std::unique_ptr<TsTranslator> translator;
     if (!japanese) {
         translator = std::make_unique<TsTranslator>(file);
@@ -337,6 +354,7 @@ void expectEveryTextFits(const TsFile& file, bool japanese)
         }
     }
     setApplicationTitle(previousTitle);
+    useFontsFor(QStringLiteral("ja"));
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
 }

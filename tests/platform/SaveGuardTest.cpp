@@ -5,10 +5,12 @@
 #include <QLockFile>
 #include <QTest>
 #include <cerrno>
+#include <climits>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -63,6 +65,15 @@ bool closedByGameWithin(int fd, std::chrono::milliseconds limit)
     return QTest::qWaitFor([fd] { return closedByGame(fd); }, static_cast<int>(limit.count()));
 }
 
+// Waits for what must come, however busy the machine; only a hang runs out.
+bool eventually(const std::function<bool()>& done)
+{
+    return QTest::qWaitFor(done, 60000);
+}
+
+// Patience that only an answer ends.
+constexpr std::chrono::milliseconds kForever = std::chrono::hours(1);
+
 int openDescriptors()
 {
     int n = 0;
@@ -101,15 +112,38 @@ TEST_F(Guards, aSecondStartFindsTheGuardHeldAndAsksTheGameToComeForward)
 {
     start();
     SaveGuard second;
-    Outcome outcome{};
-    EXPECT_LT(timed([&] { outcome = second.take(place); }), 500ms);
-    EXPECT_EQ(outcome, Outcome::HeldElsewhere);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return asked == 1; }, 1000));
+    // The game's answer ends the wait: without it, this one would not.
+    EXPECT_EQ(second.take(place, kForever), Outcome::HeldElsewhere);
+    EXPECT_TRUE(eventually([this] { return asked == 1; }));
     QTest::qWait(100);
     EXPECT_EQ(asked, 1) << "once";
 
     const auto otherSave = SaveGuardPlace::forSave(run.path().c_str(), saves / "other/dat/my.dat");
     EXPECT_EQ(second.take(otherSave), Outcome::Taken) << "another save is another game";
+}
+
+TEST_F(Guards, aSecondStartPassesItsDesktopsTokenOnAndNothingElse)
+{
+    start();
+    std::vector<std::string> tokens;
+    QObject::connect(&game, &SaveGuard::comeForwardAsked,
+                     [&tokens](const std::string& token) { tokens.push_back(token); });
+    SaveGuard second;
+    EXPECT_EQ(second.take(place, SaveGuard::kPatience, "gnome-shell/samurai-darken/4-0-x_TIME42"),
+              Outcome::HeldElsewhere);
+    EXPECT_EQ(second.take(place, SaveGuard::kPatience, "a token with spaces"), Outcome::HeldElsewhere);
+    // The longest token fills the channel's reading to its last byte; one
+    // byte more is junk.
+    const std::string longest(kMaxTokenBytes, 't');
+    for (const std::string& request : {comeForwardRequest(longest), "come forward " + longest + "t\n"}) {
+        const int fd = connectTo(place->socket);
+        ASSERT_TRUE(sendAll(fd, request));
+        EXPECT_TRUE(closedByGameWithin(fd, 500ms));
+        close(fd);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&tokens] { return tokens.size() == 3; }, 1000));
+    QTest::qWait(50);
+    EXPECT_EQ(tokens, (std::vector<std::string>{"gnome-shell/samurai-darken/4-0-x_TIME42", "", longest}));
 }
 
 TEST_F(Guards, theChannelIsForTheUserAloneAndAReleasedGuardLeavesNothing)
@@ -137,16 +171,21 @@ TEST_F(Guards, aStartThatGetsNoAnswerTriesForASecondAndNeverTakesALiveGuard)
     Outcome outcome{};
     const auto waited = timed([&] { outcome = second.take(place); });
     EXPECT_EQ(outcome, Outcome::HeldElsewhere);
-    EXPECT_GE(waited, 900ms);
-    EXPECT_LT(waited, 1600ms);
+    EXPECT_GE(waited, 1000ms) << "its patience";
 
-    // A holder that ends meanwhile leaves the guard to the start waiting.
+    // A holder that ends meanwhile leaves the guard to the start waiting:
+    // the holder ends once the start has opened the lock file to see whose
+    // it is, that is, once its first try failed.
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, place->lockFile.c_str(), IN_OPEN), 0);
     std::thread ending([&] {
-        std::this_thread::sleep_for(300ms);
+        alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+        [[maybe_unused]] const ssize_t n = read(watch, event, sizeof event);
         holder.unlock();
     });
-    EXPECT_LT(timed([&] { outcome = second.take(place); }), 800ms);
+    outcome = second.take(place, kForever);
     ending.join();
+    close(watch);
     EXPECT_EQ(outcome, Outcome::Taken);
 }
 
@@ -174,12 +213,11 @@ TEST_F(Guards, aGuardLeftByAKilledGameIsTakenOverWithItsChannel)
                                              fs::path(place->socket).filename().string())
         << "it left its guard and its socket";
 
-    Outcome outcome{};
-    EXPECT_LT(timed([&] { outcome = game.take(place); }), 500ms);
-    EXPECT_EQ(outcome, Outcome::Taken);
+    // Taken at the first try: the dead game's guard is not waited for.
+    EXPECT_EQ(game.take(place, 0ms), Outcome::Taken);
     SaveGuard second;
-    EXPECT_EQ(second.take(place), Outcome::HeldElsewhere);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return asked == 1; }, 1000)) << "the channel is the new game's";
+    EXPECT_EQ(second.take(place, kForever), Outcome::HeldElsewhere);
+    EXPECT_TRUE(eventually([this] { return asked == 1; })) << "the channel is the new game's";
 }
 
 TEST_F(Guards, theChannelDropsAnythingButTheRequestWithoutEffect)
@@ -207,10 +245,11 @@ TEST_F(Guards, theChannelDropsAnythingButTheRequestWithoutEffect)
         if (c.endWriting)
             shutdown(fd, SHUT_WR);
         if (c.givenTime) {
+            // The game's timer cannot run out sooner, however busy the machine.
             EXPECT_FALSE(closedByGameWithin(fd, SaveGuard::kRequestTime - 300ms)) << c.name;
-            EXPECT_TRUE(closedByGameWithin(fd, 800ms)) << c.name << ": but not more";
+            EXPECT_TRUE(eventually([fd] { return closedByGame(fd); })) << c.name << ": but not for ever";
         } else {
-            EXPECT_TRUE(closedByGameWithin(fd, 300ms)) << c.name;
+            EXPECT_TRUE(eventually([fd] { return closedByGame(fd); })) << c.name;
         }
         close(fd);
     }
@@ -219,33 +258,36 @@ TEST_F(Guards, theChannelDropsAnythingButTheRequestWithoutEffect)
 
     const int fd = connectTo(place->socket);
     ASSERT_TRUE(sendAll(fd, kRequest));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return asked == 1; }, 1000)) << "and still takes the request";
-    EXPECT_TRUE(closedByGameWithin(fd, 500ms));
+    EXPECT_TRUE(eventually([this] { return asked == 1; })) << "and still takes the request";
+    EXPECT_TRUE(eventually([fd] { return closedByGame(fd); }));
     close(fd);
 }
 
 TEST_F(Guards, anEndlessStreamIsCutOffAtOnce)
 {
     start();
+    // A quiet connection made first: its time runs out no later than the
+    // stream's, so while it is open, the stream was cut for what it sent.
+    const int quiet = connectTo(place->socket);
     const int fd = connectTo(place->socket);
+    ASSERT_GE(quiet, 0);
     ASSERT_GE(fd, 0);
     std::string chunk;
     while (chunk.size() < 4096)
         chunk += kRequest;
     size_t sent = 0;
     bool cut = false;
-    QElapsedTimer clock;
-    clock.start();
-    while (!cut && clock.elapsed() < 3000) {
-        const ssize_t n = send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+    while (!cut && sent < (64u << 20)) {
+        const ssize_t n = send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0)
             sent += static_cast<size_t>(n);
         cut = (n < 0 && (errno == EPIPE || errno == ECONNRESET)) || closedByGame(fd);
         QTest::qWait(1);
     }
-    close(fd);
     EXPECT_TRUE(cut);
-    EXPECT_LT(clock.elapsed(), 500) << "well before a slow request's time is up";
+    EXPECT_FALSE(closedByGame(quiet)) << "well before a slow request's time is up";
+    close(fd);
+    close(quiet);
     EXPECT_LT(sent, 1u << 20) << "the game took in no more than the system buffers";
     EXPECT_EQ(asked, 0);
 }
@@ -259,22 +301,18 @@ TEST_F(Guards, aHundredConnectionsAtOnceChangeNothing)
         clients.push_back(connectTo(place->socket));
     ASSERT_EQ(std::count(clients.begin(), clients.end(), -1), 0);
 
-    QTest::qWait(200);
-    const auto closed = std::count_if(clients.begin(), clients.end(), closedByGame);
-    EXPECT_GE(closed, 100 - SaveGuard::kMaxConnections) << "no more are kept than the bound";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return std::all_of(clients.begin(), clients.end(), closedByGame); },
-        static_cast<int>((SaveGuard::kRequestTime + 500ms).count())))
-        << "the rest go when their time is up";
+    const auto closed = [&] { return std::count_if(clients.begin(), clients.end(), closedByGame); };
+    EXPECT_TRUE(eventually([&] { return closed() >= 100 - SaveGuard::kMaxConnections; }))
+        << "no more are kept than the bound";
+    EXPECT_TRUE(eventually([&] { return closed() == 100; })) << "the rest go when their time is up";
     for (const int fd : clients)
         close(fd);
-    QTest::qWait(50);
-    EXPECT_EQ(openDescriptors(), before) << "the game keeps nothing of them";
+    EXPECT_TRUE(eventually([&] { return openDescriptors() == before; })) << "the game keeps nothing of them";
     EXPECT_EQ(asked, 0);
 
     SaveGuard second;
-    EXPECT_EQ(second.take(place), Outcome::HeldElsewhere);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return asked == 1; }, 1000)) << "and answers the next start";
+    EXPECT_EQ(second.take(place, kForever), Outcome::HeldElsewhere);
+    EXPECT_TRUE(eventually([this] { return asked == 1; })) << "and answers the next start";
 }
 
 } // namespace

@@ -266,11 +266,17 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
         mixer.setChannels(1);
         const WaveHandle w = mixer.loadWaveFile((disk.folder() / "loop.wav").string());
         mixer.playWave(0, w, MixerCore::kLoopForever);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const auto loud = [&] {
+            const auto out = disk.samples();
+            return std::find_if(out.rbegin(), out.rend(), [](std::int16_t s) { return s != 0; }).base() - out.begin();
+        };
+        ASSERT_TRUE(waitUntil([&] { return loud() > 0; })) << "the loop never played";
         EXPECT_TRUE(mixer.isWaveInUse(w));
         mixer.releaseWave(w);
         EXPECT_FALSE(mixer.isWaveInUse(w));
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        // Two device buffers of silence after the last loud sample.
+        ASSERT_TRUE(waitUntil([&] { return disk.samples().size() - static_cast<std::size_t>(loud()) > 2u * 512 * 2; }))
+            << "nothing silent after the release";
     }
     const auto out = disk.samples();
     const auto lastLoud = std::find_if(out.rbegin(), out.rend(), [](std::int16_t s) { return s != 0; });

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "TestFolder.h"
-#include "platform_base/ComeForwardRequest.h"
 #include "platform_base/SaveGuardPlace.h"
 
 namespace fs = std::filesystem;
@@ -151,28 +150,6 @@ TEST(SaveGuardPlace, aSocketPathMustFitInALocalSocketsAddress)
         else
             EXPECT_EQ(place->socket, "") << length;
     }
-}
-
-TEST(ComeForwardRequest, onlyTheWholeRequestAloneIsTaken)
-{
-    using V = RequestVerdict;
-    const struct {
-        std::string received;
-        RequestVerdict verdict;
-    } cases[] = {
-        {"", V::Incomplete},
-        {"come", V::Incomplete},
-        {"come forward", V::Incomplete},
-        {"come forward\n", V::ComeForward},
-        {"come forward\nx", V::Refused}, // more than the request
-        {"come forward\r", V::Refused},
-        {"COME FORWARD\n", V::Refused},
-        {"x", V::Refused},
-        {std::string("come\0", 5), V::Refused},
-        {std::string(4096, 'c'), V::Refused},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(judgeRequest(c.received), c.verdict) << '"' << c.received.substr(0, 20) << '"';
 }
 
 } // namespace

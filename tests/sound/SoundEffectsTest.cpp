@@ -47,8 +47,13 @@ TEST(SoundEffects, quickCutsAreHeardAsThatManyCopiesBackToBack)
         ASSERT_NE(game.effects().lastWave(), nullptr) << "the cut sound is loaded at start";
         for (int i = 0; i < 3; ++i)
             game.effects().play(Effect::Cut);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(game.effects().lastWave()); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The driver writes a buffer after the mixer has handed it over:
+        // the file must hold the third copy before the device closes.
+        ASSERT_TRUE(waitUntil([&] {
+            const auto out = disk.samples();
+            const auto first = std::find_if(out.begin(), out.end(), [](std::int16_t s) { return s != 0; });
+            return static_cast<std::size_t>(out.end() - first) >= 3 * kCutFrames * 2;
+        })) << "three copies never came out";
     }
 
     const auto out = disk.samples();
@@ -89,10 +94,9 @@ TEST(SoundEffects, unplayableCutSoundIsSilentAndRaisesNothing)
             game.effects().play(Effect::Cut);
             game.effects().play(Effect::Cut);
             EXPECT_EQ(game.effects().lastWave(), nullptr);
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            EXPECT_TRUE(waitUntil([&] { return !disk.samples().empty(); })) << "the device never ran";
         }
         const auto out = disk.samples();
-        EXPECT_FALSE(out.empty()) << "the device never ran";
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](std::int16_t s) { return s == 0; }));
     }
 }

@@ -127,7 +127,7 @@ protected:
         screen.reset();
         screen = std::make_unique<TrainingScreen>(progress, player, game.folder(), &clock);
         training = screen.get();
-        training->setAnchorWindow(&title);
+        training->setAnchorFrame([this] { return ScreenPoint{title.x(), title.y()}; });
     }
 
     QString cgFile(const char* name) const
@@ -787,20 +787,29 @@ TEST_F(Training, showModalRunsUntilTheScreenIsClosed)
 
 TEST_F(Training, realTimersJudgeStrokesFromCreationAlsoWhileHidden)
 {
-    // Its timers run as they do in the game.
+    // Its timers run as they do in the game. The waits are long only so
+    // that a busy machine still gets there; a hang runs out.
+    constexpr int kAnyTime = 60000;
     TrainingScreen screen(progress, effects, game.folder());
     emit child<HitZoneControl>(&screen, "upperLeftZone")->pointerMoved(Qt::NoButton, QPoint());
     ASSERT_TRUE(screen.detector().state(StrokeKind::DownRight).armed);
-    QTRY_VERIFY_WITH_TIMEOUT(!screen.detector().state(StrokeKind::DownRight).armed, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!screen.detector().state(StrokeKind::DownRight).armed, kAnyTime);
     EXPECT_EQ(progress.cutCount, 0);
 
     screen.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-    QTest::mouseMove(&screen, kAway);
-    QTest::mouseMove(&screen, kInUpperRight);
-    QTest::mouseMove(&screen, kInLowerLeft);
-    QTRY_COMPARE_WITH_TIMEOUT(progress.cutCount, 1, 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(child<ImageControl>(&screen, "cutDownLeft")->isHidden(), 2000);
+    // A stroke counts only when its end comes within a tenth of a second
+    // of real time; a busy machine may hold this thread longer between two
+    // moves. Such a stroke is too slow and counts nothing: try again.
+    const auto downLeftArmed = [&] { return screen.detector().state(StrokeKind::DownLeft).armed; };
+    for (int tries = 0; progress.cutCount == 0 && tries < 100; ++tries) {
+        QTest::mouseMove(&screen, kAway);
+        QTest::mouseMove(&screen, kInUpperRight);
+        QTest::mouseMove(&screen, kInLowerLeft);
+        QTRY_VERIFY_WITH_TIMEOUT(progress.cutCount > 0 || !downLeftArmed(), kAnyTime);
+    }
+    EXPECT_EQ(progress.cutCount, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(child<ImageControl>(&screen, "cutDownLeft")->isHidden(), kAnyTime);
     screen.close();
 }
 

@@ -1,0 +1,279 @@
+#!/bin/bash
+# The game under the compositors of the two big desktops, mutter and KWin,
+# each started here with its Xwayland, a runtime folder and a session bus
+# of its own (never the desktop's). Through Xwayland, in fresh starts: the
+# training window's frame opens 24 pixels above the title window's frame,
+# at the same x. On native Wayland: a second start hands the desktop's
+# activation token to the running game, which activates its window with
+# it, and a second start without one does not. A compositor that cannot
+# start here is skipped with a message; with none the test is skipped.
+#   e2e_desktops.sh BUILD [activation_launcher]
+set -uo pipefail
+
+BUILD=${1:?build folder}
+LAUNCHER=${2:-}
+. "$(dirname "$0")/lib.sh"
+. "$SOURCE_DIR/scripts/xwindows.sh"
+
+# Nothing here reaches the player's own display or session.
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
+RUNS=10
+SOCKET=darken-wl
+compositor_pid=""  # dbus-run-session's
+compositor_name=""
+server_pid=""      # the compositor's own
+launcher_pid=""
+ran=0
+
+stop_compositor() {
+    [ -n "$launcher_pid" ] && stop_launcher
+    [ -n "$game_pid" ] && { kill -TERM "$game_pid" 2>/dev/null; wait_exit; game_pid=""; }
+    [ -n "$compositor_pid" ] || return 0
+    # SIGTERM, so that Xwayland takes its lock and socket with it; the
+    # session bus ends with it.
+    kill -TERM "${server_pid:-$compositor_pid}" 2>/dev/null
+    wait "$compositor_pid" 2>/dev/null
+    compositor_pid=""
+    server_pid=""
+}
+trap 'stop_compositor; finish; status=$?; [ $ran -gt 0 ] || status=77; exit $status' EXIT
+
+# Starts a compositor command under a session bus of its own, in a fresh
+# runtime folder; sets DISPLAY (and XAUTHORITY) for its Xwayland. Fails with
+# a message where it does not come up.
+start_compositor() { # name, command...
+    local name=$1; shift
+    rm -rf "$work/run" && mkdir -m 700 "$work/run"
+    compositor_log=$work/$name.log
+    compositor_name=$(basename "$1")
+    dbus-run-session -- sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0"; exec "$@"' "$work/bus" "$@" \
+        >"$compositor_log" 2>&1 &
+    compositor_pid=$!
+    local xwayland=""
+    for _ in $(seq 200); do
+        kill -0 "$compositor_pid" 2>/dev/null || break
+        server_pid=$(pgrep -P "$compositor_pid" -x "$compositor_name")
+        [ -n "$server_pid" ] && xwayland=$(pgrep -a -P "$server_pid" -x Xwayland)
+        [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && [ -n "$xwayland" ] && break
+        sleep 0.05
+    done
+    DISPLAY=$(echo "$xwayland" | grep -o ' :[0-9]*' | head -n1 | tr -d ' ')
+    if [ -z "$DISPLAY" ]; then
+        echo "SKIP: $name does not start here:"; tail -n 5 "$compositor_log"
+        stop_compositor
+        return 1
+    fi
+    export DISPLAY DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+    local auth
+    auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+    if [ -n "$auth" ]; then export XAUTHORITY=$auth; else unset XAUTHORITY; fi
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "SKIP: $name's window manager does not come up on $DISPLAY"
+    stop_compositor
+    return 1
+}
+
+frame_of() { # window id -> "x y" of its frame: the client's corner less _NET_FRAME_EXTENTS
+    local x y left right top bottom
+    read -r x y < <(origin "$1")
+    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= //p')
+    echo "$((x - ${left:-0})) $((y - ${top:-0}))"
+}
+
+# Opens training from the title window and compares the frames; counts
+# the showing in `right` or notes it in `seen`. Sets title_frame.
+showing() { # name of the showing
+    local tx ty gx gy
+    title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid") || { seen="$seen $1:no-title"; return 1; }
+    read -r tx ty < <(frame_of "$title")
+    title_frame="$tx $ty"
+    open_training "$title" "$game_pid" || { seen="$seen $1:no-training"; return 1; }
+    read -r gx gy < <(frame_of "$training")
+    if [ $((gx - tx)) = 0 ] && [ $((gy - ty)) = -24 ]; then
+        right=$((right + 1))
+    else
+        seen="$seen $1:$((gx - tx)),$((gy - ty))"
+    fi
+}
+
+# Fresh starts on one compositor, each showing training once; the first
+# few show it a second time, after the window has been framed once.
+placement() { # name
+    local right=0 seen="" run showings=0 back=0 before
+    fresh_game
+    for run in $(seq "$RUNS"); do
+        start_game "$work/game" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+        showings=$((showings + 1))
+        showing "run$run" || break
+        if [ "$run" -le 3 ]; then
+            showings=$((showings + 1))
+            before=$title_frame
+            wmctrl -i -c "$training"
+            showing "run$run-again" || break
+            [ "$title_frame" = "$before" ] && back=$((back + 1))
+        fi
+        kill -TERM "$game_pid"
+        wait_exit
+        game_pid=""
+    done
+    check "$1: the training frame 24 px above the title frame, same x, in $right of $showings showings${seen:+ (x, y off:$seen)}" \
+        test "$right" = $((RUNS + 3))
+    check "$1: the title frame comes back where it was after training, $back of 3 times" test "$back" = 3
+}
+
+# The native Wayland game's protocol log holds a line matching this.
+logged() { # pattern, tries of 50 ms
+    for _ in $(seq "${2:-100}"); do
+        grep -q -- "$1" "$work/out.log" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+launcher_says() { # line
+    for _ in $(seq 100); do
+        grep -qx -- "$1" "$work/launcher.out" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+activation() { # name, launcher options, how the compositor shows the active window
+    local name=$1 options=$2 active_check=$3
+    if [ -z "$LAUNCHER" ]; then
+        echo "SKIP: $name: no activation_launcher was built (libwayland-dev, wayland-protocols)"
+        return 0
+    fi
+    fresh_game
+    start_game "$work/game" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client
+    check "$name: the game starts on native Wayland" logged 'xdg_toplevel@[0-9]*\.configure(' 200
+    check "$name: with its channel" test -S "$(ls "$XDG_RUNTIME_DIR"/samurai-darken/*.socket 2>/dev/null | head -n1)"
+
+    # The launcher's window is the active one when it gives out the token.
+    start_launcher $options
+    check "$name: the launcher has a token ($token)" test -n "$token" -a "$token" != left
+
+    env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland "$work/game/samurai-darken" 2>"$work/second.err"
+    check "$name: a second start without a token ends with status 0" test $? = 0
+    env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland XDG_ACTIVATION_TOKEN="$token" \
+        "$work/game/samurai-darken" 2>"$work/second.err"
+    check "$name: a second start with it ends with status 0" test $? = 0
+    check "$name: the game activates its window with that token" \
+        logged "xdg_activation_v1@[0-9]*\.activate(\"$token\", wl_surface@"
+    # Requests are taken in order: the token's activation came after the
+    # start without one had been answered.
+    check "$name: and the start without a token asked for no activation" \
+        test "$(grep -c 'xdg_activation_v1@[0-9]*\.activate(' "$work/out.log")" = 1
+    check "$name: the launcher's window is no longer the active one" launcher_says left
+    check "$name: the game's window is the active one" "$active_check"
+    stop_launcher
+    kill -TERM "$game_pid"
+    check "$name: the game ends" wait_exit
+    game_pid=""
+}
+
+# The launcher runs while the test holds its standard input open.
+start_launcher() { # options -> token: the launcher's first line, or nothing
+    rm -f "$work/launcher.in"; mkfifo "$work/launcher.in"
+    "$LAUNCHER" "$@" <"$work/launcher.in" >"$work/launcher.out" 2>&1 &
+    launcher_pid=$!
+    exec 7>"$work/launcher.in"
+    for _ in $(seq 200); do [ -s "$work/launcher.out" ] && break; sleep 0.05; done
+    token=$(head -n1 "$work/launcher.out")
+}
+stop_launcher() {
+    exec 7>&-
+    wait "$launcher_pid"
+    launcher_pid=""
+}
+
+active_x_window_is() { # window id
+    for _ in $(seq 100); do
+        [ "$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*')" = "$(printf '0x%x' "$1")" ] &&
+            return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Through Xwayland: the startup id of an X11 launch goes to the game's
+# window, whose launch then ends, and the window becomes the active one.
+x11_activation() { # name
+    [ -n "$LAUNCHER" ] || return 0
+    fresh_game
+    start_game "$work/game" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+    title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
+    start_launcher --x11
+    local id=$token
+    check "$1, X11: the launch is announced ($id)" test -n "$id"
+    env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb DESKTOP_STARTUP_ID="$id" "$work/game/samurai-darken" 2>"$work/second.err"
+    check "$1, X11: a second start with its startup id ends with status 0" test $? = 0
+    check "$1, X11: the game's window is the active one" active_x_window_is "$title"
+    check "$1, X11: and carries the startup id"         test "$(xprop -id "$title" _NET_STARTUP_ID 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p')" = "$id"
+    stop_launcher
+    kill -TERM "$game_pid"
+    check "$1, X11: the game ends" wait_exit
+    game_pid=""
+}
+
+# mutter tells a window it is active in its configure: a state array of
+# one (XDG_TOPLEVEL_STATE_ACTIVATED) after the activation request.
+mutter_activated() {
+    awk '/xdg_activation_v1@[0-9]*\.activate\(/ {after = 1; next}
+         after && /xdg_toplevel@[0-9]*\.configure\(.*array\[4\]\)/ {found = 1}
+         END {exit !found}' "$work/out.log"
+}
+
+# KWin says which window is active to a script it runs, in its own log.
+kwin_active_is_game() {
+    local script=$work/active.js id
+    echo 'print("darken-active: " + (workspace.activeClient ? workspace.activeClient.caption : "none"));' >"$script"
+    id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript string:"$script" string:"darken-active-$RANDOM" |
+        awk '/int32/ {print $2}')
+    [ -n "$id" ] || return 1
+    dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null 2>&1 ||
+        dbus-send --session --print-reply --dest=org.kde.KWin "/Scripting/Script$id" org.kde.kwin.Script.run >/dev/null
+    for _ in $(seq 100); do
+        grep -q "darken-active: " "$compositor_log" && break
+        sleep 0.05
+    done
+    grep "darken-active: " "$compositor_log" | tail -n1
+    grep "darken-active: " "$compositor_log" | tail -n1 | grep -qF "darken-active: $DARKEN_TITLE_CAPTION"
+}
+
+if command -v mutter >/dev/null; then
+    if start_compositor mutter mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display "$SOCKET"; then
+        ran=$((ran + 1))
+        export WAYLAND_DISPLAY=$SOCKET
+        placement mutter
+        # Headless, mutter's seat has no keyboard to give a token with: the
+        # launch is announced on X, as by an X11 launcher, whose id mutter
+        # also takes as an activation token.
+        activation mutter --x11 mutter_activated
+        x11_activation mutter
+        stop_compositor
+    fi
+else
+    echo "SKIP: mutter is not installed"
+fi
+
+if [ -x /usr/bin/kwin_wayland ]; then
+    # The installed binary carries a file capability that may not be
+    # granted here; a plain copy runs.
+    cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+    if start_compositor kwin "$work/kwin_wayland" --virtual --xwayland --socket "$SOCKET" \
+        --width 1280 --height 1024 --no-lockscreen --no-global-shortcuts --no-kactivities; then
+        ran=$((ran + 1))
+        export WAYLAND_DISPLAY=$SOCKET
+        placement kwin
+        activation kwin "" kwin_active_is_game
+        x11_activation kwin
+        stop_compositor
+    fi
+else
+    echo "SKIP: kwin_wayland is not installed"
+fi
