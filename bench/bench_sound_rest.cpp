@@ -4,8 +4,9 @@
 // stroke before it (SoundEffects::expect when the stroke is armed, then
 // play(Effect::Cut) 30 ms later), as the training screen gives it; after a
 // rest that word opens the device. Also the first cut after a rest with no
-// word before it, which opens the device itself. The goal: within one tick
-// (10 ms) of a cut during play.
+// word before it, which opens the device itself: it is heard only when the
+// device opens within a tick of it, and never later. The goal: within one
+// tick (10 ms) of a cut during play.
 //
 //   bench_sound_rest [rounds]   (5)
 
@@ -43,9 +44,12 @@ double strokeAndCut(GameSound& game, Recorder& recorder, bool announced)
         });
 }
 
+// The device counts as resting as soon as its close starts, on the mixer's
+// thread; the stream goes once the close is done.
 bool rest(GameSound& game)
 {
-    return spinUntil([&] { return !game.mixer().isOutputRunning(); }, GameSound::kRestTime * 3);
+    return spinUntil([&] { return !game.mixer().isOutputRunning() && Server::streams() == 0; },
+                     GameSound::kRestTime * 3);
 }
 
 } // namespace
@@ -72,7 +76,9 @@ int main(int argc, char** argv)
         cuts.afterRest.push_back(strokeAndCut(game, recorder, true));
         if (!rest(game))
             return 1;
-        cuts.afterRestUnannounced.push_back(strokeAndCut(game, recorder, false));
+        const double unannounced = strokeAndCut(game, recorder, false);
+        if (unannounced >= 0)
+            cuts.afterRestUnannounced.push_back(unannounced);
     }
     server.stop();
     recorder.stop();
@@ -83,12 +89,12 @@ int main(int argc, char** argv)
     std::printf("a cut during play:                      %6.1f ms\n", p);
     std::printf("the first cut after a rest:             %6.1f ms, %+.1f ms, ratio %.2f (goal: within 10 ms)\n", r,
                 r - p, p > 0 ? r / p : 0.0);
-    std::printf("the same with no word of it before:     %6.1f ms, %+.1f ms, ratio %.2f\n", u, u - p,
-                p > 0 ? u / p : 0.0);
+    std::printf("the same with no word of it before:     %6.1f ms, %+.1f ms, ratio %.2f (heard %zu of %d)\n", u,
+                u - p, p > 0 ? u / p : 0.0, cuts.afterRestUnannounced.size(), rounds);
     std::printf("  each (ms): in play%s; after a rest%s; with no word%s\n", list(cuts.inPlay).c_str(),
                 list(cuts.afterRest).c_str(), list(cuts.afterRestUnannounced).c_str());
     std::printf("streams on the server while the game rests: %d\n", streamsAtRest);
-    if (p < 0 || r < 0 || u < 0) {
+    if (p < 0 || r < 0) {
         std::printf("bench_sound_rest: a cut was not heard\n");
         return 1;
     }

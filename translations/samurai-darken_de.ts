@@ -221,6 +221,73 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     </message>
 </context>
 <context>
+    <name>PictureNames</name>
+    <message>
+        <source>歯を食いしばるダルケン</source>
+        <translation>Darken, mit zusammengebissenen Zähnen</translation>
+    </message>
+    <message>
+        <source>研ぎ澄まされた風林火山</source>
+        <translation>Fūrinkazan, scharf geschliffen</translation>
+    </message>
+    <message>
+        <source>風をまとう風林火山</source>
+        <translation>Fūrinkazan, vom Wind umweht</translation>
+    </message>
+    <message>
+        <source>息を切らすダルケン</source>
+        <translation>Darken, außer Atem</translation>
+    </message>
+    <message>
+        <source>林の葉をまとう風林火山</source>
+        <translation>Fūrinkazan, von Waldlaub umrankt</translation>
+    </message>
+    <message>
+        <source>炎を帯びた風林火山</source>
+        <translation>Fūrinkazan, in Flammen</translation>
+    </message>
+    <message>
+        <source>山の金色に輝く風林火山</source>
+        <translation>Fūrinkazan, im Gold der Berge glühend</translation>
+    </message>
+    <message>
+        <source>鬼となったダルケン</source>
+        <translation>Darken, zum Dämon geworden</translation>
+    </message>
+    <message>
+        <source>風・林・火・山を宿す風林火山</source>
+        <translation>Fūrinkazan, Wind, Wald, Feuer und Berg in einem</translation>
+    </message>
+    <message>
+        <source>雷鳴をまとう風林火山</source>
+        <translation>Fūrinkazan, von Donner umhüllt</translation>
+    </message>
+    <message>
+        <source>鬼神となったダルケン</source>
+        <translation>Darken, ein Kriegsgott</translation>
+    </message>
+    <message>
+        <source>斬られた的</source>
+        <translation>Ziel, durchgeschnitten</translation>
+    </message>
+    <message>
+        <source>的</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>的（修行完了）</source>
+        <translation>Ziel (Stufe geschafft)</translation>
+    </message>
+    <message>
+        <source>ダルケン</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>名刀・風林火山</source>
+        <translation>Fūrinkazan, das berühmte Schwert</translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
@@ -399,18 +466,6 @@ E-Mail: %6</translation>
 <context>
     <name>TrainingScreen</name>
     <message>
-        <source>的</source>
-        <translation>Ziel</translation>
-    </message>
-    <message>
-        <source>ダルケン</source>
-        <translation>Darken</translation>
-    </message>
-    <message>
-        <source>名刀・風林火山</source>
-        <translation>Fūrinkazan, das berühmte Schwert</translation>
-    </message>
-    <message>
         <source>修行</source>
         <translation>Training</translation>
     </message>
@@ -425,6 +480,11 @@ E-Mail: %6</translation>
     <message>
         <source>もう一回</source>
         <translation>Noch einmal</translation>
+    </message>
+    <message>
+        <source>斬った数：%1／%2</source>
+        <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
+        <translation>Schnitte: %1 von %2</translation>
     </message>
 </context>
 </TS>

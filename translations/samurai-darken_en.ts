@@ -221,6 +221,73 @@ If you quit without saving, this session&apos;s training will be lost. Quit anyw
     </message>
 </context>
 <context>
+    <name>PictureNames</name>
+    <message>
+        <source>歯を食いしばるダルケン</source>
+        <translation>Darken, teeth gritted</translation>
+    </message>
+    <message>
+        <source>研ぎ澄まされた風林火山</source>
+        <translation>Fūrinkazan, honed bright</translation>
+    </message>
+    <message>
+        <source>風をまとう風林火山</source>
+        <translation>Fūrinkazan, wrapped in wind</translation>
+    </message>
+    <message>
+        <source>息を切らすダルケン</source>
+        <translation>Darken, out of breath</translation>
+    </message>
+    <message>
+        <source>炎を帯びた風林火山</source>
+        <translation>Fūrinkazan, aflame</translation>
+    </message>
+    <message>
+        <source>鬼となったダルケン</source>
+        <translation>Darken, turned demon</translation>
+    </message>
+    <message>
+        <source>風・林・火・山を宿す風林火山</source>
+        <translation>Fūrinkazan, wind, forest, fire and mountain in one</translation>
+    </message>
+    <message>
+        <source>雷鳴をまとう風林火山</source>
+        <translation>Fūrinkazan, wrapped in thunder</translation>
+    </message>
+    <message>
+        <source>鬼神となったダルケン</source>
+        <translation>Darken, a god of war</translation>
+    </message>
+    <message>
+        <source>斬られた的</source>
+        <translation>Target, cut</translation>
+    </message>
+    <message>
+        <source>的</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>的（修行完了）</source>
+        <translation>Target (stage complete)</translation>
+    </message>
+    <message>
+        <source>ダルケン</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>名刀・風林火山</source>
+        <translation>Fūrinkazan, the famed blade</translation>
+    </message>
+    <message>
+        <source>林の葉をまとう風林火山</source>
+        <translation>Fūrinkazan, wreathed in forest leaves</translation>
+    </message>
+    <message>
+        <source>山の金色に輝く風林火山</source>
+        <translation>Fūrinkazan, glowing mountain gold</translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
@@ -399,18 +466,6 @@ e-mail: %6</translation>
 <context>
     <name>TrainingScreen</name>
     <message>
-        <source>的</source>
-        <translation>Target</translation>
-    </message>
-    <message>
-        <source>ダルケン</source>
-        <translation>Darken</translation>
-    </message>
-    <message>
-        <source>名刀・風林火山</source>
-        <translation>Fūrinkazan, the famed blade</translation>
-    </message>
-    <message>
         <source>修行</source>
         <translation>Training</translation>
     </message>
@@ -425,6 +480,11 @@ e-mail: %6</translation>
     <message>
         <source>もう一回</source>
         <translation>Once more</translation>
+    </message>
+    <message>
+        <source>斬った数：%1／%2</source>
+        <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
+        <translation>Cuts: %1 of %2</translation>
     </message>
 </context>
 </TS>

@@ -221,6 +221,73 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     </message>
 </context>
 <context>
+    <name>PictureNames</name>
+    <message>
+        <source>歯を食いしばるダルケン</source>
+        <translation>Darken, con los dientes apretados</translation>
+    </message>
+    <message>
+        <source>研ぎ澄まされた風林火山</source>
+        <translation>Fūrinkazan, afilada y reluciente</translation>
+    </message>
+    <message>
+        <source>風をまとう風林火山</source>
+        <translation>Fūrinkazan, envuelta en viento</translation>
+    </message>
+    <message>
+        <source>息を切らすダルケン</source>
+        <translation>Darken, sin aliento</translation>
+    </message>
+    <message>
+        <source>林の葉をまとう風林火山</source>
+        <translation>Fūrinkazan, cubierta de hojas del bosque</translation>
+    </message>
+    <message>
+        <source>炎を帯びた風林火山</source>
+        <translation>Fūrinkazan, en llamas</translation>
+    </message>
+    <message>
+        <source>山の金色に輝く風林火山</source>
+        <translation>Fūrinkazan, con el brillo dorado de la montaña</translation>
+    </message>
+    <message>
+        <source>鬼となったダルケン</source>
+        <translation>Darken, convertido en demonio</translation>
+    </message>
+    <message>
+        <source>風・林・火・山を宿す風林火山</source>
+        <translation>Fūrinkazan, viento, bosque, fuego y montaña en una</translation>
+    </message>
+    <message>
+        <source>雷鳴をまとう風林火山</source>
+        <translation>Fūrinkazan, envuelta en truenos</translation>
+    </message>
+    <message>
+        <source>鬼神となったダルケン</source>
+        <translation>Darken, convertido en dios de la guerra</translation>
+    </message>
+    <message>
+        <source>斬られた的</source>
+        <translation>Blanco, cortado</translation>
+    </message>
+    <message>
+        <source>的</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>的（修行完了）</source>
+        <translation>Blanco (etapa completada)</translation>
+    </message>
+    <message>
+        <source>ダルケン</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>名刀・風林火山</source>
+        <translation>Fūrinkazan, la célebre espada</translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
@@ -399,18 +466,6 @@ e-mail: %6</translation>
 <context>
     <name>TrainingScreen</name>
     <message>
-        <source>的</source>
-        <translation>Blanco</translation>
-    </message>
-    <message>
-        <source>ダルケン</source>
-        <translation>Darken</translation>
-    </message>
-    <message>
-        <source>名刀・風林火山</source>
-        <translation>Fūrinkazan, la célebre espada</translation>
-    </message>
-    <message>
         <source>修行</source>
         <translation>Entrenamiento</translation>
     </message>
@@ -425,6 +480,11 @@ e-mail: %6</translation>
     <message>
         <source>もう一回</source>
         <translation>Otra vez</translation>
+    </message>
+    <message>
+        <source>斬った数：%1／%2</source>
+        <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
+        <translation>Cortes: %1 de %2</translation>
     </message>
 </context>
 </TS>

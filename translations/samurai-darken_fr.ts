@@ -221,6 +221,73 @@ Si vous quittez sans enregistrer, l&apos;entraînement de cette séance sera per
     </message>
 </context>
 <context>
+    <name>PictureNames</name>
+    <message>
+        <source>歯を食いしばるダルケン</source>
+        <translation>Darken, les dents serrées</translation>
+    </message>
+    <message>
+        <source>研ぎ澄まされた風林火山</source>
+        <translation>Fūrinkazan, affûté et étincelant</translation>
+    </message>
+    <message>
+        <source>風をまとう風林火山</source>
+        <translation>Fūrinkazan, enveloppé de vent</translation>
+    </message>
+    <message>
+        <source>息を切らすダルケン</source>
+        <translation>Darken, à bout de souffle</translation>
+    </message>
+    <message>
+        <source>林の葉をまとう風林火山</source>
+        <translation>Fūrinkazan, paré des feuilles de la forêt</translation>
+    </message>
+    <message>
+        <source>炎を帯びた風林火山</source>
+        <translation>Fūrinkazan, en flammes</translation>
+    </message>
+    <message>
+        <source>山の金色に輝く風林火山</source>
+        <translation>Fūrinkazan, luisant de l’or des montagnes</translation>
+    </message>
+    <message>
+        <source>鬼となったダルケン</source>
+        <translation>Darken, devenu démon</translation>
+    </message>
+    <message>
+        <source>風・林・火・山を宿す風林火山</source>
+        <translation>Fūrinkazan, vent, forêt, feu et montagne réunis</translation>
+    </message>
+    <message>
+        <source>雷鳴をまとう風林火山</source>
+        <translation>Fūrinkazan, enveloppé de tonnerre</translation>
+    </message>
+    <message>
+        <source>鬼神となったダルケン</source>
+        <translation>Darken, devenu dieu de la guerre</translation>
+    </message>
+    <message>
+        <source>斬られた的</source>
+        <translation>Cible, tranchée</translation>
+    </message>
+    <message>
+        <source>的</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>的（修行完了）</source>
+        <translation>Cible (étape accomplie)</translation>
+    </message>
+    <message>
+        <source>ダルケン</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>名刀・風林火山</source>
+        <translation>Fūrinkazan, le sabre illustre</translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
@@ -399,18 +466,6 @@ e-mail&#xa0;: %6</translation>
 <context>
     <name>TrainingScreen</name>
     <message>
-        <source>的</source>
-        <translation>Cible</translation>
-    </message>
-    <message>
-        <source>ダルケン</source>
-        <translation>Darken</translation>
-    </message>
-    <message>
-        <source>名刀・風林火山</source>
-        <translation>Fūrinkazan, le sabre illustre</translation>
-    </message>
-    <message>
         <source>修行</source>
         <translation>Entraînement</translation>
     </message>
@@ -425,6 +480,11 @@ e-mail&#xa0;: %6</translation>
     <message>
         <source>もう一回</source>
         <translation>Encore une fois</translation>
+    </message>
+    <message>
+        <source>斬った数：%1／%2</source>
+        <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
+        <translation>Coupes : %1 sur %2</translation>
     </message>
 </context>
 </TS>

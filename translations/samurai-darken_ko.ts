@@ -221,6 +221,73 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
 </context>
 <context>
+    <name>PictureNames</name>
+    <message>
+        <source>歯を食いしばるダルケン</source>
+        <translation>이를 악문 다르켄</translation>
+    </message>
+    <message>
+        <source>研ぎ澄まされた風林火山</source>
+        <translation>예리하게 벼려진 풍림화산</translation>
+    </message>
+    <message>
+        <source>風をまとう風林火山</source>
+        <translation>바람을 두른 풍림화산</translation>
+    </message>
+    <message>
+        <source>息を切らすダルケン</source>
+        <translation>숨이 찬 다르켄</translation>
+    </message>
+    <message>
+        <source>林の葉をまとう風林火山</source>
+        <translation>숲의 잎을 두른 풍림화산</translation>
+    </message>
+    <message>
+        <source>炎を帯びた風林火山</source>
+        <translation>불꽃을 두른 풍림화산</translation>
+    </message>
+    <message>
+        <source>山の金色に輝く風林火山</source>
+        <translation>산의 금빛으로 빛나는 풍림화산</translation>
+    </message>
+    <message>
+        <source>鬼となったダルケン</source>
+        <translation>악귀가 된 다르켄</translation>
+    </message>
+    <message>
+        <source>風・林・火・山を宿す風林火山</source>
+        <translation>바람, 숲, 불, 산을 모두 품은 풍림화산</translation>
+    </message>
+    <message>
+        <source>雷鳴をまとう風林火山</source>
+        <translation>천둥을 두른 풍림화산</translation>
+    </message>
+    <message>
+        <source>鬼神となったダルケン</source>
+        <translation>투신이 된 다르켄</translation>
+    </message>
+    <message>
+        <source>斬られた的</source>
+        <translation>베인 과녁</translation>
+    </message>
+    <message>
+        <source>的</source>
+        <translation>과녁</translation>
+    </message>
+    <message>
+        <source>的（修行完了）</source>
+        <translation>과녁 (수련 완료)</translation>
+    </message>
+    <message>
+        <source>ダルケン</source>
+        <translation>다르켄</translation>
+    </message>
+    <message>
+        <source>名刀・風林火山</source>
+        <translation>명검 풍림화산</translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
@@ -398,18 +465,6 @@ e-mail: %6</translation>
 <context>
     <name>TrainingScreen</name>
     <message>
-        <source>的</source>
-        <translation>과녁</translation>
-    </message>
-    <message>
-        <source>ダルケン</source>
-        <translation>다르켄</translation>
-    </message>
-    <message>
-        <source>名刀・風林火山</source>
-        <translation>명검 풍림화산</translation>
-    </message>
-    <message>
         <source>修行</source>
         <translation>수련</translation>
     </message>
@@ -424,6 +479,11 @@ e-mail: %6</translation>
     <message>
         <source>もう一回</source>
         <translation>한 번 더</translation>
+    </message>
+    <message>
+        <source>斬った数：%1／%2</source>
+        <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
+        <translation>벤 횟수: %1/%2</translation>
     </message>
 </context>
 </TS>

@@ -221,6 +221,73 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
     </message>
 </context>
 <context>
+    <name>PictureNames</name>
+    <message>
+        <source>歯を食いしばるダルケン</source>
+        <translation>Darken, de dentes cerrados</translation>
+    </message>
+    <message>
+        <source>研ぎ澄まされた風林火山</source>
+        <translation>Fūrinkazan, afiada e reluzente</translation>
+    </message>
+    <message>
+        <source>風をまとう風林火山</source>
+        <translation>Fūrinkazan, envolta em vento</translation>
+    </message>
+    <message>
+        <source>息を切らすダルケン</source>
+        <translation>Darken, sem fôlego</translation>
+    </message>
+    <message>
+        <source>林の葉をまとう風林火山</source>
+        <translation>Fūrinkazan, coberta de folhas da floresta</translation>
+    </message>
+    <message>
+        <source>炎を帯びた風林火山</source>
+        <translation>Fūrinkazan, em chamas</translation>
+    </message>
+    <message>
+        <source>山の金色に輝く風林火山</source>
+        <translation>Fūrinkazan, com o brilho dourado da montanha</translation>
+    </message>
+    <message>
+        <source>鬼となったダルケン</source>
+        <translation>Darken, transformado em demônio</translation>
+    </message>
+    <message>
+        <source>風・林・火・山を宿す風林火山</source>
+        <translation>Fūrinkazan, vento, floresta, fogo e montanha em uma</translation>
+    </message>
+    <message>
+        <source>雷鳴をまとう風林火山</source>
+        <translation>Fūrinkazan, envolta em trovões</translation>
+    </message>
+    <message>
+        <source>鬼神となったダルケン</source>
+        <translation>Darken, transformado em deus da guerra</translation>
+    </message>
+    <message>
+        <source>斬られた的</source>
+        <translation>Alvo, cortado</translation>
+    </message>
+    <message>
+        <source>的</source>
+        <translation>Alvo</translation>
+    </message>
+    <message>
+        <source>的（修行完了）</source>
+        <translation>Alvo (etapa concluída)</translation>
+    </message>
+    <message>
+        <source>ダルケン</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>名刀・風林火山</source>
+        <translation>Fūrinkazan, a famosa espada</translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
@@ -399,18 +466,6 @@ e-mail: %6</translation>
 <context>
     <name>TrainingScreen</name>
     <message>
-        <source>的</source>
-        <translation>Alvo</translation>
-    </message>
-    <message>
-        <source>ダルケン</source>
-        <translation>Darken</translation>
-    </message>
-    <message>
-        <source>名刀・風林火山</source>
-        <translation>Fūrinkazan, a famosa espada</translation>
-    </message>
-    <message>
         <source>修行</source>
         <translation>Treino</translation>
     </message>
@@ -425,6 +480,11 @@ e-mail: %6</translation>
     <message>
         <source>もう一回</source>
         <translation>Mais uma vez</translation>
+    </message>
+    <message>
+        <source>斬った数：%1／%2</source>
+        <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
+        <translation>Cortes: %1 de %2</translation>
     </message>
 </context>
 </TS>

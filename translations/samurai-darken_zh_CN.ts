@@ -221,6 +221,73 @@ Qt のオプション (-platform など) も使えます。
     </message>
 </context>
 <context>
+    <name>PictureNames</name>
+    <message>
+        <source>歯を食いしばるダルケン</source>
+        <translation>咬紧牙关的达尔肯</translation>
+    </message>
+    <message>
+        <source>研ぎ澄まされた風林火山</source>
+        <translation>磨砺锋利的风林火山</translation>
+    </message>
+    <message>
+        <source>風をまとう風林火山</source>
+        <translation>缠绕着风的风林火山</translation>
+    </message>
+    <message>
+        <source>息を切らすダルケン</source>
+        <translation>气喘吁吁的达尔肯</translation>
+    </message>
+    <message>
+        <source>林の葉をまとう風林火山</source>
+        <translation>缠绕着林叶的风林火山</translation>
+    </message>
+    <message>
+        <source>炎を帯びた風林火山</source>
+        <translation>燃着火焰的风林火山</translation>
+    </message>
+    <message>
+        <source>山の金色に輝く風林火山</source>
+        <translation>闪耀着山之金光的风林火山</translation>
+    </message>
+    <message>
+        <source>鬼となったダルケン</source>
+        <translation>化身为鬼的达尔肯</translation>
+    </message>
+    <message>
+        <source>風・林・火・山を宿す風林火山</source>
+        <translation>集风、林、火、山于一身的风林火山</translation>
+    </message>
+    <message>
+        <source>雷鳴をまとう風林火山</source>
+        <translation>缠绕着雷鸣的风林火山</translation>
+    </message>
+    <message>
+        <source>鬼神となったダルケン</source>
+        <translation>化身为鬼神的达尔肯</translation>
+    </message>
+    <message>
+        <source>斬られた的</source>
+        <translation>被斩开的靶子</translation>
+    </message>
+    <message>
+        <source>的</source>
+        <translation>靶子</translation>
+    </message>
+    <message>
+        <source>的（修行完了）</source>
+        <translation>靶子（修行完成）</translation>
+    </message>
+    <message>
+        <source>ダルケン</source>
+        <translation>达尔肯</translation>
+    </message>
+    <message>
+        <source>名刀・風林火山</source>
+        <translation>名刀·风林火山</translation>
+    </message>
+</context>
+<context>
     <name>PlatformChoice</name>
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
@@ -398,18 +465,6 @@ e-mail：%6</translation>
 <context>
     <name>TrainingScreen</name>
     <message>
-        <source>的</source>
-        <translation>靶子</translation>
-    </message>
-    <message>
-        <source>ダルケン</source>
-        <translation>达尔肯</translation>
-    </message>
-    <message>
-        <source>名刀・風林火山</source>
-        <translation>名刀·风林火山</translation>
-    </message>
-    <message>
         <source>修行</source>
         <translation>修行</translation>
     </message>
@@ -424,6 +479,11 @@ e-mail：%6</translation>
     <message>
         <source>もう一回</source>
         <translation>再来一次</translation>
+    </message>
+    <message>
+        <source>斬った数：%1／%2</source>
+        <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
+        <translation>斩击数：%1／%2</translation>
     </message>
 </context>
 </TS>

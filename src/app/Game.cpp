@@ -101,9 +101,10 @@ Game::Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess)
 
 void Game::setUpSound()
 {
-    // Opened at once, so that a device that cannot open ends the start-up as
-    // it always has; closed while nothing sounds, so that a game left open
-    // costs nothing.
+    // Opened at once and waited for at most GameSound::kStartWait, so that a
+    // device that cannot open ends the start-up as it always has, and a
+    // sound server that does not answer keeps no window from showing;
+    // closed while nothing sounds, so that a game left open costs nothing.
     sound_ = std::make_unique<GameSound>(
         folder_, GameSound::Device::ClosedAtRest,
         StreamLabels{gameName().toStdString(), tr("効果音").toStdString(), kDesktopName});

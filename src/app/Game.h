@@ -31,8 +31,8 @@ public:
     // Start-up, in the order of the steps below: the title screen, the
     // sound, the saves, the hidden training screen, and from then on the
     // endings that are not a close. The save files are read and written at
-    // `files`; by default beside the game in its folder. A mixer that cannot
-    // be set up escapes as WaveMixError.
+    // `files`; by default beside the game in its folder. A sound device whose
+    // first open fails within GameSound::kStartWait escapes as WaveMixError.
     Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess = exitAtOnce);
     explicit Game(GameFolder folder, ProcessExit exitProcess = exitAtOnce);
     // The training screen goes before the sound, the sound before the title

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "platform/Accessibility.h"
+
 namespace {
 
 bool heldWithoutLeft(Qt::MouseButtons buttons)
@@ -15,6 +17,8 @@ HitZoneControl::HitZoneControl(QWidget* parent) : QWidget(parent)
 {
     // A zone must hear movement with no button held.
     setMouseTracking(true);
+    // It shows nothing, so a screen reader has nothing to say of it.
+    markAsDecoration(this);
 }
 
 void HitZoneControl::mouseMoveEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Accessibility.h"
 #include "platform_base/BitmapHeader.h"
 #include "platform_base/RegularFile.h"
 
@@ -18,7 +19,11 @@ constexpr std::size_t kMaxPictureFileBytes = 256u << 20;
 
 } // namespace
 
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
+{
+    // A screen reader calls it a picture.
+    installAccessibleViews();
+}
 
 void ImageControl::loadFromFile(const std::string& path)
 {

@@ -1,18 +1,18 @@
 #include "platform/WaveMixer.h"
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <SDL.h>
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <new>
-#include <sys/eventfd.h>
-#include <unistd.h>
+#include <thread>
 #include <unordered_map>
 
+#include "platform_base/DeviceLife.h"
 #include "platform_base/MixerCore.h"
+#include "platform_base/WaitingPlays.h"
 #include "platform_base/WaveConversion.h"
 #include "platform_base/WaveFile.h"
 
@@ -29,125 +29,220 @@ constexpr int kDefaultDeviceNumber = 0;
     throw WaveMixError("The given pointer was not valid");
 }
 
-[[noreturn]] void deviceWillNotOpen()
+std::string deviceWillNotOpen()
 {
-    throw WaveMixError("Failed to open waveform output device #" + std::to_string(kDefaultDeviceNumber));
+    return "Failed to open waveform output device #" + std::to_string(kDefaultDeviceNumber);
 }
 
-// Keeps the device's callback out while the queues change. Without an open
-// device nothing else touches them.
-class DeviceLock {
-public:
-    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device)
-    {
-        if (device_)
-            SDL_LockAudioDevice(device_);
-    }
-    ~DeviceLock()
-    {
-        if (device_)
-            SDL_UnlockAudioDevice(device_);
-    }
-    DeviceLock(const DeviceLock&) = delete;
-    DeviceLock& operator=(const DeviceLock&) = delete;
+const char* const kNoDevices = "No wave output devices available";
 
-private:
-    SDL_AudioDeviceID device_;
-};
+using Clock = std::chrono::steady_clock;
+using Time = DeviceLife::Time;
+
+Time now()
+{
+    return Clock::now().time_since_epoch();
+}
+
+Clock::time_point timePoint(Time t)
+{
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(t));
+}
+
+// A device whose callback has not run for this long while open has a
+// server that stopped answering: what is queued would come late, so it is
+// dropped, and new sounds wait as for a device that is not open.
+constexpr Time kStalledAfter = std::chrono::milliseconds(250);
+
+// The wave's samples, read, checked and converted; WaveMixError otherwise.
+std::vector<std::int16_t> convertedWave(const std::string& path)
+{
+    try {
+        const std::vector<std::uint8_t> bytes = readWaveFile(path);
+        const PcmLayout layout = parseWave(bytes);
+        return convertWave(bytes, layout, {kMixChannelsPerFrame, kMixRate});
+    } catch (const WaveFormatError& e) {
+        throw WaveMixError(e.what());
+    } catch (const std::bad_alloc&) {
+        throw WaveMixError("Not enough memory to load the wave file");
+    }
+}
 
 } // namespace
 
+
 struct WaveMixer::Impl {
-    // Closed: not activated; nothing looks for it.
-    // Open: SDL's audio thread is calling back. Resting: activated, but
-    // closed after its rest time with nothing to play; the next sound, or
-    // word of one, opens it. Lost: SDL gave the device up while it was
-    // open; it is looked for again once a second.
-    enum class Device { Closed, Open, Resting, Lost };
+    enum class Loading { Loading, Ready, Failed };
+    struct WaveRecord {
+        std::unique_ptr<MixWave> wave;
+        Loading loading = Loading::Ready;
+        std::string error;
+        // Tells the loader's result for this record from one for a record
+        // that came later at the same address.
+        std::uint64_t serial = 0;
+    };
+    struct LoadJob {
+        MixWave* wave;
+        std::uint64_t serial;
+        std::string path;
+    };
 
-    explicit Impl(std::string soundDriver) : driver(std::move(soundDriver))
-    {
-        // Only a thread with an event loop can look for a device in the
-        // background; the game's always has one.
-        if (!QCoreApplication::instance())
-            return;
-        wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-        if (wakeFd < 0)
-            return;
-        lossNotifier = std::make_unique<QSocketNotifier>(wakeFd, QSocketNotifier::Read);
-        QObject::connect(lossNotifier.get(), &QSocketNotifier::activated, lossNotifier.get(), [this] {
-            std::uint64_t count;
-            const ssize_t ignored = read(wakeFd, &count, sizeof count);
-            (void)ignored;
-            noticeLoss();
-        });
-        probeTimer = std::make_unique<QTimer>();
-        probeTimer->setInterval(kProbeIntervalMs);
-        QObject::connect(probeTimer.get(), &QTimer::timeout, probeTimer.get(), [this] { probe(); });
-        restTimer = std::make_unique<QTimer>();
-        restTimer->setSingleShot(true);
-        QObject::connect(restTimer.get(), &QTimer::timeout, restTimer.get(), [this] { restIfSilent(); });
-    }
+    // The mixer's one lock: everything below, the callback's mixing and the
+    // threads' hand-overs. Nothing holds it across a call that can wait.
+    mutable std::mutex mutex;
+    // Wakes the device thread: news for the device's life, or the end.
+    std::condition_variable deviceNews;
+    // Wakes the loader thread: a job, or the end.
+    std::condition_variable loaderNews;
+    // Wakes a caller that waits: the first open's outcome, the loads done,
+    // the threads ended.
+    std::condition_variable results;
 
-    ~Impl()
-    {
-        // The notifier goes before its descriptor.
-        lossNotifier.reset();
-        if (wakeFd >= 0)
-            ::close(wakeFd);
-    }
-
-    static constexpr int kProbeIntervalMs = 1000;
-
-    // What setActivated asked for; the device may be lost while it holds.
-    bool activated = false;
-    Device state = Device::Closed;
-    // Read by the callback, which runs only while it is set.
-    std::atomic<SDL_AudioDeviceID> device{0};
-    // SDL's driver at start-up. A probe tries it alone: the others may not
-    // be what the player uses (a missing sound server would make SDL fall
-    // back to ALSA, which writes its failures to standard error), and a
-    // machine with ALSA alone keeps it.
-    const std::string driver;
-    // Set by the callback when SDL has given the device up.
-    std::atomic<bool> lost{false};
-    int wakeFd = -1;
-    std::unique_ptr<QSocketNotifier> lossNotifier;
-    std::unique_ptr<QTimer> probeTimer;
-    // How long an open device may have nothing to play before it rests;
-    // none: it stays open. Counted by restTimer, from the last sound queued
-    // or the last word of one coming.
-    std::optional<std::chrono::milliseconds> restTime;
-    std::unique_ptr<QTimer> restTimer;
+    DeviceLife life;
     MixerCore core;
-    // Queue storage made ready outside the device lock, used when the
-    // mixer's own runs out.
+    WaitingPlays waiting;
+    // Every wave loaded, or being loaded, and not yet released.
+    std::unordered_map<const MixWave*, WaveRecord> waves;
+    std::uint64_t nextSerial = 1;
+    std::deque<LoadJob> loads;
+    bool loaderBusy = false;
+    // Queue storage made ready outside the lock, used when the core's own
+    // runs out.
     std::unique_ptr<PlayNodeBlock> spareNodes;
-    // Every wave loaded and not yet released; only this thread touches it.
-    std::unordered_map<const MixWave*, std::unique_ptr<MixWave>> waves;
+
+    // The open device, set and cleared by the device thread; the callback
+    // runs only while it is set.
+    SDL_AudioDeviceID device = 0;
+    // Set by the callback when SDL gave the device up.
+    bool lostSeen = false;
+    // When the callback last ran, or the device opened.
+    Time lastMix{};
+    // Why the first open failed, for the start-up.
+    std::string openError;
+    bool quitting = false;
+    int threadsRunning = 0;
+
+    // Only the device thread touches these. SDL's driver at the first
+    // start: a look for a lost device tries it alone, since the others may
+    // not be what the player uses (a missing sound server would make SDL
+    // fall back to ALSA, which writes its failures to standard error), and
+    // a machine with ALSA alone keeps it.
+    bool audioStarted = false;
+    std::string driver;
 
     static void SDLCALL fillOutput(void* userdata, Uint8* stream, int len)
     {
         Impl& impl = *static_cast<Impl*>(userdata);
-        impl.core.mix(reinterpret_cast<std::int16_t*>(stream),
-                      static_cast<std::size_t>(len) / (kMixChannelsPerFrame * sizeof(std::int16_t)));
+        SDL_AudioDeviceID device;
+        {
+            std::lock_guard<std::mutex> lock(impl.mutex);
+            const Time t = now();
+            // A server that stood still: what was queued before it would
+            // now come late.
+            if (t - impl.lastMix > kStalledAfter)
+                impl.dropQueues();
+            impl.lastMix = t;
+            impl.core.mix(reinterpret_cast<std::int16_t*>(stream),
+                          static_cast<std::size_t>(len) / (kMixChannelsPerFrame * sizeof(std::int16_t)));
+            device = impl.lostSeen ? 0 : impl.device;
+        }
         // SDL goes on calling back, for no one, once it has given a device
         // up (a close on purpose pauses it first, so never gets here), and
         // the status is a plain flag: this is the earliest and cheapest
-        // place to see a loss. One wake-up per loss, without allocating.
-        if (SDL_GetAudioDeviceStatus(impl.device) == SDL_AUDIO_STOPPED && !impl.lost.exchange(true) &&
-            impl.wakeFd >= 0) {
-            const std::uint64_t one = 1;
-            const ssize_t ignored = write(impl.wakeFd, &one, sizeof one);
-            (void)ignored;
-        }
+        // place to see a loss.
+        if (!device || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
+            return;
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        impl.lostSeen = true;
+        impl.life.lossSeen();
+        // Sounds queued for it are not played late, when one is found again.
+        impl.dropQueues();
+        impl.deviceNews.notify_one();
     }
 
-    bool open()
+    void dropQueues()
     {
-        // A probe that found no driver left SDL's audio stopped.
-        if (!SDL_GetCurrentAudioDriver() && SDL_AudioInit(driver.c_str()) != 0)
-            return false;
+        const std::uint8_t channels = core.openChannels();
+        core.setOpenChannels(0);
+        core.setOpenChannels(channels);
+    }
+
+    std::uint64_t longestQueue() const
+    {
+        std::uint64_t queued = 0;
+        for (int channel = 0; channel < MixerCore::kChannels; ++channel)
+            queued = std::max(queued, core.framesQueued(channel));
+        return queued;
+    }
+
+    // Under the lock: whether a sound queued now is heard now.
+    bool deviceTakesSound(Time t) const
+    {
+        if (!life.activated())
+            return true;
+        return life.state(t) == DeviceLife::State::Open && device && !lostSeen && t - lastMix <= kStalledAfter;
+    }
+
+    // Under the lock: the waiting sounds that can be queued now go to the
+    // core, those that waited too long are forgotten.
+    void flushWaiting(Time t)
+    {
+        const bool takes = deviceTakesSound(t);
+        waiting.flush(
+            t, life.activated(),
+            [&](const WaitingPlay& p) {
+                const auto it = waves.find(p.wave);
+                if (it == waves.end() || it->second.loading == Loading::Failed)
+                    return WaitingPlays::Verdict::Drop;
+                return takes && it->second.loading == Loading::Ready ? WaitingPlays::Verdict::Play
+                                                                      : WaitingPlays::Verdict::Wait;
+            },
+            [&](const WaitingPlay& p) { queue(p.channel, *p.wave, p.loops); });
+    }
+
+    void queue(int channel, MixWave& wave, std::uint16_t loops)
+    {
+        if (!core.hasSpareNode() && spareNodes)
+            core.addNodes(std::move(spareNodes));
+        core.play(channel, wave, loops);
+    }
+
+    // Outside the lock: spare queue storage for the next hand-over, given
+    // to the mixer under the lock if it has none.
+    void offerSpareNodes(std::unique_ptr<PlayNodeBlock>& block)
+    {
+        if (!spareNodes)
+            spareNodes = std::move(block);
+    }
+
+    // On the device thread, without the lock: the device opened, or 0.
+    SDL_AudioDeviceID openDevice(bool afresh, std::string& error)
+    {
+        error = deviceWillNotOpen();
+        if (!audioStarted) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                error = kNoDevices;
+                return 0;
+            }
+            if (SDL_GetNumAudioDevices(0) <= 0) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                error = kNoDevices;
+                return 0;
+            }
+            audioStarted = true;
+            if (const char* current = SDL_GetCurrentAudioDriver())
+                driver = current;
+        } else if (afresh) {
+            // A sound server that went away, or an unplugged device, stops
+            // the device for good, and a server that restarted is only
+            // found by starting SDL's audio anew.
+            SDL_AudioQuit();
+            if (SDL_AudioInit(driver.c_str()) != 0)
+                return 0;
+        } else if (!SDL_GetCurrentAudioDriver() && SDL_AudioInit(driver.c_str()) != 0) {
+            // A look that found no driver left SDL's audio stopped.
+            return 0;
+        }
         SDL_AudioSpec want{};
         want.freq = kMixRate;
         want.format = AUDIO_S16SYS;
@@ -156,127 +251,148 @@ struct WaveMixer::Impl {
         want.callback = fillOutput;
         want.userdata = this;
         // No changes allowed: SDL converts for the hardware, the callback
-        // always gets exactly our format.
-        // FIXME: SDL's PulseAudio driver waits in here until the server has
-        // started the stream, and PipeWire's PulseAudio server starts none
-        // while its session manager (WirePlumber) is not running: the
-        // event loop then waits with it. Opening on a thread of its own
-        // would need a way to give up on an open that never returns.
-        const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        if (!opened)
-            return false;
-        lost = false;
-        device = opened;
-        state = Device::Open;
-        SDL_PauseAudioDevice(opened, 0);
-        countRestFromNow();
-        return true;
+        // always gets exactly our format. SDL's PulseAudio driver waits in
+        // here until the server has started the stream, for as long as the
+        // server hangs; only this thread waits with it.
+        return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
 
-    void close(Device next)
+    void runDevice()
     {
-        if (device)
-            SDL_CloseAudioDevice(device);
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!quitting) {
+            const DeviceLife::Action action = life.next(now(), longestQueue());
+            switch (action) {
+            case DeviceLife::Action::None:
+                if (const std::optional<Time> at = life.nextCheck())
+                    deviceNews.wait_until(lock, timePoint(*at));
+                else
+                    deviceNews.wait(lock);
+                break;
+            case DeviceLife::Action::Open:
+            case DeviceLife::Action::LookAgain: {
+                lock.unlock();
+                std::string error;
+                const SDL_AudioDeviceID opened = openDevice(action == DeviceLife::Action::LookAgain, error);
+                auto block = std::make_unique<PlayNodeBlock>();
+                lock.lock();
+                const bool first = life.firstOpen() == DeviceLife::FirstOpen::Pending;
+                const Time t = now();
+                offerSpareNodes(block);
+                if (opened) {
+                    device = opened;
+                    lostSeen = false;
+                    lastMix = t;
+                } else if (first) {
+                    openError = error;
+                }
+                life.opened(opened != 0, t);
+                flushWaiting(t);
+                if (first)
+                    results.notify_all();
+                if (opened) {
+                    lock.unlock();
+                    SDL_PauseAudioDevice(opened, 0);
+                    lock.lock();
+                }
+                break;
+            }
+            case DeviceLife::Action::Close:
+                closeDevice(lock);
+                life.closed(now());
+                break;
+            }
+        }
+        closeDevice(lock);
+        if (audioStarted) {
+            lock.unlock();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            lock.lock();
+        }
+        --threadsRunning;
+        results.notify_all();
+    }
+
+    // On the device thread: SDL's close waits for SDL's audio thread, which
+    // waits on a server that hangs.
+    void closeDevice(std::unique_lock<std::mutex>& lock)
+    {
+        const SDL_AudioDeviceID closing = device;
         device = 0;
-        state = next;
-        if (probeTimer && next != Device::Lost)
-            probeTimer->stop();
-        if (restTimer)
-            restTimer->stop();
-    }
-
-    void countRestFromNow()
-    {
-        if (restTimer && restTime && state == Device::Open)
-            restTimer->start(*restTime);
-    }
-
-    // The rest time has passed since the last sound was queued: the device
-    // rests once what is queued has been mixed, and a rest time after it.
-    void restIfSilent()
-    {
-        if (state != Device::Open)
+        if (!closing)
             return;
-        std::uint64_t queued = 0;
-        {
-            DeviceLock lock(device);
-            for (int channel = 0; channel < MixerCore::kChannels; ++channel)
-                queued = std::max(queued, core.framesQueued(channel));
+        lock.unlock();
+        SDL_CloseAudioDevice(closing);
+        lock.lock();
+    }
+
+    void runLoader()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!quitting) {
+            if (loads.empty()) {
+                results.notify_all();
+                loaderNews.wait(lock);
+                continue;
+            }
+            const LoadJob job = std::move(loads.front());
+            loads.pop_front();
+            loaderBusy = true;
+            lock.unlock();
+            std::vector<std::int16_t> samples;
+            std::string error;
+            try {
+                samples = convertedWave(job.path);
+            } catch (const WaveMixError& e) {
+                error = e.what();
+            }
+            auto block = std::make_unique<PlayNodeBlock>();
+            // The old samples, if the record went meanwhile, are freed
+            // after the lock.
+            std::vector<std::int16_t> unused;
+            lock.lock();
+            loaderBusy = false;
+            offerSpareNodes(block);
+            const auto it = waves.find(job.wave);
+            if (it == waves.end() || it->second.serial != job.serial) {
+                unused = std::move(samples);
+                continue;
+            }
+            WaveRecord& record = it->second;
+            record.wave->samples = std::move(samples);
+            record.loading = error.empty() ? Loading::Ready : Loading::Failed;
+            record.error = error;
+            flushWaiting(now());
         }
-        if (queued == 0) {
-            close(Device::Resting);
-            return;
-        }
-        const auto left = queued == MixerCore::kEndlessFrames
-                              ? std::chrono::milliseconds::zero()
-                              : std::chrono::milliseconds(queued * 1000 / kMixRate + 1);
-        restTimer->start(left + *restTime);
+        --threadsRunning;
+        results.notify_all();
     }
 
-    // A device that rests opens for the sound that may come. One that will
-    // not (another program holds it, the sound server is away) stays at
-    // rest, and the next sound or word of one tries again; SDL's
-    // PulseAudio driver connects afresh for each open, so a server that
-    // restarted meanwhile is found so.
-    bool wakeFromRest()
-    {
-        if (state != Device::Resting)
-            return state == Device::Open;
-        return open();
-    }
-
-    // What was queued for a lost device is not played late, when one is
-    // found again.
-    void dropQueues()
-    {
-        const std::uint8_t channels = core.openChannels();
-        core.setOpenChannels(0);
-        core.setOpenChannels(channels);
-    }
-
-    // On the mixer's thread, as soon as the callback has told; also before
-    // the queues are used, should its word still be on the way.
-    void noticeLoss()
-    {
-        if (state != Device::Open || !lost)
-            return;
-        // SDL's thread would go on waking for a device that is gone.
-        close(Device::Lost);
-        dropQueues();
-        if (probeTimer)
-            probeTimer->start();
-    }
-
-    // A sound server that went away, or an unplugged device, stops the
-    // device for good, and a server that restarted is only found by
-    // starting SDL's audio anew. So the sound is back within a second of
-    // the server, before the next cut.
-    void probe()
-    {
-        if (state != Device::Lost) {
-            probeTimer->stop();
-            return;
-        }
-        SDL_AudioQuit();
-        // Sounds played meanwhile waited for no one; dropped before the
-        // callback can start on them.
-        dropQueues();
-        if (open())
-            probeTimer->stop();
-    }
-
-    MixWave& known(WaveHandle wave)
+    WaveRecord& known(WaveHandle wave)
     {
         const auto it = waves.find(wave);
         if (!wave || it == waves.end())
             invalidPointer();
-        return *it->second;
+        return it->second;
     }
+
+    WaveHandle keep(std::unique_ptr<MixWave> wave, Loading loading)
+    {
+        MixWave* handle = wave.get();
+        WaveRecord record{std::move(wave), loading, {}, nextSerial++};
+        waves.emplace(handle, std::move(record));
+        return handle;
+    }
+};
+
+struct WaveMixer::Threads {
+    std::thread device;
+    std::thread loader;
 };
 
 WaveMixer::WaveMixer() : WaveMixer(StreamLabels{}) {}
 
-WaveMixer::WaveMixer(const StreamLabels& labels)
+WaveMixer::WaveMixer(const StreamLabels& labels) : impl_(std::make_shared<Impl>()), threads_(std::make_unique<Threads>())
 {
     // Read when the device is opened; unnamed, a volume control would list
     // an anonymous "Audio Stream".
@@ -298,152 +414,178 @@ WaveMixer::WaveMixer(const StreamLabels& labels)
     // A Qt program never reads SDL's events, so SDL must not take over
     // SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw WaveMixError("No wave output devices available");
-    if (SDL_GetNumAudioDevices(0) <= 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw WaveMixError("No wave output devices available");
-    }
-    try {
-        impl_ = std::make_unique<Impl>(SDL_GetCurrentAudioDriver());
-    } catch (...) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw;
-    }
+    // Each thread keeps the mixer's state alive for as long as it runs,
+    // which may be past the mixer's end when an SDL call holds it.
+    impl_->threadsRunning = 2;
+    std::shared_ptr<Impl> forDevice = impl_, forLoader = impl_;
+    threads_->device = std::thread([impl = std::move(forDevice)] { impl->runDevice(); });
+    threads_->loader = std::thread([impl = std::move(forLoader)] { impl->runLoader(); });
 }
 
 WaveMixer::~WaveMixer()
 {
-    // The callback must be gone before the queues and waves it reads.
-    impl_->close(Impl::Device::Closed);
-    impl_->core.setOpenChannels(0);
-    impl_.reset();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    bool ended;
+    {
+        std::unique_lock<std::mutex> lock(impl_->mutex);
+        impl_->quitting = true;
+        impl_->core.setOpenChannels(0);
+        impl_->deviceNews.notify_all();
+        impl_->loaderNews.notify_all();
+        ended = impl_->results.wait_for(lock, kMostWaitAtEnd, [this] { return impl_->threadsRunning == 0; });
+    }
+    for (std::thread* t : {&threads_->device, &threads_->loader}) {
+        if (ended)
+            t->join();
+        else
+            t->detach();
+    }
 }
 
 void WaveMixer::setActivated(bool on)
 {
-    if (on == isActivated())
-        return;
-    if (!on) {
-        impl_->close(Impl::Device::Closed);
-        impl_->activated = false;
-        return;
-    }
-    if (!impl_->open())
-        deviceWillNotOpen();
-    impl_->activated = true;
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->life.setActivated(on, now());
+    if (on)
+        impl_->openError.clear();
+    impl_->deviceNews.notify_one();
 }
 
 bool WaveMixer::isActivated() const
 {
-    return impl_->activated;
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->life.activated();
+}
+
+bool WaveMixer::waitForDevice(std::chrono::milliseconds most)
+{
+    std::unique_lock<std::mutex> lock(impl_->mutex);
+    if (!impl_->life.activated())
+        return false;
+    impl_->results.wait_for(lock, most,
+                            [this] { return impl_->life.firstOpen() != DeviceLife::FirstOpen::Pending; });
+    switch (impl_->life.firstOpen()) {
+    case DeviceLife::FirstOpen::Opened:
+        return true;
+    case DeviceLife::FirstOpen::Failed:
+        throw WaveMixError(impl_->openError.empty() ? deviceWillNotOpen() : impl_->openError);
+    default:
+        return false;
+    }
 }
 
 bool WaveMixer::isOutputRunning() const
 {
-    return impl_->state == Impl::Device::Open &&
-           SDL_GetAudioDeviceStatus(impl_->device) == SDL_AUDIO_PLAYING;
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->life.activated() && impl_->deviceTakesSound(now());
 }
 
 void WaveMixer::setRestTime(std::optional<std::chrono::milliseconds> rest)
 {
-    impl_->restTime = rest;
-    if (!rest && impl_->restTimer)
-        impl_->restTimer->stop();
-    impl_->countRestFromNow();
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->life.setRestTime(rest, now());
+    impl_->deviceNews.notify_one();
 }
 
 void WaveMixer::wake() noexcept
 {
-    impl_->noticeLoss();
-    if (impl_->state == Impl::Device::Resting)
-        impl_->wakeFromRest();
-    else
-        impl_->countRestFromNow();
+    try {
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        impl_->life.soundMayCome(now());
+        impl_->deviceNews.notify_one();
+    } catch (...) {
+        // A mutex that cannot be taken leaves the device as it is.
+    }
 }
 
 void WaveMixer::setChannels(std::uint8_t mask)
 {
-    DeviceLock lock(impl_->device);
+    std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->core.setOpenChannels(mask);
 }
 
 std::uint8_t WaveMixer::channels() const
 {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->core.openChannels();
 }
 
 WaveHandle WaveMixer::loadWaveFile(const std::string& path)
 {
-    try {
-        const std::vector<std::uint8_t> bytes = readWaveFile(path);
-        const PcmLayout layout = parseWave(bytes);
-        auto wave = std::make_unique<MixWave>();
-        wave->samples = convertWave(bytes, layout, {kMixChannelsPerFrame, kMixRate});
-        MixWave* handle = wave.get();
-        impl_->waves.emplace(handle, std::move(wave));
-        return handle;
-    } catch (const WaveFormatError& e) {
-        throw WaveMixError(e.what());
-    } catch (const std::bad_alloc&) {
-        throw WaveMixError("Not enough memory to load the wave file");
-    }
+    auto wave = std::make_unique<MixWave>();
+    wave->samples = convertedWave(path);
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->keep(std::move(wave), Impl::Loading::Ready);
+}
+
+WaveHandle WaveMixer::loadWaveFileInBackground(const std::string& path)
+{
+    auto wave = std::make_unique<MixWave>();
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    const WaveHandle handle = impl_->keep(std::move(wave), Impl::Loading::Loading);
+    impl_->loads.push_back({handle, impl_->waves.at(handle).serial, path});
+    impl_->loaderNews.notify_one();
+    return handle;
+}
+
+bool WaveMixer::waitForLoads(std::chrono::milliseconds most)
+{
+    std::unique_lock<std::mutex> lock(impl_->mutex);
+    return impl_->results.wait_for(lock, most, [this] { return impl_->loads.empty() && !impl_->loaderBusy; });
 }
 
 void WaveMixer::playWave(int channel, WaveHandle wave, std::uint16_t loops)
 {
-    MixWave& mixWave = impl_->known(wave);
+    auto block = std::make_unique<PlayNodeBlock>();
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    Impl::WaveRecord& record = impl_->known(wave);
     if (channel < 0 || channel >= MixerCore::kChannels)
         throw WaveMixError("Invalid channel number " + std::to_string(channel));
     if (!impl_->core.isOpen(channel))
         throw WaveMixError("Channel " + std::to_string(channel) + " is not open");
+    if (record.loading == Impl::Loading::Failed)
+        throw WaveMixError(record.error);
 
-    if (!impl_->spareNodes)
-        impl_->spareNodes = std::make_unique<PlayNodeBlock>();
-    impl_->noticeLoss();
-    // Nothing is queued while the device rests; queued for a device that
-    // will not open, the sound would come late, when another opens it.
-    if (impl_->state == Impl::Device::Resting && !impl_->wakeFromRest())
-        deviceWillNotOpen();
-    {
-        DeviceLock lock(impl_->device);
-        if (!impl_->core.hasSpareNode())
-            impl_->core.addNodes(std::move(impl_->spareNodes));
-        impl_->core.play(channel, mixWave, loops);
-    }
-    impl_->countRestFromNow();
+    impl_->offerSpareNodes(block);
+    const Time t = now();
+    impl_->life.soundMayCome(t);
+    impl_->deviceNews.notify_one();
+    impl_->waiting.add({channel, wave, loops, t});
+    impl_->flushWaiting(t);
 }
 
 void WaveMixer::releaseWave(WaveHandle wave)
 {
-    MixWave& mixWave = impl_->known(wave);
-    {
-        DeviceLock lock(impl_->device);
-        impl_->core.remove(mixWave);
-    }
-    // Freed outside the lock: the callback no longer reaches it.
+    std::unique_ptr<MixWave> freed;
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    Impl::WaveRecord& record = impl_->known(wave);
+    impl_->core.remove(*record.wave);
+    impl_->waiting.remove(wave);
+    // Freed after the lock: the callback no longer reaches it.
+    freed = std::move(record.wave);
     impl_->waves.erase(wave);
 }
 
 bool WaveMixer::isWaveInUse(WaveHandle wave) const
 {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
     const auto it = impl_->waves.find(wave);
     if (it == impl_->waves.end())
         return false;
-    DeviceLock lock(impl_->device);
-    return it->second->instances > 0;
+    // A sound that waited too long for the device is no longer waiting.
+    impl_->flushWaiting(now());
+    return it->second.wave->instances > 0 || impl_->waiting.has(wave);
 }
 
 std::uint64_t WaveMixer::framesQueued(int channel)
 {
-    impl_->noticeLoss();
-    DeviceLock lock(impl_->device);
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    // Sounds that waited too long for the device no longer count.
+    impl_->flushWaiting(now());
     return impl_->core.framesQueued(channel);
 }
 
 void WaveMixer::pullFrames(std::int16_t* out, std::size_t frames)
 {
-    DeviceLock lock(impl_->device);
+    std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->core.mix(out, frames);
 }

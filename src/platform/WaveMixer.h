@@ -31,41 +31,57 @@ struct StreamLabels {
 
 // The process's one mixer: after a lost device it starts SDL's audio anew,
 // which would close any other mixer's device too.
+//
+// Threads: every SDL audio call that can wait on the sound server (starting
+// SDL's audio, opening and closing the device, looking for a lost one) runs
+// on the mixer's device thread, and files are read and converted on its
+// loader thread. The calling thread shares nothing with them but the
+// mixer's own mutex, held only while the queues change, so no call below
+// waits on the sound server or on a file, except those that say so.
 class WaveMixer {
 public:
-    // Sets the mixer up. Throws WaveMixError "No wave output devices
-    // available" when the system has no output device.
+    // Sets the mixer up; the device's fate comes later (waitForDevice).
     WaveMixer();
     // The same, with the output stream labelled for the desktop; its role
     // is "game".
     explicit WaveMixer(const StreamLabels& labels);
-    // Closes all channels (their queues are dropped) and the device.
+    // Closes all channels (their queues are dropped) and the device. Waits
+    // at most kMostWaitAtEnd for the mixer's threads; a thread that an SDL
+    // call or a file still holds then ends on its own, and the mixer's
+    // queues and waves with it.
     ~WaveMixer();
     WaveMixer(const WaveMixer&) = delete;
     WaveMixer& operator=(const WaveMixer&) = delete;
 
-    // True opens the system's default output device (44,100 Hz, 16-bit
-    // stereo) and starts the output; throws WaveMixError "Failed to open
-    // waveform output device #0", 0 being the default device's number.
-    // False closes the device on purpose; queues stay and wait.
+    static constexpr std::chrono::milliseconds kMostWaitAtEnd{500};
+
+    // True asks for the system's default output device (44,100 Hz, 16-bit
+    // stereo) and returns at once: it opens on the device thread. False
+    // closes the device on purpose; queues stay and wait.
     void setActivated(bool on);
     bool isActivated() const;
+    // Waits at most `most` for the first open since activation. True once
+    // the device is open, false while the open is still under way (it goes
+    // on, and the sound joins when it opens; should it fail, the device
+    // counts as lost). Throws WaveMixError when it failed in time: "No wave
+    // output devices available" when SDL's audio cannot start or the system
+    // has no output device, "Failed to open waveform output device #0", 0
+    // being the default device's number, when the open failed.
+    bool waitForDevice(std::chrono::milliseconds most);
     // Whether the device is taking sound now. A device lost while activated
-    // (the sound server gone, the device unplugged) is looked for again
-    // once a second through the Qt event loop of the thread that made the
-    // mixer, with the sound driver that lost it; what was queued for it is
-    // dropped. Without an event loop a lost device stays lost.
+    // (the sound server gone, the device unplugged), or whose open failed,
+    // is looked for again once a second with the sound driver that it was
+    // opened with; what was queued for it is dropped.
     bool isOutputRunning() const;
 
     // With a rest time, an activated device that has had nothing to play
     // for that long is closed, so that neither SDL's audio thread nor the
     // sound server mixes silence; it stays activated, is not lost, and
     // opens again at the next wake() or playWave(). Without one (the
-    // default) it stays open. Needs the Qt event loop of the mixer's thread,
-    // as the search for a lost device does.
+    // default) it stays open.
     void setRestTime(std::optional<std::chrono::milliseconds> rest);
-    // A sound may come in a moment: a device closed at rest opens now, and
-    // an open one has its whole rest time again. A device that will not
+    // A sound may come in a moment: a device closed at rest starts to open,
+    // and an open one has its whole rest time again. A device that will not
     // open stays closed until the next wake or sound tries again.
     void wake() noexcept;
 
@@ -75,26 +91,36 @@ public:
 
     // Reads, checks and converts an integer PCM wave file (8, 16, 24 or 32
     // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see parseWave and
-    // convertWave); throws WaveMixError for anything else.
+    // convertWave) on the calling thread, and waits for that; throws
+    // WaveMixError for anything else.
     WaveHandle loadWaveFile(const std::string& path);
+    // The same on the loader thread: the handle comes at once, its wave
+    // once loaded. A wave that fails to load plays nothing, and playWave
+    // throws its error.
+    WaveHandle loadWaveFileInBackground(const std::string& path);
+    // Waits at most `most` until the loader thread has nothing left to do;
+    // true when it has not.
+    bool waitForLoads(std::chrono::milliseconds most);
+
     // Appends the wave to the channel's queue, to play loops + 1 times
-    // (MixerCore::kLoopForever: endlessly). Throws for an unknown handle and
-    // a channel that is not open, and, with nothing queued, when a device
-    // closed at rest does not open again ("Failed to open waveform output
-    // device #0"): that sound is not played late.
+    // (MixerCore::kLoopForever: endlessly). Throws for an unknown handle, a
+    // channel that is not open and a wave that failed to load. A wave still
+    // loading, or an activated device not open yet (opening, at rest, lost,
+    // or a server that has stopped answering), makes the sound wait: it
+    // plays if both are ready within WaitingPlays::kMostLate (one tick),
+    // and is dropped otherwise, so it is never heard late.
     void playWave(int channel, WaveHandle wave, std::uint16_t loops);
-    // Frees the wave and removes its queued or playing instances from every
-    // channel. A null handle throws "The given pointer was not valid".
+    // Frees the wave and removes its queued, playing or waiting instances
+    // from every channel. A null handle throws "The given pointer was not
+    // valid".
     void releaseWave(WaveHandle wave);
 
-    // Whether any instance of the wave is queued or playing.
+    // Whether any instance of the wave is queued, playing or waiting.
     bool isWaveInUse(WaveHandle wave) const;
 
     // Frames still to be mixed on the channel before it falls idle: how
     // long a wave queued on it now would wait, at 44,100 frames a second.
     // UINT64_MAX while a wave loops endlessly on it; 0 for no such channel.
-    // A lost device that the event loop has not heard of yet is seen to
-    // first, since nothing queued for it will ever be mixed.
     std::uint64_t framesQueued(int channel);
 
     // Mixes the next `frames` stereo frames into `out`, as the device does.
@@ -104,5 +130,7 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<Impl> impl_;
+    struct Threads;
+    std::unique_ptr<Threads> threads_;
 };

@@ -4,9 +4,9 @@
 // each a queue of wave instances played back to back, summed into one
 // stream of 16-bit stereo frames at 44,100 Hz.
 //
-// Threads: the device's callback calls mix(); everything else is called on
-// the user-interface thread. The owner serialises the two (the device lock),
-// so no member is ever entered twice at once. mix() never allocates or frees:
+// Threads: the device's callback calls mix(); everything else is called by
+// the owner's other threads. The owner serialises them all (its mutex), so
+// no member is ever entered twice at once. mix() never allocates or frees:
 // queue entries come from preallocated blocks and go back to a free list.
 
 #include <array>

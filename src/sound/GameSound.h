@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform_base/DeviceLife.h"
 #include "platform_base/GameFolder.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
@@ -23,15 +24,29 @@ public:
     // device; a closed one opens in a few milliseconds, within the stroke
     // that arms it.
     static constexpr std::chrono::seconds kRestTime{3};
+    // The longest the start-up waits for the device's first open: an open
+    // that takes longer counts as hung.
+    static constexpr auto kStartWait =
+        std::chrono::duration_cast<std::chrono::milliseconds>(DeviceLife::kOpenHangsAfter);
 
-    // Throws WaveMixError when the mixer cannot be set up or the device not
-    // opened.
-    GameSound(const GameFolder& folder, Device device, const StreamLabels& labels = {});
+    // Waits at most `startWait` for the device to open and the cut sound to
+    // load, and throws WaveMixError when the open failed by then
+    // (WaveMixer::waitForDevice). Still opening, the game starts without
+    // sound, which joins when it opens.
+    GameSound(const GameFolder& folder, Device device, const StreamLabels& labels = {},
+              std::chrono::milliseconds startWait = kStartWait);
+
+    // Whether the device was open when the constructor returned.
+    bool openedAtStart() const { return openedAtStart_; }
 
     WaveMixer& mixer() { return mixer_; }
     SoundEffects& effects() { return effects_; }
 
 private:
+    GameSound(const GameFolder& folder, Device device, const StreamLabels& labels,
+              std::chrono::steady_clock::time_point end);
+
     WaveMixer mixer_;
+    bool openedAtStart_ = false;
     SoundEffects effects_;
 };

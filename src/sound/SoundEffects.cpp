@@ -30,6 +30,8 @@ const EffectSound& soundOf(Effect effect)
                          [effect](const EffectSound& s) { return s.effect == effect; });
 }
 
+static_assert(std::size(kEffectSounds) == 2, "SoundEffects keeps one wave for each effect");
+
 constexpr std::uint8_t kOpenChannels = (1u << 0) | (1u << 1);
 
 } // namespace
@@ -44,7 +46,7 @@ SoundEffects::SoundEffects(WaveMixer& mixer, GameFolder folder)
 {
     mixer_.setChannels(kOpenChannels);
     try {
-        lastWave_ = mixer_.loadWaveFile(folder_.file(effectFile(Effect::Cut)));
+        lastWave_ = waveFor(Effect::Cut);
     } catch (...) {
         // Start-up goes on silently without the cut sound.
     }
@@ -53,11 +55,39 @@ SoundEffects::SoundEffects(WaveMixer& mixer, GameFolder folder)
 SoundEffects::~SoundEffects()
 {
     releaseFinished();
-    try {
-        mixer_.releaseWave(lastWave_);
-    } catch (...) {
-        // Nothing was loaded, or the mixer refused: nothing to tell anyone.
+    for (const Kept& kept : kept_) {
+        if (!kept.wave)
+            continue;
+        try {
+            mixer_.releaseWave(kept.wave);
+        } catch (...) {
+            // The mixer refused: nothing to tell anyone.
+        }
     }
+}
+
+WaveHandle SoundEffects::keptWave(Effect effect) const
+{
+    return kept_[static_cast<std::size_t>(effect)].wave;
+}
+
+WaveHandle SoundEffects::waveFor(Effect effect)
+{
+    const std::string path = folder_.file(soundOf(effect).file);
+    const std::optional<FileIdentity> identity = identityOf(path);
+    if (!identity)
+        return nullptr;
+    Kept& kept = kept_[static_cast<std::size_t>(effect)];
+    if (kept.wave && kept.identity == *identity)
+        return kept.wave;
+    // The replaced wave goes to retired_ first, and only there, so that a
+    // load that fails leaves it in one place.
+    if (kept.wave)
+        retired_.push_back(kept.wave);
+    kept.wave = nullptr;
+    kept.wave = mixer_.loadWaveFileInBackground(path);
+    kept.identity = *identity;
+    return kept.wave;
 }
 
 void SoundEffects::play(Effect effect) noexcept
@@ -65,22 +95,11 @@ void SoundEffects::play(Effect effect) noexcept
     const EffectSound& sound = soundOf(effect);
     try {
         releaseFinished();
-        // Decided before loading: a sound that is not heard is not read.
         if (sound.mayStayUnheard && mixer_.framesQueued(kChannel) > kCutSoundMaxWaitFrames)
             return;
-        // The wave about to be replaced goes to retired_ before loading, so
-        // that nothing can fail between the load and the hand-over.
-        if (lastWave_)
-            retired_.push_back(lastWave_);
-        WaveHandle wave = nullptr;
-        try {
-            wave = mixer_.loadWaveFile(folder_.file(sound.file));
-        } catch (...) {
-            // lastWave_ stays as it was, and only there.
-            if (lastWave_)
-                retired_.pop_back();
-            throw;
-        }
+        const WaveHandle wave = waveFor(effect);
+        if (!wave)
+            return;
         lastWave_ = wave;
         mixer_.playWave(kChannel, wave, 0);
     } catch (...) {
@@ -88,18 +107,25 @@ void SoundEffects::play(Effect effect) noexcept
     }
 }
 
-void SoundEffects::expect(Effect) noexcept
+void SoundEffects::expect(Effect effect) noexcept
 {
     mixer_.wake();
+    // A wave not kept yet, or changed, starts loading now rather than at
+    // the play, which would find it still loading.
+    try {
+        waveFor(effect);
+    } catch (...) {
+        // The play tries again.
+    }
 }
 
 void SoundEffects::releaseFinished() noexcept
 {
-    // Every effect plays once on the one channel, so the waves end in the
-    // order they were queued, which is the order of retired_ (a wave that
-    // was never played is not in use at all). Waves behind the first one
-    // still in use are still in use too: each call releases what ended
-    // since the last one and looks at one wave more, however long the game.
+    // Every effect plays once on the one channel, so the waves end about in
+    // the order they were replaced, which is the order of retired_ (a wave
+    // that was never played is not in use at all). Each call releases what
+    // ended since the last one and looks at one wave more, however long the
+    // game: a wave behind one still in use waits for it.
     while (!retired_.empty() && !mixer_.isWaveInUse(retired_.front())) {
         try {
             mixer_.releaseWave(retired_.front());

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string_view>
 
+#include "platform_base/FileIdentity.h"
 #include "platform_base/GameFolder.h"
 #include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 #include "sound/EffectPlayer.h"
 
 // The game's sound effects on its mixer: each one the wave of its file in
-// the game folder (effectFile), loaded afresh and queued on one channel
-// behind the effects before it. None of them ever throws: a sound that
-// cannot be loaded or played is simply not heard.
+// the game folder (effectFile), queued on one channel behind the effects
+// before it. Each file's wave is kept, read and converted on the mixer's
+// loader thread, for as long as the file stays the same (FileIdentity): a
+// file replaced while the game runs is heard as the new one at its next
+// play. None of them ever throws: a sound that cannot be loaded or played
+// is simply not heard.
 class SoundEffects : public EffectPlayer {
 public:
     // Every effect is queued on channel 0. Channels 0 and 1 are opened, as
@@ -22,37 +27,53 @@ public:
     // mixer frames: one second.
     static constexpr std::uint64_t kCutSoundMaxWaitFrames = kMixRate;
 
-    // Opens the channels and loads the cut sound, without playing it. Kept
-    // although the first cut loads its own copy: it is what start-up has
-    // always done. The mixer must outlive this object.
+    // Opens the channels and starts loading the cut sound, without playing
+    // it, so that the first cut finds it ready. The mixer must outlive this
+    // object.
     SoundEffects(WaveMixer& mixer, GameFolder folder);
-    // Releases the last wave, and the replaced ones that have ended; those
+    // Releases the kept waves, and the replaced ones that have ended; those
     // still playing stay with the mixer, which frees them when it goes.
     ~SoundEffects() override;
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
 
-    // A cut's sound is the one effect that may stay unheard: when the sounds
+    // Costs one stat of the effect's file while the file is unchanged. A
+    // cut's sound is the one effect that may stay unheard: when the sounds
     // ahead of it would make it wait more than kCutSoundMaxWaitFrames, it is
-    // neither loaded nor queued.
+    // not queued.
     void play(Effect effect) noexcept override;
     // Every effect plays on the one device: a device resting with nothing
-    // to play opens for any of them.
+    // to play opens for any of them, and the effect's wave starts loading
+    // if it is not kept.
     void expect(Effect effect) noexcept override;
 
+    // The wave of the effect played last, or of the cut sound loaded at
+    // start; null when its file was not there.
     WaveHandle lastWave() const { return lastWave_; }
+    // The wave kept for the effect's file; null when none is.
+    WaveHandle keptWave(Effect effect) const;
     // Replaced waves not yet released because they were still queued or
     // playing when last looked at.
     std::size_t retiredCount() const { return retired_.size(); }
 
 private:
+    struct Kept {
+        FileIdentity identity;
+        // Owned: released through the mixer when replaced (through
+        // retired_) or when this object goes.
+        WaveHandle wave = nullptr;
+    };
+
+    // The effect's wave, loaded anew when its file changed; null when the
+    // file is not there.
+    WaveHandle waveFor(Effect effect);
     void releaseFinished() noexcept;
 
     WaveMixer& mixer_;
     GameFolder folder_;
-    // Owned: released through the mixer when this object goes.
+    std::array<Kept, 2> kept_;
     WaveHandle lastWave_ = nullptr;
-    // Owned: waves that lastWave_ gave up, oldest first, released once
+    // Owned: waves whose file was replaced, oldest first, released once
     // nothing of them is queued or playing, so that back-to-back effects
     // are not cut off.
     std::deque<WaveHandle> retired_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GameFacts.h"
+#include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/WindowFrame.h"
@@ -67,6 +68,8 @@ QString aboutText()
 
 TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent), progress_(progress)
 {
+    // The main window: a frame to a screen reader, not a panel.
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("titleScreen"));
     // A dialog frame of fixed size whose title bar carries only the close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

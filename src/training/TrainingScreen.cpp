@@ -11,11 +11,13 @@
 #include <string>
 #include <utility>
 
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/HitZoneControl.h"
 #include "platform/ImageControl.h"
 #include "platform/SteadyTicks.h"
 #include "platform/WindowFrame.h"
+#include "platform_base/Translatable.h"
 #include "sound/EffectPlayer.h"
 
 namespace {
@@ -29,28 +31,25 @@ enum PictureSetting : unsigned {
     Stretched = 1u << 0, // scaled to the control; otherwise at its own size
     Keyed = 1u << 1,     // the colour of its lower-left pixel left out
     Hidden = 1u << 2,    // hidden until a stroke or a stage shows it
+    Scenery = 1u << 3,   // left out of a screen reader's view
 };
 
 struct PictureRow {
     const char* name;
     QRect rect;
     unsigned settings;
-    const char* accessibleName; // none when null; translated where it is set
     // The picture of a stage set it shows, if any.
     std::optional<StageImage> image;
     // Loaded once, when the screen is made.
     const char* picture = nullptr;
 };
 
-// What a screen reader calls the pictures of the target.
-constexpr const char* kTargetName = QT_TRANSLATE_NOOP("TrainingScreen", "的");
-
 constexpr PictureRow kTargetPictures[] = {
-    {"background", {0, 0, 541, 273}, Stretched, nullptr, std::nullopt, "cg/bak.bmp"},
-    {"target", {64, 8, 117, 261}, Stretched, kTargetName, StageImage::Target},
-    {"cutDownRight", {64, 8, 117, 261}, Stretched | Hidden, kTargetName, StageImage::CutDownRight},
-    {"cutDownLeft", {64, 8, 117, 261}, Stretched | Hidden, kTargetName, StageImage::CutDownLeft},
-    {"completedTarget", {64, 8, 117, 261}, Stretched | Hidden, kTargetName, StageImage::CompletedTarget},
+    {"background", {0, 0, 541, 273}, Stretched | Scenery, std::nullopt, "cg/bak.bmp"},
+    {"target", {64, 8, 117, 261}, Stretched, StageImage::Target},
+    {"cutDownRight", {64, 8, 117, 261}, Stretched | Hidden, StageImage::CutDownRight},
+    {"cutDownLeft", {64, 8, 117, 261}, Stretched | Hidden, StageImage::CutDownLeft},
+    {"completedTarget", {64, 8, 117, 261}, Stretched | Hidden, StageImage::CompletedTarget},
 };
 
 struct ZoneRow {
@@ -85,8 +84,8 @@ constexpr LabelRow kStoryLine{"storyLine", {216, 180, 229, 93}, Typeface::Mincho
 constexpr LabelRow kInstruction{"instruction", {284, 0, 252, 14}, Typeface::Gothic, 13, QPalette::Window};
 
 constexpr PictureRow kHeroPictures[] = {
-    {"portrait", {376, 16, 160, 160}, Stretched | Keyed, QT_TRANSLATE_NOOP("TrainingScreen", "ダルケン"), StageImage::Portrait},
-    {"sword", {260, 52, 40, 80}, Keyed, QT_TRANSLATE_NOOP("TrainingScreen", "名刀・風林火山"), StageImage::Sword},
+    {"portrait", {376, 16, 160, 160}, Stretched | Keyed, StageImage::Portrait},
+    {"sword", {260, 52, 40, 80}, Keyed, StageImage::Sword},
 };
 
 // The buttons follow in createButtons, the one table that names the
@@ -128,6 +127,9 @@ TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFo
       ownTicks_(ticks ? nullptr : std::make_unique<SteadyTicks>()),
       ticker_(ticks ? *ticks : *ownTicks_, [this] { tickStrokes(); })
 {
+    // A dialog, as Qt calls any; with a role of ours, its view leaves out
+    // the zones and the background.
+    setAccessibleRole(this, QAccessible::Dialog);
     // A plain window rather than a dialog frame: sizeable, minimizable, no
     // maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -157,8 +159,8 @@ void TrainingScreen::createControls()
             picture->setTransparent(row.settings & Keyed);
             if (row.settings & Hidden)
                 picture->hide();
-            if (row.accessibleName)
-                picture->setAccessibleName(tr(row.accessibleName));
+            if (row.settings & Scenery)
+                markAsDecoration(picture);
             if (row.image)
                 stageImages_[indexOf(*row.image)] = picture;
             if (row.picture)
@@ -281,6 +283,7 @@ void TrainingScreen::applyScene(const StageScene& scene)
         storyLine_->setText(translated(kStageRulesContext, scene.storyLine));
     if (scene.pictures)
         loadPictureSet(*scene.pictures);
+    describeProgress();
     updateTicking();
 }
 
@@ -289,8 +292,26 @@ void TrainingScreen::loadPictureSet(PictureSet set)
     // One guarded block: the first picture that fails ends it, and the
     // controls after it keep what they had.
     for (const StagePicture& picture : kStagePictures)
-        if (!tryLoad(image(picture.image), picture.file(set)))
+        if (!loadNamed(picture.image, picture.file(set), picture.name))
             return;
+}
+
+// A picture that fails keeps the name of what it still shows.
+bool TrainingScreen::loadNamed(StageImage which, std::string_view file, std::string_view name)
+{
+    if (!tryLoad(image(which), file))
+        return false;
+    image(which)->setAccessibleName(translated(kPictureNamesContext, name));
+    return true;
+}
+
+void TrainingScreen::describeProgress()
+{
+    //: What a screen reader says of the window: %1 the cuts made in this
+    //: stage, %2 the cuts that complete it.
+    const QString text = tr("斬った数：%1／%2");
+    setAccessibleDescription(QString::fromStdString(withValues(
+        text.toStdString(), {std::to_string(progress_.cutCount), std::to_string(kStageCuts)})));
 }
 
 void TrainingScreen::backPressed()
@@ -450,13 +471,15 @@ void TrainingScreen::cutReaction(StrokeKind kind)
 
 void TrainingScreen::applyMilestone(const MilestoneEffect& e)
 {
+    // Each new count comes here, also one that reaches no row.
+    describeProgress();
     if (!e.matched)
         return;
     storyLine_->setText(translated(kMilestonesContext, e.message));
     if (!e.portraitFile.empty())
-        tryLoad(image(StageImage::Portrait), e.portraitFile);
+        loadNamed(StageImage::Portrait, e.portraitFile, e.portraitName);
     if (!e.swordFile.empty())
-        tryLoad(image(StageImage::Sword), e.swordFile);
+        loadNamed(StageImage::Sword, e.swordFile, e.swordName);
     if (e.completesStage) {
         if (e.offerAgain)
             againButton_->show();

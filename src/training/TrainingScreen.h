@@ -85,6 +85,9 @@ private:
     void applyScene(const StageScene& scene);
     void applyMilestone(const MilestoneEffect& effect);
     void loadPictureSet(PictureSet set);
+    bool loadNamed(StageImage which, std::string_view file, std::string_view name);
+    // The window's description for a screen reader: the cut count.
+    void describeProgress();
     bool tryLoad(ImageControl* control, std::string_view relative);
     void zoneEntered(HitZone zone);
     void tickStrokes();

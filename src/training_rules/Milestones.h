@@ -8,14 +8,18 @@
 #include "state/Progress.h"
 
 // One row of the story: what changes when the cut count reaches `count`.
-// Picture files are paths inside the game folder; empty means none.
+// Picture files are paths inside the game folder; empty means none. No row
+// has both.
 // A line break inside a message is '\n', which is what breaks a label's line.
-// The messages are marked for translation in the context below.
+// The messages are marked for translation in the context below, the
+// picture's name in kPictureNamesContext.
 struct Milestone {
     std::int32_t count;
     std::string_view message;
     std::string_view portraitFile;
     std::string_view swordFile;
+    // What a screen reader calls the picture of the row, if it has one.
+    std::string_view pictureName = {};
 };
 
 // Counts 10 to 320 in steps of 10, and 185; the same in both stages.
@@ -29,6 +33,9 @@ struct MilestoneEffect {
     std::string message;
     std::string portraitFile;
     std::string swordFile;
+    // The names of the pictures above, each empty with its file.
+    std::string portraitName;
+    std::string swordName;
     bool completesStage = false;
     std::int32_t newStage = 0; // meaningful when completesStage
     bool offerAgain = false;   // the completion moved stage to the second

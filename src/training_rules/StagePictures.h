@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform_base/Translatable.h"
+
 // The set of target, completion and cut pictures that a stage uses.
 enum class PictureSet { FirstStage, SecondStage };
 
@@ -11,11 +13,17 @@ enum class PictureSet { FirstStage, SecondStage };
 enum class StageImage { Target, CompletedTarget, CutDownRight, CutDownLeft, Portrait, Sword };
 inline constexpr std::size_t kStageImageCount = 6;
 
-// One picture of both sets: a file inside the game folder.
+// What a screen reader calls the pictures: each name says what its picture
+// shows. They are marked for translation in this context.
+inline constexpr char kPictureNamesContext[] = "PictureNames";
+inline constexpr std::string_view kCutTargetName = QT_TRANSLATE_NOOP("PictureNames", "斬られた的");
+
+// One picture of both sets: a file inside the game folder, and its name.
 struct StagePicture {
     StageImage image;
     std::string_view firstStage;
     std::string_view secondStage;
+    std::string_view name;
 
     constexpr std::string_view file(PictureSet set) const
     {
@@ -27,10 +35,10 @@ struct StagePicture {
 // that fails ends the load, and the pictures after it keep what they had.
 // A fresh stage also puts back the first portrait and sword.
 inline constexpr std::array<StagePicture, kStageImageCount> kStagePictures = {{
-    {StageImage::Target, "cg/ki.bmp", "cg/ki3.bmp"},
-    {StageImage::CompletedTarget, "cg/ki2.bmp", "cg/ki4.bmp"},
-    {StageImage::CutDownRight, "cg/ci.bmp", "cg/ci3.bmp"},
-    {StageImage::CutDownLeft, "cg/ci2.bmp", "cg/ci4.bmp"},
-    {StageImage::Portrait, "cg/char0.bmp", "cg/char0.bmp"},
-    {StageImage::Sword, "cg/ken0.bmp", "cg/ken0.bmp"},
+    {StageImage::Target, "cg/ki.bmp", "cg/ki3.bmp", QT_TRANSLATE_NOOP("PictureNames", "的")},
+    {StageImage::CompletedTarget, "cg/ki2.bmp", "cg/ki4.bmp", QT_TRANSLATE_NOOP("PictureNames", "的（修行完了）")},
+    {StageImage::CutDownRight, "cg/ci.bmp", "cg/ci3.bmp", kCutTargetName},
+    {StageImage::CutDownLeft, "cg/ci2.bmp", "cg/ci4.bmp", kCutTargetName},
+    {StageImage::Portrait, "cg/char0.bmp", "cg/char0.bmp", QT_TRANSLATE_NOOP("PictureNames", "ダルケン")},
+    {StageImage::Sword, "cg/ken0.bmp", "cg/ken0.bmp", QT_TRANSLATE_NOOP("PictureNames", "名刀・風林火山")},
 }};

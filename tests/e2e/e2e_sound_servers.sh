@@ -6,8 +6,13 @@
 # without a word on standard error, and the first cut after it is heard;
 # so is the first cut after the stream has gone at rest (how soon, against
 # a cut in the fresh game, bench_sound_restart and bench_sound_rest
-# measure). Run under
-# scripts/with-xserver (PipeWire's session manager needs its D-Bus).
+# measure). A server that stops answering (PulseAudio
+# stopped with SIGSTOP before the start, while the device rests and while
+# a sound plays; PipeWire without its session manager) freezes nothing:
+# the title shows, strokes count, the training window closes and SIGTERM
+# saves; once it answers again, the next cut is heard. A ten-minute
+# 8-channel cut sound costs no stroke. Run under scripts/with-xserver
+# (PipeWire's session manager needs its D-Bus).
 #   e2e_sound_servers.sh BUILD_DIR SOUND_ONSET
 set -uo pipefail
 
@@ -32,14 +37,19 @@ EOF
 server=""
 server_pids=()
 recorder_pids=()
+# A bare `wait` would wait for every child, the server's too.
 stop_recording() {
-    [ "${#recorder_pids[@]}" -gt 0 ] && kill "${recorder_pids[@]}" 2>/dev/null
+    [ "${#recorder_pids[@]}" -gt 0 ] || return 0
+    kill "${recorder_pids[@]}" 2>/dev/null
     wait "${recorder_pids[@]}" 2>/dev/null
     recorder_pids=()
 }
 stop_server() {
     stop_recording
-    [ "${#server_pids[@]}" -gt 0 ] && kill "${server_pids[@]}" 2>/dev/null
+    # A stopped process hears SIGTERM only once it runs again.
+    [ "${#server_pids[@]}" -gt 0 ] || return 0
+    kill -CONT "${server_pids[@]}" 2>/dev/null
+    kill "${server_pids[@]}" 2>/dev/null
     wait "${server_pids[@]}" 2>/dev/null
     server_pids=()
 }
@@ -84,6 +94,7 @@ within() { # tries 50 ms apart, then a command that must come to succeed
     return 1
 }
 has_stream() { [ -n "$(stream)" ]; }
+stream_linked() { pw-link -l 2>/dev/null | grep -qF "侍ダルケン:output"; }
 no_stream() { [ -z "$(stream)" ]; }
 wait_stream() { within 100 has_stream; }
 # The game closes its stream a few seconds after its last sound.
@@ -195,6 +206,144 @@ play_with() { # PulseAudio | PipeWire
     stop_server
 }
 
+# Milliseconds since $1 (date +%s%3N).
+since() { echo $(($(date +%s%3N) - $1)); }
+
+# What a player does while the server does not answer, each waited for
+# with a deadline far past the time the game is held to, so that only a
+# game that waits on the server fails; the times are printed. The server
+# stays stopped until the last check of a step is done. Every one of
+# them needs the game's event loop, and none goes near the sound server.
+strokes_count_while_frozen() { # what the server is doing; three cuts
+    cut 90 60 160 204
+    cut 160 60 90 204
+    cut 90 60 160 204
+    cuts=$((cuts + 3))
+    local t0
+    t0=$(date +%s%3N)
+    wmctrl -i -c "$training"
+    check "$1: the training window closes (after $(since "$t0") ms, at most 1000 asked)" window_gone "$training" 200
+    open_training "$title" "$game_pid"
+    check "$1: training opens again" test -n "$training"
+}
+
+ends_on_sigterm_while_frozen() { # what the server is doing
+    local t0
+    t0=$(date +%s%3N)
+    kill -TERM "$game_pid"
+    check "$1: SIGTERM ends the game (after $(since "$t0") ms, at most 1000 asked)" wait_exit
+    check "$1: with status 0 (got $(cat "$work/status" 2>/dev/null))" test "$(cat "$work/status" 2>/dev/null)" = 0
+    check "$1: every cut is saved ($cuts; got '$(saved_count)')" test "$(saved_count)" = "$cuts"
+}
+
+cut_is_heard() { # what the server did; one timed cut, whose sound plays on
+    local heard
+    heard=$(timed_cut)
+    cuts=$((cuts + 1))
+    check "$1: the next cut is heard (after ${heard:-no} ms)" test -n "$heard"
+}
+
+title_while_frozen() { # what the server is doing, game start time
+    title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
+    check "$1: the title shows (after $(since "$2") ms, at most 2000 asked)" test -n "$title"
+    [ -n "$title" ] && open_training "$title" "$game_pid"
+}
+
+frozen_pulseaudio() {
+    server=PulseAudio
+    : >"$work/server.log"
+    start_server || { check "PulseAudio starts with a null sink" false; stop_server; return; }
+    local pulse=${server_pids[0]} t0
+    cuts=0
+    kill -STOP "$pulse"
+    fresh_game
+    t0=$(date +%s%3N)
+    start_game "$work/game"
+    title_while_frozen "PulseAudio stopped before the start" "$t0"
+    strokes_count_while_frozen "PulseAudio stopped before the start"
+
+    kill -CONT "$pulse"
+    check "PulseAudio going on: the stream joins" wait_stream
+    settled
+    record
+    cut_is_heard "PulseAudio going on"
+
+    check "PulseAudio: at rest the stream goes" wait_no_stream
+    stop_recording
+    kill -STOP "$pulse"
+    strokes_count_while_frozen "PulseAudio stopped while the device rests"
+    kill -CONT "$pulse"
+    settled
+    record
+    cut_is_heard "PulseAudio going on after a rest"
+    # Stopped as soon as the cut's sound reaches the sink, while it plays.
+    cut_is_heard "PulseAudio about to stop while a sound plays"
+    kill -STOP "$pulse"
+    strokes_count_while_frozen "PulseAudio stopped while a sound plays"
+    ends_on_sigterm_while_frozen "PulseAudio stopped while a sound plays"
+    stop_server
+}
+
+pipewire_without_session_manager() {
+    server=PipeWire
+    : >"$work/server.log"
+    start_server || { check "PipeWire starts with a null sink" false; stop_server; return; }
+    # Killed: the server takes streams, and links none of them.
+    kill "${server_pids[1]}"
+    wait "${server_pids[1]}" 2>/dev/null
+    local t0
+    cuts=0
+    fresh_game
+    t0=$(date +%s%3N)
+    start_game "$work/game"
+    title_while_frozen "PipeWire without WirePlumber" "$t0"
+    strokes_count_while_frozen "PipeWire without WirePlumber"
+
+    wireplumber >>"$work/server.log" 2>&1 &
+    server_pids[1]=$!
+    # The stream that waited is listed before it is linked. WirePlumber
+    # may link it, or PipeWire's PulseAudio server gives it up after 30 s
+    # and the game's next look for a device opens another.
+    check "PipeWire with WirePlumber back: the game's stream is linked" within 900 stream_linked
+    settled
+    record
+    cut_is_heard "PipeWire with WirePlumber back"
+    kill "${server_pids[1]}"
+    wait "${server_pids[1]}" 2>/dev/null
+    ends_on_sigterm_while_frozen "PipeWire without WirePlumber again"
+    stop_server
+}
+
+# The longest, widest cut sound the game takes, at the lowest rate: its
+# load takes longer than a stroke, and happens once, beside the strokes.
+long_wave_strokes() {
+    server=PulseAudio
+    : >"$work/server.log"
+    start_server || { check "PulseAudio starts with a null sink" false; stop_server; return; }
+    fresh_game
+    python3 - "$work/game/dat/1.wav" <<'PY'
+import struct, sys
+rate, channels, seconds = 1000, 8, 599
+data = bytes((128 + (i // channels) % 64) & 0xFF for i in range(rate * channels)) * seconds
+with open(sys.argv[1], "wb") as f:
+    f.write(b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVEfmt ")
+    f.write(struct.pack("<IHHIIHH", 16, 1, channels, rate, rate * channels, channels, 8))
+    f.write(b"data" + struct.pack("<I", len(data)) + data)
+PY
+    start_game "$work/game"
+    title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
+    check "a ten-minute 8-channel cut sound: the game starts" test -n "$title"
+    open_training "$title" "$game_pid"
+    for _ in 1 2 3; do
+        cut 90 60 160 204
+        cut 160 60 90 204
+    done
+    kill -TERM "$game_pid"
+    wait_exit
+    check "a ten-minute 8-channel cut sound: 6 of 6 strokes count (got '$(saved_count)')" test "$(saved_count)" = 6
+    stop_server
+}
+
 if ! command -v pactl >/dev/null || ! command -v parec >/dev/null; then
     echo "SKIPPED: the sound server tests (pactl and parec are not installed; make test installs pulseaudio-utils)"
     exit 0
@@ -202,7 +351,7 @@ fi
 for s in PulseAudio PipeWire; do
     case $s in
     PulseAudio) needs="pulseaudio" other=PipeWire other_server="pipewire-pulse" ;;
-    PipeWire) needs="pipewire wireplumber pipewire-pulse" other=PulseAudio other_server="pulseaudio" ;;
+    PipeWire) needs="pipewire pw-link wireplumber pipewire-pulse" other=PulseAudio other_server="pulseaudio" ;;
     esac
     missing=$(for p in $needs; do command -v "$p" >/dev/null || echo "$p"; done)
     if [ -n "$missing" ] && command -v "$other_server" >/dev/null; then
@@ -219,4 +368,8 @@ for s in PulseAudio PipeWire; do
         continue
     fi
     play_with "$s"
+    case $s in
+    PulseAudio) frozen_pulseaudio; long_wave_strokes ;;
+    PipeWire) pipewire_without_session_manager ;;
+    esac
 done

@@ -4,6 +4,23 @@
       succeeds once the window CAPTION of process PID holds a label or a
       button that reads TEXT, as a screen reader finds them (AT-SPI), and
       fails after five seconds, printing what it holds
+  texts.py holds PID CAPTION ROLE NAME
+      the same for the window itself, or a thing in it that is on the
+      screen, of ROLE as AT-SPI names it ("frame", "image") called NAME
+  texts.py lacks PID CAPTION ROLE NAME
+      succeeds when the window holds no such thing on the screen now
+  texts.py described PID CAPTION TEXT
+      the same for the window's description
+  texts.py unnamed PID CAPTION
+      succeeds once everything in the window has a name, and fails after
+      five seconds, printing the roles of those that have none
+  texts.py press PID CAPTION NAME
+      presses the button NAME in the window as a screen reader does, by
+      its action, also one that is off the screen
+  texts.py listen FILE
+      writes "listening" to FILE once it is registered for changes of
+      names, as a screen reader is, then a line "PID<TAB>ROLE<TAB>NAME" for
+      each change it hears, until it is ended
   texts.py ts FILE CONTEXT SOURCE
       prints the translation in the .ts FILE of the text of CONTEXT that
       is SOURCE, or else the one that begins with it
@@ -13,23 +30,15 @@ import time
 import xml.etree.ElementTree as ElementTree
 
 
-def texts_of(pid, caption):
+def atspi():
     import gi
     gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi
+    return Atspi
 
-    found = []
 
-    def walk(node):
-        for i in range(node.get_child_count()):
-            child = node.get_child_at_index(i)
-            if child is None:
-                continue
-            if child.get_role() in (Atspi.Role.LABEL, Atspi.Role.PUSH_BUTTON) and child.get_name():
-                found.append(child.get_name())
-            walk(child)
-
-    desktop = Atspi.get_desktop(0)
+def windows_of(pid, caption):
+    desktop = atspi().get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         if app is None or app.get_process_id() != pid:
@@ -37,19 +46,100 @@ def texts_of(pid, caption):
         for j in range(app.get_child_count()):
             window = app.get_child_at_index(j)
             if window is not None and window.get_name() == caption:
-                walk(window)
+                yield window
+
+
+def everything_in(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from everything_in(child)
+
+
+def texts_of(pid, caption):
+    Atspi = atspi()
+    return [child.get_name() for window in windows_of(pid, caption) for child in everything_in(window)
+            if child.get_role() in (Atspi.Role.LABEL, Atspi.Role.PUSH_BUTTON) and child.get_name()]
+
+
+def things_of(pid, caption):
+    """(role, name) of each window of that caption and what is on the screen in it."""
+    showing = atspi().StateType.SHOWING
+    found = []
+    for window in windows_of(pid, caption):
+        found.append((window.get_role_name(), window.get_name()))
+        found += [(child.get_role_name(), child.get_name()) for child in everything_in(window)
+                  if child.get_state_set().contains(showing)]
     return found
 
 
-def shows(pid, caption, text):
-    found = []
+def wait_for(look, holds, describe):
+    found = None
     for _ in range(50):
-        found = texts_of(pid, caption)
-        if text in found:
+        found = look()
+        if holds(found):
             return 0
         time.sleep(0.1)
-    print(f"{caption!r} shows {found!r}, not {text!r}", file=sys.stderr)
+    print(describe(found), file=sys.stderr)
     return 1
+
+
+def shows(pid, caption, text):
+    return wait_for(lambda: texts_of(pid, caption), lambda found: text in found,
+                    lambda found: f"{caption!r} shows {found!r}, not {text!r}")
+
+
+def holds(pid, caption, role, name):
+    return wait_for(lambda: things_of(pid, caption), lambda found: (role, name) in found,
+                    lambda found: f"{caption!r} holds {found!r}, not {(role, name)!r}")
+
+
+def lacks(pid, caption, role, name):
+    found = things_of(pid, caption)
+    if (role, name) in found:
+        print(f"{caption!r} still holds {(role, name)!r}", file=sys.stderr)
+        return 1
+    return 0
+
+
+def described(pid, caption, text):
+    return wait_for(lambda: [w.get_description() for w in windows_of(pid, caption)],
+                    lambda found: text in found,
+                    lambda found: f"{caption!r} is described as {found!r}, not {text!r}")
+
+
+def unnamed(pid, caption):
+    return wait_for(lambda: [child.get_role_name() for window in windows_of(pid, caption)
+                             for child in everything_in(window) if not child.get_name()],
+                    lambda found: not found,
+                    lambda found: f"{caption!r} holds things without a name: {found!r}")
+
+
+def press(pid, caption, name):
+    Atspi = atspi()
+    for window in windows_of(pid, caption):
+        for child in everything_in(window):
+            if child.get_role() == Atspi.Role.PUSH_BUTTON and child.get_name() == name:
+                for i in range(child.get_n_actions()):
+                    if child.get_action_name(i) == "Press":
+                        return 0 if child.do_action(i) else 1
+    print(f"{caption!r} has no button {name!r} to press", file=sys.stderr)
+    return 1
+
+
+def listen(path):
+    Atspi = atspi()
+    out = open(path, "a", buffering=1, encoding="utf-8")
+
+    def heard(event):
+        source = event.source
+        out.write(f"{source.get_process_id()}\t{source.get_role_name()}\t{source.get_name()}\n")
+
+    listener = Atspi.EventListener.new(heard)
+    listener.register("object:property-change:accessible-name")
+    out.write("listening\n")
+    Atspi.event_main()
 
 
 def translation(path, context, source):
@@ -64,6 +154,11 @@ def translation(path, context, source):
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "shows":
-        sys.exit(shows(int(sys.argv[2]), sys.argv[3], sys.argv[4]))
-    sys.exit(translation(*sys.argv[2:5]))
+    verb, args = sys.argv[1], sys.argv[2:]
+    if verb == "listen":
+        listen(args[0])
+    elif verb == "ts":
+        sys.exit(translation(*args[:3]))
+    else:
+        verbs = {"shows": shows, "holds": holds, "lacks": lacks, "described": described, "unnamed": unnamed, "press": press}
+        sys.exit(verbs[verb](int(args[0]), *args[1:]))

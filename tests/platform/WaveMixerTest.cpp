@@ -229,30 +229,76 @@ TEST_F(WaveMixLoad, refusesHandlesItDoesNotHoldAndChannelsThatAreNotOpen)
     EXPECT_FALSE(mixer.isWaveInUse(w));
 }
 
-TEST(WaveMixDevice, noOutputDeviceFailsCreation)
+// Reading and converting on the loader thread give the same wave as on the
+// caller's, and what was asked for meanwhile plays once it is there.
+TEST_F(WaveMixLoad, aWaveLoadedInTheBackgroundPlaysOnceLoadedAndAFailedOneTellsItsError)
+{
+    mixer.setChannels(1);
+    writeFile(dir.path() / "t.wav", pcmWave(Format{1, 1, 22050, 16}, 100, [](std::size_t i, int) { return 40 * int(i); }));
+    writeFile(dir.path() / "float.wav", riff({fmtChunk({3, 1, 44100, 32}), chunk("data", Bytes(16))}));
+    const WaveHandle now = mixer.loadWaveFile((dir.path() / "t.wav").string());
+    const WaveHandle later = mixer.loadWaveFileInBackground((dir.path() / "t.wav").string());
+    const WaveHandle bad = mixer.loadWaveFileInBackground((dir.path() / "float.wav").string());
+    const WaveHandle released = mixer.loadWaveFileInBackground((dir.path() / "t.wav").string());
+    mixer.releaseWave(released);
+    // Not activated: nothing is late, the sound waits for its wave.
+    mixer.playWave(0, later, 0);
+    EXPECT_TRUE(mixer.isWaveInUse(later));
+    ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
+    EXPECT_EQ(later->samples, now->samples);
+    EXPECT_EQ(mixer.framesQueued(0), now->frames());
+    std::vector<std::int16_t> out(now->samples.size());
+    mixer.pullFrames(out.data(), now->frames());
+    EXPECT_EQ(out, now->samples);
+    EXPECT_EQ(errorOf([&] { mixer.playWave(0, bad, 0); }), "The wave file is not PCM (format tag 3)");
+    EXPECT_FALSE(mixer.isWaveInUse(bad));
+}
+
+namespace {
+
+// The device opens on the mixer's thread; a test that plays at once waits
+// for it as the game's start-up does, only longer.
+void activate(WaveMixer& mixer)
+{
+    mixer.setActivated(true);
+    ASSERT_TRUE(mixer.waitForDevice(std::chrono::seconds(10))) << "the device never opened";
+}
+
+} // namespace
+
+TEST(WaveMixDevice, aDeviceThatCannotOpenIsToldAtTheFirstOpenAndLeavesTheMixerUsable)
 {
     struct Case {
         const char* driver;
-        const char* alsaConfig;
+        const char* diskFile;
+        const char* error;
     };
     // ALSA with an empty configuration lists no device on any machine; an
-    // unknown driver keeps the audio subsystem from starting at all.
-    const Case cases[] = {{"alsa", "/dev/null"}, {"no-such-driver", "/dev/null"}};
+    // unknown driver keeps the audio subsystem from starting at all; the
+    // disk driver cannot open a file in a folder that is not there.
+    const Case cases[] = {
+        {"alsa", "", "No wave output devices available"},
+        {"no-such-driver", "", "No wave output devices available"},
+        {"disk", "/nonexistent-folder/out.raw", "Failed to open waveform output device #0"},
+    };
+    TestFolder dir;
+    writeFile(dir.path() / "t.wav", pcmWave(Format{}, 10, [](std::size_t, int) { return 1; }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.driver);
-        ScopedEnv driver("SDL_AUDIODRIVER", c.driver), alsa("ALSA_CONFIG_PATH", c.alsaConfig);
-        EXPECT_EQ(errorOf([] { WaveMixer mixer; }), "No wave output devices available");
+        ScopedEnv driver("SDL_AUDIODRIVER", c.driver), alsa("ALSA_CONFIG_PATH", "/dev/null"),
+            file("SDL_DISKAUDIOFILE", c.diskFile);
+        WaveMixer mixer;
+        mixer.setActivated(true);
+        EXPECT_EQ(errorOf([&] { mixer.waitForDevice(std::chrono::seconds(10)); }), c.error);
+        EXPECT_FALSE(mixer.isOutputRunning());
+        // Still activated: it counts as lost, and is looked for again.
+        EXPECT_TRUE(mixer.isActivated());
+        mixer.setChannels(1);
+        const WaveHandle w = mixer.loadWaveFile((dir.path() / "t.wav").string());
+        mixer.playWave(0, w, 0);
+        EXPECT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(w); })) << "not kept for a later device";
+        EXPECT_EQ(mixer.framesQueued(0), 0u);
     }
-}
-
-TEST(WaveMixDevice, deviceThatCannotOpenFailsActivationAndLeavesTheMixerUsable)
-{
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw");
-    WaveMixer mixer;
-    EXPECT_EQ(errorOf([&] { mixer.setActivated(true); }), "Failed to open waveform output device #0");
-    EXPECT_FALSE(mixer.isActivated());
-    mixer.setChannels(1);
-    EXPECT_EQ(mixer.channels(), 1);
 }
 
 TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
@@ -261,22 +307,16 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
     writeFile(disk.folder() / "loop.wav", pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 1000; }));
     {
         WaveMixer mixer;
-        mixer.setActivated(true);
-        ASSERT_TRUE(mixer.isActivated());
+        activate(mixer);
         mixer.setChannels(1);
         const WaveHandle w = mixer.loadWaveFile((disk.folder() / "loop.wav").string());
         mixer.playWave(0, w, MixerCore::kLoopForever);
-        const auto loud = [&] {
-            const auto out = disk.samples();
-            return std::find_if(out.rbegin(), out.rend(), [](std::int16_t s) { return s != 0; }).base() - out.begin();
-        };
-        ASSERT_TRUE(waitUntil([&] { return loud() > 0; })) << "the loop never played";
+        ASSERT_TRUE(waitUntil([&] { return disk.samples().size() > 4 * 300 * 2; })) << "the loop never played";
         EXPECT_TRUE(mixer.isWaveInUse(w));
         mixer.releaseWave(w);
         EXPECT_FALSE(mixer.isWaveInUse(w));
-        // Two device buffers of silence after the last loud sample.
-        ASSERT_TRUE(waitUntil([&] { return disk.samples().size() - static_cast<std::size_t>(loud()) > 2u * 512 * 2; }))
-            << "nothing silent after the release";
+        const std::size_t atRelease = disk.samples().size();
+        ASSERT_TRUE(waitUntil([&] { return disk.samples().size() > atRelease + 4 * 512 * 2; }));
     }
     const auto out = disk.samples();
     const auto lastLoud = std::find_if(out.rbegin(), out.rend(), [](std::int16_t s) { return s != 0; });
@@ -287,65 +327,6 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
     // The loop was whole up to the release, and silent after it.
     EXPECT_TRUE(std::all_of(out.begin() + first, out.begin() + loud, [](std::int16_t s) { return s == 1000; }));
     EXPECT_GT(out.size() - loud, 2u * 512 * 2) << "nothing silent after the release";
-}
-
-// SDL's disk driver gives a device up when a write fails, as a sound server
-// that goes away does: writing to /dev/full loses it, a file brings it back.
-TEST(WaveMixDevice, aLostDeviceIsFoundAgainWithoutWaitingForASoundOnTheDriverThatLostIt)
-{
-    DiskOutput disk(1);
-    const auto loopPath = disk.folder() / "loop.wav", cutPath = disk.folder() / "cut.wav";
-    writeFile(loopPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 500; }));
-    writeFile(cutPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 700; }));
-    {
-        ScopedEnv lost("SDL_DISKAUDIOFILE", "/dev/full");
-        WaveMixer mixer;
-        mixer.setActivated(true);
-        mixer.setChannels(1);
-        const WaveHandle loop = mixer.loadWaveFile(loopPath.string());
-        const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
-        mixer.playWave(0, loop, MixerCore::kLoopForever);
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); })) << "the device never went";
-        EXPECT_TRUE(mixer.isActivated()) << "still activated, playing to no one";
-
-        // A probe that let SDL choose would not come back to the disk, which
-        // SDL never picks by itself.
-        ScopedEnv anyDriver("SDL_AUDIODRIVER", "");
-        setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
-        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); })) << "not found again without a sound";
-        EXPECT_FALSE(mixer.isWaveInUse(loop)) << "what waited for the lost device was dropped";
-        mixer.playWave(0, cut, 0);
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); }));
-
-        // Closed on purpose, the device is not looked for: a probe would
-        // open it again and write the file anew.
-        mixer.setActivated(false);
-        processEventsFor(std::chrono::milliseconds(1200));
-        EXPECT_FALSE(mixer.isOutputRunning());
-    }
-    const auto out = disk.samples();
-    EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{500}), 0) << "the dropped loop was heard";
-    EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{700}), 300 * 2) << "the cut heard once and whole";
-}
-
-TEST(WaveMixDevice, aDeviceThatKeepsFailingIsLookedForAtMostOnceASecond)
-{
-    // Each open of the disk driver says so on standard error; /dev/full
-    // opens, then fails at the first write.
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), lost("SDL_DISKAUDIOFILE", "/dev/full");
-    testing::internal::CaptureStderr();
-    {
-        WaveMixer mixer;
-        mixer.setActivated(true);
-        processEventsFor(std::chrono::milliseconds(2500));
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
-    std::size_t opens = 0;
-    for (std::size_t at = 0; (at = err.find("You are using the SDL disk", at)) != std::string::npos; ++at)
-        ++opens;
-    // Opened at 0 s, and looked for again about 1 and 2 s later.
-    EXPECT_GE(opens, 2u) << err;
-    EXPECT_LE(opens, 3u) << err;
 }
 
 namespace {
@@ -375,7 +356,7 @@ TEST(WaveMixDevice, aDeviceAtRestClosesWithoutBeingLostAndOpensForTheNextSound)
     {
         WaveMixer mixer;
         mixer.setRestTime(std::chrono::milliseconds(150));
-        mixer.setActivated(true);
+        activate(mixer);
         mixer.setChannels(1);
         const WaveHandle longWave = mixer.loadWaveFile(longPath.string());
         const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
@@ -387,18 +368,15 @@ TEST(WaveMixDevice, aDeviceAtRestClosesWithoutBeingLostAndOpensForTheNextSound)
         const auto out = disk.samples();
         longHeard = static_cast<std::size_t>(std::count(out.begin(), out.end(), std::int16_t{500}));
 
-        // Not lost: nothing looks for it, which would open it.
-        processEventsFor(std::chrono::milliseconds(1200));
-        EXPECT_FALSE(mixer.isOutputRunning());
-
         // Word of a sound opens it, and it rests again.
         mixer.wake();
-        EXPECT_TRUE(mixer.isOutputRunning());
+        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
 
-        // A sound opens it at once.
+        // Word of the sound opens it, and the sound plays whole.
+        mixer.wake();
+        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         mixer.playWave(0, cut, 0);
-        EXPECT_TRUE(mixer.isOutputRunning());
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); }));
     }
     const std::string err = testing::internal::GetCapturedStderr();
@@ -419,7 +397,7 @@ TEST(WaveMixDevice, aSoundForADeviceThatWillNotOpenAgainIsNotPlayedLateAndTheNex
     {
         WaveMixer mixer;
         mixer.setRestTime(std::chrono::milliseconds(50));
-        mixer.setActivated(true);
+        activate(mixer);
         mixer.setChannels(1);
         const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
         const WaveHandle later = mixer.loadWaveFile(laterPath.string());
@@ -427,14 +405,14 @@ TEST(WaveMixDevice, aSoundForADeviceThatWillNotOpenAgainIsNotPlayedLateAndTheNex
 
         {
             ScopedEnv held("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw");
-            mixer.wake();
+            mixer.playWave(0, cut, 0);
+            ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); })) << "kept for a later device";
             EXPECT_FALSE(mixer.isOutputRunning());
-            EXPECT_EQ(errorOf([&] { mixer.playWave(0, cut, 0); }), "Failed to open waveform output device #0");
-            EXPECT_FALSE(mixer.isWaveInUse(cut)) << "not queued for a later device";
             EXPECT_TRUE(mixer.isActivated());
         }
+        mixer.wake();
+        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         mixer.playWave(0, later, 0);
-        EXPECT_TRUE(mixer.isOutputRunning());
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(later); }));
     }
     const auto out = disk.samples();

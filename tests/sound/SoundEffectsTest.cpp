@@ -28,11 +28,14 @@ Bytes cutWave()
     return pcmWave(kOutputFormat, kCutFrames, cutSample);
 }
 
-// The game's sound set up as the game sets it up, in a test's game folder.
+// The game's sound set up as the game sets it up, in a test's game folder,
+// waiting for the device and the cut sound as long as a busy machine needs.
 struct TestSound : GameSound {
     explicit TestSound(const std::filesystem::path& gameFolder, Device device = Device::Opened)
-        : GameSound(GameFolder(gameFolder.string()), device)
+        : GameSound(GameFolder(gameFolder.string()), device, {}, std::chrono::seconds(10))
     {
+        if (device != Device::LeftOff && !openedAtStart())
+            ADD_FAILURE() << "the device did not open";
     }
 };
 
@@ -91,60 +94,78 @@ TEST(SoundEffects, unplayableCutSoundIsSilentAndRaisesNothing)
             writeFile(disk.folder() / "dat" / "1.wav", *c.file);
         {
             TestSound game(disk.folder());
+            const WaveHandle kept = game.effects().keptWave(Effect::Cut);
+            EXPECT_EQ(kept == nullptr, !c.file) << "a file that is there is kept, playable or not";
             game.effects().play(Effect::Cut);
             game.effects().play(Effect::Cut);
-            EXPECT_EQ(game.effects().lastWave(), nullptr);
-            EXPECT_TRUE(waitUntil([&] { return !disk.samples().empty(); })) << "the device never ran";
+            EXPECT_EQ(game.effects().keptWave(Effect::Cut), kept) << "read again";
+            const std::size_t ran = disk.samples().size();
+            ASSERT_TRUE(waitUntil([&] { return disk.samples().size() > ran + 4 * 512 * 2; }));
         }
         const auto out = disk.samples();
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](std::int16_t s) { return s == 0; }));
     }
 }
 
-TEST(SoundEffects, replacedWavesAreReleasedOnlyOnceNothingOfThemPlays)
+// A file replaced while the game runs is heard as the new one at the next
+// cut; an unchanged one is neither read nor converted again.
+TEST(SoundEffects, anUnchangedFileIsLoadedOnceAndAReplacedOneIsHeardAtTheNextCut)
 {
-    DiskOutput disk(1);
-    writeFile(disk.folder() / "dat" / "1.wav", pcmWave(kOutputFormat, 500, cutSample));
-    TestSound game(disk.folder(), GameSound::Device::LeftOff);
-    const WaveHandle preloaded = game.effects().lastWave();
+    TestFolder folder;
+    const auto file = folder.path() / "dat" / "1.wav";
+    writeFile(file, pcmWave(kOutputFormat, 500, [](std::size_t, int) { return 100; }));
+    TestSound game(folder.path(), GameSound::Device::LeftOff);
+    WaveMixer& mixer = game.mixer();
+    const WaveHandle first = game.effects().keptWave(Effect::Cut);
+    ASSERT_NE(first, nullptr) << "loaded at start";
     for (int i = 0; i < 3; ++i)
         game.effects().play(Effect::Cut);
-    const WaveHandle third = game.effects().lastWave();
-    // With no device nothing drains: the first two cuts' waves are still
-    // queued and kept; the one loaded at start, never played, is already gone.
-    EXPECT_EQ(game.effects().retiredCount(), 2u);
-    EXPECT_NE(third, preloaded);
-    EXPECT_TRUE(game.mixer().isWaveInUse(third));
+    EXPECT_EQ(game.effects().keptWave(Effect::Cut), first);
+    EXPECT_EQ(game.effects().retiredCount(), 0u);
 
-    game.mixer().setActivated(true);
-    ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(third); }));
+    // Replaced by another file, as an installer or a player does.
+    const auto replacement = folder.path() / "new.wav";
+    writeFile(replacement, pcmWave(kOutputFormat, 200, [](std::size_t, int) { return 300; }));
+    std::filesystem::rename(replacement, file);
     game.effects().play(Effect::Cut);
-    // All three have ended: the two retired ones are released, the third
-    // waits for the next look.
+    const WaveHandle second = game.effects().keptWave(Effect::Cut);
+    EXPECT_NE(second, first);
+    // The old wave is still queued: kept until it has played.
     EXPECT_EQ(game.effects().retiredCount(), 1u);
+    ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
+    std::vector<std::int16_t> out((3 * 500 + 200) * kMixChannelsPerFrame);
+    mixer.pullFrames(out.data(), 3 * 500 + 200);
+    EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{100}), 3 * 500 * 2);
+    EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{300}), 200 * 2);
+
+    game.effects().play(Effect::Cut);
+    EXPECT_EQ(game.effects().retiredCount(), 0u) << "released once it had played";
+    EXPECT_EQ(game.effects().keptWave(Effect::Cut), second);
 }
 
-// At the end of the game the last wave goes, and so do the replaced ones
-// that have ended; one still playing is left to the mixer, which frees it
+// At the end of the game the kept waves go, and so do the replaced ones
+// that have ended; one still queued is left to the mixer, which frees it
 // when it goes.
-TEST(SoundEffects, goingAwayReleasesTheLastWaveAndLeavesAPlayingOneToTheMixer)
+TEST(SoundEffects, goingAwayReleasesTheKeptWavesAndLeavesAQueuedOneToTheMixer)
 {
     TestFolder folder;
     writeFile(folder.path() / "dat" / "1.wav", pcmWave(kOutputFormat, 500, cutSample));
     WaveMixer mixer;
-    WaveHandle preloaded = nullptr, first = nullptr, second = nullptr;
+    WaveHandle first = nullptr, second = nullptr;
     {
         SoundEffects effects(mixer, GameFolder(folder.path().string()));
         EXPECT_EQ(mixer.channels(), 0b11) << "channels 0 and 1, as the game has always opened";
-        preloaded = effects.lastWave();
         effects.play(Effect::Cut);
-        first = effects.lastWave();
+        first = effects.keptWave(Effect::Cut);
+        // Rewritten once read: a file rewritten while it is read may fail
+        // to load, which is for the next cut to find out.
+        ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
+        writeFile(folder.path() / "dat" / "1.wav", pcmWave(kOutputFormat, 501, cutSample));
         effects.play(Effect::Cut);
-        second = effects.lastWave();
-        ASSERT_TRUE(preloaded && first && second);
+        second = effects.keptWave(Effect::Cut);
+        ASSERT_TRUE(first && second && first != second);
     }
     // A wave the mixer no longer holds is refused.
-    EXPECT_THROW(mixer.releaseWave(preloaded), WaveMixError);
     EXPECT_THROW(mixer.releaseWave(second), WaveMixError);
     EXPECT_TRUE(mixer.isWaveInUse(first)) << "nothing drains the queue without a device";
     mixer.releaseWave(first);
@@ -161,6 +182,7 @@ TEST(SoundEffects, effectFollowsWhateverIsQueuedBeforeIt)
         game.effects().play(Effect::Cut);
         game.effects().play(Effect::Cut);
         game.effects().play(Effect::Thunder);
+        ASSERT_TRUE(game.mixer().waitForLoads(std::chrono::seconds(10)));
         game.mixer().setActivated(true);
         ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(game.effects().lastWave()); }));
     }
@@ -178,8 +200,10 @@ namespace {
 struct PulledSound : TestSound {
     explicit PulledSound(const std::filesystem::path& gameFolder) : TestSound(gameFolder, Device::LeftOff) {}
 
+    // Loads end first: with no device, no sound is late.
     void pull(std::size_t frames)
     {
+        ASSERT_TRUE(mixer().waitForLoads(std::chrono::seconds(10)));
         const std::size_t at = out.size();
         out.resize(at + frames * kMixChannelsPerFrame);
         mixer().pullFrames(out.data() + at, frames);
@@ -212,10 +236,9 @@ TEST(SoundEffects, quickCutsAreHeardOnlyAsFarAsTheirSoundsStartWithinASecond)
     // Ten cuts 10 ms apart. The fourth still starts within a second of its
     // cut (at 1,000 ms, cut at 30 ms); the fifth would wait 1,293 ms.
     for (int i = 0; i < 10; ++i) {
-        const WaveHandle before = s.effects().lastWave();
+        const std::uint64_t before = s.mixer().framesQueued(SoundEffects::kChannel);
         s.effects().play(Effect::Cut);
-        // A silent cut does not even load its wave.
-        EXPECT_EQ(s.effects().lastWave() == before, i >= 4) << "cut " << i;
+        EXPECT_EQ(s.mixer().framesQueued(SoundEffects::kChannel) == before, i >= 4) << "cut " << i;
         s.pull(441);
     }
     // The thunder waits behind the queued cut sounds instead.
@@ -252,19 +275,19 @@ TEST(SoundEffects, aCutSoundWaitsAtMostOneSecond)
 
 // Regression: cut sounds piled up for a lost device kept every later cut
 // silent, so none reached the mixer to find the device again.
-TEST(SoundEffects, cutsAfterALostDeviceComesBackAreHeardAgain)
+TEST(SoundEffects, cutsWhileTheDeviceWillNotOpenPileNothingUpAndTheFirstAfterItIsHeard)
 {
     DiskOutput disk(1);
     writeFile(disk.folder() / "dat" / "1.wav", cutWave());
     {
-        ScopedEnv lost("SDL_DISKAUDIOFILE", "/dev/full");
-        TestSound game(disk.folder());
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isOutputRunning(); }));
-        // The server is still away: no device can be opened for a while.
-        setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw", 1);
+        ScopedEnv away("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw");
+        TestSound game(disk.folder(), GameSound::Device::LeftOff);
+        game.mixer().setActivated(true);
+        EXPECT_THROW(game.mixer().waitForDevice(std::chrono::seconds(10)), WaveMixError);
         for (int i = 0; i < 20; ++i)
             game.effects().play(Effect::Cut); // more than a second of sound
-        ASSERT_FALSE(game.mixer().isOutputRunning());
+        EXPECT_EQ(game.mixer().framesQueued(SoundEffects::kChannel), 0u);
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(game.effects().lastWave()); }));
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
         ASSERT_TRUE(waitUntil([&] { return game.mixer().isOutputRunning(); }));
         game.effects().play(Effect::Cut);
@@ -273,7 +296,9 @@ TEST(SoundEffects, cutsAfterALostDeviceComesBackAreHeardAgain)
     const auto out = disk.samples();
     const auto first = std::find_if(out.begin(), out.end(), [](std::int16_t s) { return s != 0; });
     ASSERT_NE(first, out.end()) << "the cut after the device came back was not heard";
-    EXPECT_EQ(out.end() - first >= static_cast<std::ptrdiff_t>(kCutFrames * 2), true);
+    EXPECT_EQ(std::count_if(out.begin(), out.end(), [](std::int16_t s) { return s != 0; }),
+              static_cast<std::ptrdiff_t>(kCutFrames * 2))
+        << "heard once, whole, and nothing of the cuts before";
 }
 
 // The screens open a device that rests through the effects, by what may
@@ -282,17 +307,25 @@ TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole
 {
     DiskOutput disk(1);
     writeFile(disk.folder() / "dat" / "1.wav", cutWave());
+    writeFile(disk.folder() / "dat" / "2.wav", cutWave());
     {
         WaveMixer mixer;
         mixer.setRestTime(std::chrono::milliseconds(50));
         mixer.setActivated(true);
+        ASSERT_TRUE(mixer.waitForDevice(std::chrono::seconds(10)));
         SoundEffects effects(mixer, GameFolder(disk.folder().string()));
+        ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
+        EXPECT_EQ(effects.keptWave(Effect::Thunder), nullptr) << "only the cut sound is loaded at start";
         for (Effect effect : {Effect::Cut, Effect::Thunder}) {
             ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
             effects.expect(effect);
-            EXPECT_TRUE(mixer.isOutputRunning());
+            ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         }
+        EXPECT_NE(effects.keptWave(Effect::Thunder), nullptr) << "word of the thunder starts its load";
         ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+        // As a stroke gives it: word of the cut, then the cut.
+        effects.expect(Effect::Cut);
+        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         effects.play(Effect::Cut);
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(effects.lastWave()); }));
     }

@@ -1,4 +1,5 @@
 // The title screen driven by keyboard and mouse in a real event loop.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +71,18 @@ TEST_F(Title, focusRunsThroughTheTabOrderBothWaysAndWraps)
             ASSERT_EQ(focused(), order[at]) << "key " << k.key << " step " << i;
         }
     }
+}
+
+// A screen reader sees the main window as a frame, and in it every control,
+// the hidden ones too, as the keyboard reaches them.
+TEST_F(Title, aScreenReaderSeesAFrameWithAllItsControls)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(title);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    const QList<QWidget*> controls = title->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(window->childCount(), controls.size());
+    for (int i = 0; i < window->childCount(); ++i)
+        EXPECT_EQ(window->child(i)->object(), controls[i]) << i;
 }
 
 TEST_F(Title, enterOrSpaceRightAfterStartDoesNothing)

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -58,6 +60,17 @@ std::string shown(const ImageControl* p)
 QString text(const QLabel* label)
 {
     return label->text();
+}
+
+// What a screen reader is told of a control or a window.
+QAccessibleInterface* viewOf(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+QString nameOf(QWidget* widget)
+{
+    return viewOf(widget)->text(QAccessible::Name);
 }
 
 const QString kInstruction = QStringLiteral("マウスを絵の上で斜めに振り下ろしましょう");
@@ -471,6 +484,15 @@ TEST_F(Training, cutsReachTheirMilestones)
         EXPECT_EQ(text(label("storyLine")), c.message);
         EXPECT_EQ(shown(image("portrait")), c.portrait);
         EXPECT_EQ(shown(image("sword")), c.sword);
+        // A screen reader names the pictures shown, also where one failed.
+        const std::map<std::string, QString> names = {
+            {"char0.bmp", QStringLiteral("ダルケン")},
+            {"char1.bmp", QStringLiteral("歯を食いしばるダルケン")},
+            {"ken0.bmp", QStringLiteral("名刀・風林火山")},
+            {"ken2.bmp", QStringLiteral("風をまとう風林火山")},
+        };
+        EXPECT_EQ(nameOf(image("portrait")), names.at(c.portrait));
+        EXPECT_EQ(nameOf(image("sword")), names.at(c.sword));
         EXPECT_TRUE(image("cutDownRight")->isVisible());
         EXPECT_EQ(progress.stage, 0);
         training->close();
@@ -666,6 +688,67 @@ TEST_F(Training, theSpecialTechniqueCompletesTheStageAtOnce)
         EXPECT_EQ(shown(image("portrait")), "char2.bmp"); // skipped rows leave no trace
         training->close();
     }
+}
+
+// The view a screen reader has: the pictures by what they show, the story
+// line and the buttons, the count in the window's description; neither the
+// invisible zones nor the background.
+TEST_F(Training, aScreenReaderSeesWhatTheScreenShows)
+{
+    progress.cutCount = 109;
+    showScreen();
+    QAccessibleInterface* window = viewOf(training);
+    EXPECT_EQ(window->role(), QAccessible::Dialog);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("修行"));
+    std::string children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        children += child->object()->objectName().toStdString() + " ";
+        EXPECT_EQ(window->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), window);
+    }
+    EXPECT_EQ(children, "target cutDownRight cutDownLeft completedTarget storyLine instruction portrait sword "
+                        "backButton techniqueButton againButton ");
+    // Over a zone, the screen reader finds the target beneath it.
+    const QPoint overZone = training->mapToGlobal(kInUpperLeft);
+    EXPECT_EQ(window->childAt(overZone.x(), overZone.y()), viewOf(image("target")));
+
+    const struct {
+        const char* picture;
+        QString name;
+        bool shownAtFirst;
+    } pictures[] = {
+        {"target", QStringLiteral("的"), true},
+        {"cutDownRight", QStringLiteral("斬られた的"), false},
+        {"cutDownLeft", QStringLiteral("斬られた的"), false},
+        {"completedTarget", QStringLiteral("的（修行完了）"), false},
+        {"portrait", QStringLiteral("ダルケン"), true},
+        {"sword", QStringLiteral("名刀・風林火山"), true},
+    };
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.picture);
+        EXPECT_EQ(viewOf(image(p.picture))->role(), QAccessible::Graphic);
+        EXPECT_EQ(nameOf(image(p.picture)), p.name);
+        EXPECT_EQ(viewOf(image(p.picture))->state().invisible, !p.shownAtFirst);
+    }
+    EXPECT_EQ(window->text(QAccessible::Description), QStringLiteral("斬った数：109／320"));
+
+    cutDownRight();
+    EXPECT_EQ(nameOf(label("storyLine")), QStringLiteral("負けられぬっ････"));
+    EXPECT_EQ(nameOf(image("portrait")), QStringLiteral("歯を食いしばるダルケン"));
+    EXPECT_EQ(window->text(QAccessible::Description), QStringLiteral("斬った数：110／320"));
+
+    // Completed: the completion picture is the one shown.
+    button("techniqueButton")->click();
+    EXPECT_TRUE(viewOf(image("target"))->state().invisible);
+    EXPECT_FALSE(viewOf(image("completedTarget"))->state().invisible);
+    EXPECT_EQ(window->text(QAccessible::Description), QStringLiteral("斬った数：320／320"));
+    training->close();
+
+    // The next showing starts the second stage from nothing.
+    showScreen();
+    EXPECT_EQ(window->text(QAccessible::Description), QStringLiteral("斬った数：0／320"));
+    training->close();
 }
 
 TEST_F(Training, aCutAsksForTheCutSoundAndTheTechniqueForTheThunder)

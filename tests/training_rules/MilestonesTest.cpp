@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "training_rules/Milestones.h"
+#include "training_rules/StagePictures.h"
 
 namespace {
 
@@ -96,6 +97,53 @@ TEST(Milestones, count320CompletesTheStage)
         EXPECT_EQ(e.newStage, c.newStage) << c.stage;
         EXPECT_EQ(e.offerAgain, c.offerAgain) << c.stage;
         EXPECT_EQ(e.message, "てやああああああ！！！") << c.stage;
+    }
+}
+
+// A screen reader names the hero's pictures for what they show: from a fresh
+// stage, through every cut up to the count, each picture row renames its
+// picture, and only its own.
+TEST(Milestones, theHerosPicturesAreNamedForWhatTheyShow)
+{
+    const struct {
+        int count;
+        const char* portrait;
+        const char* sword;
+    } cases[] = {
+        {0, "ダルケン", "名刀・風林火山"},
+        {109, "ダルケン", "名刀・風林火山"},
+        {110, "歯を食いしばるダルケン", "名刀・風林火山"},
+        {120, "歯を食いしばるダルケン", "研ぎ澄まされた風林火山"},
+        {140, "歯を食いしばるダルケン", "風をまとう風林火山"},
+        {160, "息を切らすダルケン", "風をまとう風林火山"},
+        {180, "息を切らすダルケン", "林の葉をまとう風林火山"},
+        {190, "息を切らすダルケン", "炎を帯びた風林火山"},
+        {210, "息を切らすダルケン", "山の金色に輝く風林火山"},
+        {220, "鬼となったダルケン", "山の金色に輝く風林火山"},
+        {250, "鬼となったダルケン", "風・林・火・山を宿す風林火山"},
+        {270, "鬼となったダルケン", "雷鳴をまとう風林火山"},
+        {300, "鬼神となったダルケン", "雷鳴をまとう風林火山"},
+        {320, "鬼神となったダルケン", "雷鳴をまとう風林火山"},
+    };
+    auto freshName = [](StageImage image) {
+        return std::string(std::find_if(kStagePictures.begin(), kStagePictures.end(),
+                                        [image](const StagePicture& p) { return p.image == image; })
+                               ->name);
+    };
+    for (const auto& c : cases) {
+        std::string portrait = freshName(StageImage::Portrait);
+        std::string sword = freshName(StageImage::Sword);
+        for (int count = 1; count <= c.count; ++count) {
+            const MilestoneEffect e = milestoneFor(count, 0);
+            EXPECT_EQ(e.portraitName.empty(), e.portraitFile.empty()) << count;
+            EXPECT_EQ(e.swordName.empty(), e.swordFile.empty()) << count;
+            if (!e.portraitFile.empty())
+                portrait = e.portraitName;
+            if (!e.swordFile.empty())
+                sword = e.swordName;
+        }
+        EXPECT_EQ(portrait, c.portrait) << c.count;
+        EXPECT_EQ(sword, c.sword) << c.count;
     }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+// What tells one version of a file from another without reading it: a file
+// replaced or rewritten has another identity, however alike its contents.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// One stat of the path, links followed; none when the stat fails.
+std::optional<FileIdentity> identityOf(const std::string& path);
