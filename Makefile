@@ -9,7 +9,7 @@ CMAKE   ?= cmake
 FUZZ_SECONDS ?= 60
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build play test deb fuzz bench screenshots translations install uninstall clean
+.PHONY: all deps configure build play test test-debian13 deb fuzz bench screenshots translations install uninstall clean
 
 all: build
 
@@ -31,9 +31,21 @@ play: build
 
 # The package's build tree is built first, so that its compiling does not
 # slow the end-to-end tests that run beside the package's test.
+# Beside the suite here, the same `make test` runs on Debian 13 in a
+# chroot of its own (test-debian13), where this machine lets it.
 test: build deb
 	@echo "test: every test; debian_package builds the package once more, from a clone of the commit"
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 300
+	@JOBS=$(JOBS) TEST_DEBIAN13_LOG=$(abspath $(BUILD))/test-debian13.log \
+	    bash scripts/test-debian13 --if-possible & debian13=$$!; \
+	trap 'kill $$debian13 2>/dev/null' INT TERM HUP; \
+	(cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 300); here=$$?; \
+	while wait $$debian13; there=$$?; kill -0 $$debian13 2>/dev/null; do :; done; \
+	[ $$here = 0 ] && [ $$there = 0 ]
+
+# As root: `make test` once more in a fresh Debian 13 chroot, from a clone
+# of the commit, and its package installed and started there.
+test-debian13:
+	@JOBS=$(JOBS) bash scripts/test-debian13
 
 # libFuzzer targets, built with clang into their own folder; each runs for
 # FUZZ_SECONDS on a copy of its seed corpus.

@@ -20,6 +20,14 @@ install(FILES ${out}/starter/samurai-darken DESTINATION ${starter_dir})
 
 configure_file(samurai-darken.metainfo.xml.in ${out}/${DARKEN_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${out}/${DARKEN_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# lintian from Debian 13 on counts the metainfo as failed for want of a
+# web page (AppStream 1.0); Debian 12's knows no such finding and takes an
+# override of it for an error.
+file(STRINGS /etc/os-release release REGEX "^VERSION_ID=")
+string(REGEX MATCH "[0-9]+" release "${release}")
+if(release STREQUAL "" OR release GREATER_EQUAL 13)
+  install(FILES lintian-overrides DESTINATION share/lintian/overrides RENAME samurai-darken)
+endif()
 
 # The copyright file in Debian's machine-readable form, its licence text
 # taken from LICENSE: after the copyright line, indented, blank lines as ".".

@@ -61,7 +61,14 @@ check "it recommends Qt's Wayland platform" grep -qw 'qt6-wayland' <<<"$(dpkg-de
 check "and the Chinese and Korean fonts" grep -qw 'fonts-noto-cjk' <<<"$(dpkg-deb -f "$deb" Recommends)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-check "dependencies computed from the executable" grep -q 'libqt6widgets6.*libsdl2-2.0-0' <<<"$depends"
+holder() { # the package that holds the library the built game links as $1
+    dpkg -S "$(readlink -f "$(ldd "$DARKEN_GAME_DIR/samurai-darken" | awk -v l="$1" '$1 == l {print $3}')")" |
+        cut -d: -f1
+}
+# On Debian 13 these are the t64 packages (libqt6widgets6t64).
+for l in libQt6Widgets.so.6 libSDL2-2.0.so.0; do
+    check "it depends on $(holder $l), which holds $l here" grep -qw "$(holder $l)" <<<"$depends"
+done
 check "and the Japanese fonts" grep -q 'fonts-ipafont-gothic.*fonts-ipafont-mincho' <<<"$depends"
 check "the package's build keeps each player's progress apart" \
     grep -qx 'DARKEN_PER_USER_SAVE:BOOL=ON' "$BUILD/deb/CMakeCache.txt"
@@ -73,8 +80,12 @@ check "the fresh save is the package's my.dat" cmp -s "$root$lib/dat/my.dat" "$B
 check "the desktop entry is valid" desktop-file-validate "$root/usr/share/applications/samurai-darken.desktop"
 check "and starts /usr/games/samurai-darken" \
     grep -qx 'TryExec=/usr/games/samurai-darken' "$root/usr/share/applications/samurai-darken.desktop"
-check "the metainfo is valid" appstreamcli validate --no-net "$root$metainfo"
-check "and finds its desktop entry" appstreamcli validate-tree --no-net "$root"
+# The game has no web page. AppStream 1.0 (Debian 13) warns of that; 0.16
+# does not know the warning and refuses to hear of it.
+appstream=(--no-net)
+[[ "$(appstreamcli --version)" =~ version:\ 0\. ]] || appstream+=(--override=url-homepage-missing=info)
+check "the metainfo is valid" appstreamcli validate "${appstream[@]}" "$root$metainfo"
+check "and finds its desktop entry" appstreamcli validate-tree "${appstream[@]}" "$root"
 check "it names the version" grep -q "<release version=\"$DARKEN_VERSION\"" "$root$metainfo"
 check "the manual page reads without warnings" \
     test -z "$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/samurai-darken.6.gz" 2>&1 >/dev/null)"

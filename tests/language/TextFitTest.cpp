@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -165,6 +166,41 @@ QString describe(const QSize& need, const QSize& room)
         .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
 }
 
+// The label as it paints `text` at `width`, its height kept.
+QImage paintedAt(const QLabel* label, const QString& text, int width)
+{
+    QLabel copy(text);
+    copy.setFont(label->font());
+    copy.setAlignment(label->alignment());
+    copy.setWordWrap(label->wordWrap());
+    copy.setContentsMargins(label->contentsMargins());
+    copy.setMargin(label->margin());
+    copy.setIndent(label->indent());
+    copy.setPalette(label->palette());
+    copy.setAutoFillBackground(true);
+    copy.resize(width, label->height());
+    return copy.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the letters of a single line end inside the label where its
+// advance runs past the right edge: with room to spare on the right it
+// paints the same pixels, and nothing beyond its width.
+bool inkEndsInside(const QLabel* label, const QString& text)
+{
+    if (!(label->alignment() & Qt::AlignLeft) || label->wordWrap() || text.contains(u'\n'))
+        return false;
+    const QImage own = paintedAt(label, text, label->width());
+    const QImage wide = paintedAt(label, text, label->width() + 32);
+    if (own.size() != label->size() || wide.copy(own.rect()) != own)
+        return false;
+    const QRgb background = wide.pixel(wide.width() - 1, 0);
+    for (int y = 0; y < wide.height(); ++y)
+        for (int x = own.width(); x < wide.width(); ++x)
+            if (wide.pixel(x, y) != background)
+                return false;
+    return true;
+}
+
 // Why `text` does not fit the fixed-size `control`; nothing when it fits.
 std::optional<QString> misfitInControl(QWidget* control, const QString& text)
 {
@@ -173,7 +209,7 @@ std::optional<QString> misfitInControl(QWidget* control, const QString& text)
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QSize need = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text).size();
-        if (need.width() > room.width() || need.height() > room.height())
+        if (need.height() > room.height() || (need.width() > room.width() && !inkEndsInside(label, text)))
             return describe(need, room.size());
         return std::nullopt;
     }
@@ -343,6 +379,23 @@ TEST(TextFit, everyTranslationFitsWhereItsTextIsShown)
         const TsFile file = readTsFile(path);
         ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
         expectEveryTextFits(file, false);
+    }
+}
+
+// Letters cut off at the label's right edge are a misfit, however little
+// of them is lost.
+TEST(TextFit, aLabelThatCutsOffItsLettersIsAMisfit)
+{
+    Screens screens;
+    const auto* shown = qobject_cast<QLabel*>(screens.control("secretModeLabel"));
+    ASSERT_TRUE(shown);
+    const QString text = shown->text();
+    const int advance = QFontMetrics(shown->font()).horizontalAdvance(text);
+    for (const int width : {advance - 3, advance / 2}) {
+        QLabel label(text);
+        label.setFont(shown->font());
+        label.setGeometry(0, 0, width, shown->height());
+        EXPECT_TRUE(misfitInControl(&label, text)) << "at " << width << " of " << advance << " px";
     }
 }
 
