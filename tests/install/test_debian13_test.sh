@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
 # scripts/test-debian13 where it cannot run says why and how to run it, and
 # a chroot that a killed run left behind, still mounted, is unmounted and
 # removed before anything else, without reaching through its mounts.
