@@ -182,6 +182,11 @@ bool Game::closeTitle()
     return true;
 }
 
+void Game::start()
+{
+    title_->show();
+}
+
 void Game::endWithoutClose()
 {
     if (ending_)
@@ -312,7 +317,7 @@ int runGame(QApplication& app, const LaunchTokens& tokens)
         end(1);
     }
 
-    game->title().show();
+    game->start();
     // Returns once the title screen's close has saved.
     end(app.exec());
     return 0;

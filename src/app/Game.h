@@ -42,12 +42,14 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    TitleScreen& title() { return *title_; }
+    // Shows the title screen: the player's game begins.
+    void start();
     TrainingScreen& training() { return *training_; }
-    Progress& progress() { return progress_; }
     const NameList& names() const { return names_; }
 
 private:
+    friend class GamePeer;
+
     // The mixer with its device open, closed at rest, and the effects on it.
     void setUpSound();
     // The start-up values, then dat/my.dat and dat/name.dat; a load error

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <cstdio>
 
 #include "platform_base/ErrorText.h"

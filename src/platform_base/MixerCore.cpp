@@ -88,11 +88,6 @@ void MixerCore::remove(const MixWave& wave)
     }
 }
 
-bool MixerCore::channelBusy(int channel) const
-{
-    return channel >= 0 && channel < kChannels && channels_[channel].head != nullptr;
-}
-
 std::uint64_t MixerCore::framesQueued(int channel) const
 {
     if (channel < 0 || channel >= kChannels)

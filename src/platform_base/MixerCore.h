@@ -78,7 +78,6 @@ public:
     // Removes every queued or playing instance of the wave from all channels.
     void remove(const MixWave& wave);
 
-    bool channelBusy(int channel) const;
     // Frames still to be mixed on the channel before it falls idle, so how
     // long a wave queued now waits; kEndlessFrames while an endless loop is
     // queued. Kept as a running count: no walk of the queue.

@@ -66,11 +66,6 @@ SoundEffects::~SoundEffects()
     }
 }
 
-WaveHandle SoundEffects::keptWave(Effect effect) const
-{
-    return kept_[static_cast<std::size_t>(effect)].wave;
-}
-
 WaveHandle SoundEffects::waveFor(Effect effect)
 {
     const std::string path = folder_.file(soundOf(effect).file);

@@ -47,16 +47,9 @@ public:
     // if it is not kept.
     void expect(Effect effect) noexcept override;
 
-    // The wave of the effect played last, or of the cut sound loaded at
-    // start; null when its file was not there.
-    WaveHandle lastWave() const { return lastWave_; }
-    // The wave kept for the effect's file; null when none is.
-    WaveHandle keptWave(Effect effect) const;
-    // Replaced waves not yet released because they were still queued or
-    // playing when last looked at.
-    std::size_t retiredCount() const { return retired_.size(); }
-
 private:
+    friend class SoundEffectsPeer;
+
     struct Kept {
         FileIdentity identity;
         // Owned: released through the mixer when replaced (through

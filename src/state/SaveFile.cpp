@@ -30,6 +30,19 @@ bool ownSave(const SaveFiles& files)
     return !files.freshProgress.empty();
 }
 
+void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
+                      Progress& progress, NameList& names)
+{
+    // The name list is only read after the whole record came in cleanly.
+    parseProgress(readDataFile(myDatPath), progress);
+    parseNameList(readDataFile(nameDatPath), names);
+}
+
+void saveProgressTo(const std::string& myDatPath, const Progress& progress)
+{
+    replaceDataFile(myDatPath, formatProgress(progress));
+}
+
 } // namespace
 
 SaveFiles SaveFiles::besideGame(const GameFolder& folder)
@@ -72,17 +85,4 @@ void saveProgress(const SaveFiles& files, const Progress& progress)
     if (ownSave(files))
         makeFolders(folderOf(files.progress), files.progress);
     saveProgressTo(files.progress, progress);
-}
-
-void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
-                      Progress& progress, NameList& names)
-{
-    // The name list is only read after the whole record came in cleanly.
-    parseProgress(readDataFile(myDatPath), progress);
-    parseNameList(readDataFile(nameDatPath), names);
-}
-
-void saveProgressTo(const std::string& myDatPath, const Progress& progress)
-{
-    replaceDataFile(myDatPath, formatProgress(progress));
 }

@@ -32,8 +32,3 @@ void loadProgress(const SaveFiles& files, Progress& progress, NameList& names);
 // `progress` into my.dat. Throws FileError; a failed save leaves the
 // previous file as it was.
 void saveProgress(const SaveFiles& files, const Progress& progress);
-
-// The same on explicit paths.
-void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
-                      Progress& progress, NameList& names);
-void saveProgressTo(const std::string& myDatPath, const Progress& progress);

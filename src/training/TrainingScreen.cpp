@@ -379,7 +379,7 @@ bool TrainingScreen::touchEvent(QTouchEvent* event)
     // not move.
     for (const QEventPoint& point : event->points()) {
         if (point.state() == QEventPoint::State::Pressed || point.state() == QEventPoint::State::Updated)
-            HitZoneControl::routeMove(this, point.position().toPoint(), Qt::NoButton);
+            HitZoneControl::routeMove(this, point.position().toPoint());
     }
     event->accept();
     return true;
@@ -402,7 +402,7 @@ void TrainingScreen::tabletEvent(QTabletEvent* event)
         return;
     }
     if (event->type() != QEvent::TabletRelease)
-        HitZoneControl::routeMove(this, event->position().toPoint(), Qt::NoButton);
+        HitZoneControl::routeMove(this, event->position().toPoint());
     event->accept();
 }
 

@@ -56,8 +56,6 @@ public:
     // Every way of closing ends here: the dialog hides, then `closed`.
     void done(int result) override;
 
-    const StrokeDetector& detector() const { return detector_; }
-
 signals:
     // The screen was closed, once for each close, whichever way.
     void closed(TrainingScreen::Leaving how);
@@ -71,6 +69,8 @@ protected:
     void tabletEvent(QTabletEvent* event) override;
 
 private:
+    friend class TrainingScreenPeer;
+
     void createControls();
     void createLabels();
     void createButtons();

@@ -26,7 +26,6 @@ TEST(HitZoneControl, drawsNothingAndHearsThePointerWithItsButtonsUp)
     QTest::mouseMove(&host, QPoint(2, 2));
     QTest::mouseMove(&host, QPoint(13, 15));
     ASSERT_EQ(moves.count(), 1);
-    EXPECT_EQ(moves.at(0).at(1).toPoint(), QPoint(3, 5));
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include <QTest>
 
+#include "GamePeer.h"
+
 void GameFixture::createGame(Game::ProcessExit exit)
 {
     running = std::make_unique<Game>(game.folder(), std::move(exit));
-    title = &running->title();
+    title = &GamePeer::title(*running);
     training = &running->training();
-    progress = &running->progress();
+    progress = &GamePeer::progress(*running);
 }
 
 bool GameFixture::startGame(Game::ProcessExit exit)

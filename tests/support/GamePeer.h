@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/Game.h"
+#include "title/TitleScreen.h"
+
+// What tests look at inside a running game.
+class GamePeer {
+public:
+    static TitleScreen& title(Game& game) { return *game.title_; }
+    static Progress& progress(Game& game) { return game.progress_; }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "state/SaveFile.h"
+
+// Save files at the given paths, with no fresh save to copy: the load and
+// the save read and write just these files.
+inline SaveFiles savesAt(const std::string& progress, const std::string& nameList = {})
+{
+    return {progress, nameList, {}};
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "training/TrainingScreen.h"
+
+// The stroke states behind a training screen, for tests.
+class TrainingScreenPeer {
+public:
+    static const StrokeDetector& detector(const TrainingScreen& screen) { return screen.detector_; }
+};
