@@ -125,7 +125,7 @@ void Game::createTraining()
     training_ = std::make_unique<TrainingScreen>(progress_, sound_->effects(), folder_);
     training_->setAnchorFrame([title = title_.get()] { return title->frameTopLeft(); });
 
-    title_->setCloseHandler([this] { return closeTitle(); });
+    title_->setCloseHandler([this] { return farewellAndSave(); });
     QObject::connect(title_.get(), &TitleScreen::trainingRequested, training_.get(),
                      &TrainingScreen::showModal);
     QObject::connect(training_.get(), &TrainingScreen::closed, title_.get(),
@@ -162,7 +162,7 @@ Game::~Game()
     terminationSignals_->endProcessWith(0);
 }
 
-bool Game::closeTitle()
+bool Game::farewellAndSave()
 {
     showMessage(tr("剣上達したぞ！"));
     try {

@@ -67,10 +67,10 @@ private:
     // failed save, which is told on standard error. Only the first request
     // counts.
     void endWithoutClose();
-    // The close of the title screen: the farewell, then the save. A failed
-    // save is shown and the window stays open; from the second failure in
-    // a row on, the player may also end without saving.
-    bool closeTitle();
+    // The title screen's close handler: the farewell, then the save. A
+    // failed save is shown and the window stays open (false); from the
+    // second failure in a row on, the player may also end without saving.
+    bool farewellAndSave();
     // The session manager asks for the data to be on disk (before a
     // logout, or for a checkpoint of the session): a save without a box,
     // and the game goes on.

@@ -16,6 +16,9 @@
 #include "platform_base/WaveConversion.h"
 #include "platform_base/WaveFile.h"
 
+static_assert(WaveMixer::kRate == kMixRate);
+static_assert(WaveMixer::kLoopForever == MixerCore::kLoopForever);
+
 namespace {
 
 constexpr int kDeviceBufferFrames = 512;

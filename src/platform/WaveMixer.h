@@ -54,6 +54,10 @@ public:
     WaveMixer& operator=(const WaveMixer&) = delete;
 
     static constexpr std::chrono::milliseconds kMostWaitAtEnd{500};
+    // Frames a second, on every channel and the device.
+    static constexpr int kRate = 44100;
+    // As playWave's `loops`: the wave plays until it is removed.
+    static constexpr std::uint16_t kLoopForever = 65535;
 
     // True asks for the system's default output device (44,100 Hz, 16-bit
     // stereo) and returns at once: it opens on the device thread. False
@@ -103,7 +107,7 @@ public:
     bool waitForLoads(std::chrono::milliseconds most);
 
     // Appends the wave to the channel's queue, to play loops + 1 times
-    // (MixerCore::kLoopForever: endlessly). Throws for an unknown handle, a
+    // (kLoopForever: endlessly). Throws for an unknown handle, a
     // channel that is not open and a wave that failed to load. A wave still
     // loading, or an activated device not open yet (opening, at rest, lost,
     // or a server that has stopped answering), makes the sound wait: it
@@ -119,7 +123,7 @@ public:
     bool isWaveInUse(WaveHandle wave) const;
 
     // Frames still to be mixed on the channel before it falls idle: how
-    // long a wave queued on it now would wait, at 44,100 frames a second.
+    // long a wave queued on it now would wait, at kRate frames a second.
     // UINT64_MAX while a wave loops endlessly on it; 0 for no such channel.
     std::uint64_t framesQueued(int channel);
 

@@ -7,7 +7,6 @@
 
 #include "platform_base/FileIdentity.h"
 #include "platform_base/GameFolder.h"
-#include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 #include "sound/EffectPlayer.h"
 
@@ -25,7 +24,7 @@ public:
     static constexpr int kChannel = 0;
     // The longest a cut's sound may wait for the sounds queued before it, in
     // mixer frames: one second.
-    static constexpr std::uint64_t kCutSoundMaxWaitFrames = kMixRate;
+    static constexpr std::uint64_t kCutSoundMaxWaitFrames = WaveMixer::kRate;
 
     // Opens the channels and starts loading the cut sound, without playing
     // it, so that the first cut finds it ready. The mixer must outlive this

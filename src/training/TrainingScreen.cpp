@@ -40,8 +40,9 @@ struct PictureRow {
     unsigned settings;
     // The picture of a stage set it shows, if any.
     std::optional<StageImage> image;
-    // Loaded once, when the screen is made.
-    const char* picture = nullptr;
+    // The file of a picture that never changes, loaded once, when the
+    // screen is made.
+    const char* file = nullptr;
 };
 
 constexpr PictureRow kTargetPictures[] = {
@@ -72,9 +73,9 @@ struct LabelRow {
     QRect rect;
     Typeface typeface;
     int pixelSize;
-    // White letters over the background (WindowText), or letters on white
-    // (Window).
-    QPalette::ColorRole white;
+    // The role painted white: the letters over the background
+    // (WindowText), or the ground behind the letters (Window).
+    QPalette::ColorRole whiteRole;
 };
 
 constexpr LabelRow kStoryLine{"storyLine", {216, 180, 229, 93}, Typeface::Mincho, 16, QPalette::WindowText};
@@ -107,9 +108,9 @@ QLabel* makeLabel(QWidget* parent, const LabelRow& row)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(row.white == QPalette::Window);
+    label->setAutoFillBackground(row.whiteRole == QPalette::Window);
     QPalette pal = label->palette();
-    pal.setColor(row.white, Qt::white);
+    pal.setColor(row.whiteRole, Qt::white);
     label->setPalette(pal);
     return label;
 }
@@ -163,8 +164,8 @@ void TrainingScreen::createControls()
                 markAsDecoration(picture);
             if (row.image)
                 stageImages_[indexOf(*row.image)] = picture;
-            if (row.picture)
-                tryLoad(picture, row.picture);
+            if (row.file)
+                tryLoad(picture, row.file);
         }
     };
     pictures(kTargetPictures);

@@ -310,7 +310,7 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
         activate(mixer);
         mixer.setChannels(1);
         const WaveHandle w = mixer.loadWaveFile((disk.folder() / "loop.wav").string());
-        mixer.playWave(0, w, MixerCore::kLoopForever);
+        mixer.playWave(0, w, WaveMixer::kLoopForever);
         ASSERT_TRUE(waitUntil([&] { return disk.samples().size() > 4 * 300 * 2; })) << "the loop never played";
         EXPECT_TRUE(mixer.isWaveInUse(w));
         mixer.releaseWave(w);
