@@ -19,8 +19,8 @@ public:
 
 // Opaque handle of a loaded wave; null when none. Owned by whoever holds it
 // until passed to releaseWave.
-struct MixWave;
-using WaveHandle = MixWave*;
+struct LoadedWave;
+using WaveHandle = LoadedWave*;
 
 // How a desktop's volume control shows the output stream.
 struct StreamLabels {
@@ -58,6 +58,8 @@ public:
     static constexpr int kRate = 44100;
     // As playWave's `loops`: the wave plays until it is removed.
     static constexpr std::uint16_t kLoopForever = 65535;
+    // An open of the device still under way after this long counts as hung.
+    static constexpr std::chrono::milliseconds kOpenHangsAfter{1000};
 
     // True asks for the system's default output device (44,100 Hz, 16-bit
     // stereo) and returns at once: it opens on the device thread. False

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "platform_base/DeviceLife.h"
 #include "platform_base/GameFolder.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
@@ -26,8 +25,7 @@ public:
     static constexpr std::chrono::seconds kRestTime{3};
     // The longest the start-up waits for the device's first open: an open
     // that takes longer counts as hung.
-    static constexpr auto kStartWait =
-        std::chrono::duration_cast<std::chrono::milliseconds>(DeviceLife::kOpenHangsAfter);
+    static constexpr std::chrono::milliseconds kStartWait = WaveMixer::kOpenHangsAfter;
 
     // Waits at most `startWait` for the device to open and the cut sound to
     // load, and throws WaveMixError when the open failed by then

@@ -4,6 +4,7 @@
 
 #include "DiskOutput.h"
 #include "WaveBytes.h"
+#include "platform/LoadedWave.h"
 #include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 

@@ -1,0 +1,9 @@
+#pragma once
+
+// What a WaveHandle points at, for the mixer and its tests: the samples as
+// MixerCore mixes them. The sound layer sees only the handle.
+
+#include "platform/WaveMixer.h"
+#include "platform_base/MixerCore.h"
+
+struct LoadedWave : MixWave {};
