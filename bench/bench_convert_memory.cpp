@@ -19,6 +19,8 @@
 #include "platform/LoadedWave.h"
 #include "platform/WaveMixer.h"
 
+using namespace darken;
+
 using namespace wavebytes;
 
 namespace {

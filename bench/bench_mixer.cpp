@@ -23,6 +23,8 @@
 #include "platform/WaveMixer.h"
 #include "sound/GameSound.h"
 
+using namespace darken;
+
 using namespace wavebytes;
 
 namespace {

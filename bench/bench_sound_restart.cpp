@@ -18,6 +18,8 @@
 #include "platform/WaveMixer.h"
 #include "sound/GameSound.h"
 
+using namespace darken;
+
 using namespace pulse;
 
 namespace {

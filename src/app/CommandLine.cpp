@@ -5,6 +5,8 @@
 
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 namespace {
 
 const char* const kContext = "CommandLine";
@@ -144,3 +146,5 @@ std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::os
         return refuse(kNotOnThisDisplay, args[1], err, translate);
     return std::nullopt;
 }
+
+} // namespace darken

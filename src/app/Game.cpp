@@ -22,6 +22,8 @@
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
 
+namespace darken {
+
 namespace {
 
 // What the desktop knows the game by: its desktop entry and its icon in the
@@ -322,3 +324,5 @@ int runGame(QApplication& app, const LaunchTokens& tokens)
     end(app.exec());
     return 0;
 }
+
+} // namespace darken

@@ -10,9 +10,12 @@
 #include "state/Progress.h"
 #include "state/SaveFile.h"
 
-class GameSound;
 class QApplication;
 class QObject;
+
+namespace darken {
+
+class GameSound;
 class TerminationSignals;
 class TitleScreen;
 class TrainingScreen;
@@ -116,3 +119,5 @@ void bringGameForward(const std::string& token);
 // instead, with one line on standard error, and the status is 0.
 // `tokens` are what the desktop handed this start, passed on to that game.
 int runGame(QApplication& app, const LaunchTokens& tokens = {});
+
+} // namespace darken

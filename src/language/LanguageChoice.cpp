@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_set>
 
+namespace darken {
+
 namespace {
 
 const std::string kFallbackLanguage = "en";
@@ -130,3 +132,5 @@ std::vector<std::string> chooseTranslations(const std::vector<std::string>& want
         take(find(builtIn, kFallbackLanguage));
     return chosen;
 }
+
+} // namespace darken

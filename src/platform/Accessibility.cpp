@@ -6,6 +6,8 @@
 
 #include "platform/ImageControl.h"
 
+namespace darken {
+
 namespace {
 
 const char* const kRoleProperty = "accessibleRole";
@@ -81,3 +83,5 @@ void markAsDecoration(QWidget* widget)
 {
     widget->setProperty(kDecorationProperty, true);
 }
+
+} // namespace darken

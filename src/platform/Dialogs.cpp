@@ -7,6 +7,8 @@
 
 #include "platform_base/ErrorText.h"
 
+namespace darken {
+
 namespace {
 
 QString& titleStore()
@@ -122,3 +124,5 @@ ProgramAnswersBoxes::~ProgramAnswersBoxes()
 {
     --answeringPrograms;
 }
+
+} // namespace darken

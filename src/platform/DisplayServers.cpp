@@ -16,6 +16,8 @@
 
 #include "platform_base/GameFolder.h"
 
+namespace darken {
+
 bool xServerAnswers(const std::string& display)
 {
     if (display.empty())
@@ -80,3 +82,5 @@ std::vector<std::string> qtPlatformNames(const std::string& pluginFolder)
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
+
+} // namespace darken

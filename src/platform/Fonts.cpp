@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+namespace darken {
+
 namespace {
 
 const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
@@ -98,3 +100,5 @@ int lineHeight(const QFont& font, int given)
                                                        QStringLiteral("X"));
     return std::max(given, line.height());
 }
+
+} // namespace darken

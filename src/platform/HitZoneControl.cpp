@@ -4,6 +4,8 @@
 
 #include "platform/Accessibility.h"
 
+namespace darken {
+
 namespace {
 
 bool heldWithoutLeft(Qt::MouseButtons buttons)
@@ -47,3 +49,5 @@ bool HitZoneControl::routeMove(QWidget* window, const QPoint& pos)
     emit zone->pointerMoved();
     return true;
 }
+
+} // namespace darken

@@ -4,6 +4,8 @@
 
 class QMouseEvent;
 
+namespace darken {
+
 // An invisible control that reports the pointer moving over it: it draws
 // nothing, so whatever lies beneath shows, and it hears movement with no
 // button held, as with the left one.
@@ -28,3 +30,5 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 };
+
+} // namespace darken

@@ -10,6 +10,8 @@
 #include "platform_base/BitmapHeader.h"
 #include "platform_base/RegularFile.h"
 
+namespace darken {
+
 namespace {
 
 // Far above any picture of the game, and twice what Qt's reader decodes by
@@ -102,3 +104,5 @@ void ImageControl::paintEvent(QPaintEvent*)
         painter.drawPixmap(0, 0, shown_);
     }
 }
+
+} // namespace darken

@@ -6,4 +6,8 @@
 #include "platform/WaveMixer.h"
 #include "platform_base/MixerCore.h"
 
+namespace darken {
+
 struct LoadedWave : MixWave {};
+
+} // namespace darken

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace darken {
+
 SteadyTicks::SteadyTicks()
 {
     timer_.setSingleShot(true);
@@ -37,3 +39,5 @@ void SteadyTicks::cancel()
 {
     timer_.stop();
 }
+
+} // namespace darken

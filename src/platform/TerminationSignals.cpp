@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace darken {
+
 namespace {
 
 constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
@@ -103,3 +105,5 @@ void TerminationSignals::readPipe()
         for (ssize_t i = 0; i < n; ++i)
             emit received(bytes[i]);
 }
+
+} // namespace darken

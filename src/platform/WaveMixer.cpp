@@ -17,6 +17,8 @@
 #include "platform_base/WaveConversion.h"
 #include "platform_base/WaveFile.h"
 
+namespace darken {
+
 static_assert(WaveMixer::kRate == kMixRate);
 static_assert(WaveMixer::kLoopForever == MixerCore::kLoopForever);
 static_assert(WaveMixer::kOpenHangsAfter == DeviceLife::kOpenHangsAfter);
@@ -594,3 +596,5 @@ void WaveMixer::pullFrames(std::int16_t* out, std::size_t frames)
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->core.mix(out, frames);
 }
+
+} // namespace darken

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace darken {
+
 class WaveMixError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -140,3 +142,5 @@ private:
     struct Threads;
     std::unique_ptr<Threads> threads_;
 };
+
+} // namespace darken

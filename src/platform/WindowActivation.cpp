@@ -8,6 +8,8 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
+namespace darken {
+
 namespace {
 
 // How long the desktop has to give the window the focus before it asks
@@ -106,3 +108,5 @@ void activateWindowWithToken(QWidget& window, const std::string& token)
             QApplication::alert(guarded);
     });
 }
+
+} // namespace darken

@@ -8,6 +8,8 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+namespace darken {
+
 namespace {
 
 struct FreeReply {
@@ -173,3 +175,5 @@ void FramePlacer::checkFrame()
         window_.windowHandle()->setPosition(client->x, client->y);
     pending_.reset();
 }
+
+} // namespace darken

@@ -10,6 +10,8 @@
 
 #include "platform_base/LittleEndian.h"
 
+namespace darken {
+
 namespace {
 
 constexpr std::size_t kFileHeaderBytes = 14;
@@ -244,3 +246,5 @@ bool rewriteBitmapHeader(std::vector<std::uint8_t>& file)
     return true;
 }
 
+
+} // namespace darken

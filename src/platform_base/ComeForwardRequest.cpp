@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace darken {
+
 namespace {
 
 // The request's words without their end.
@@ -68,3 +70,5 @@ std::string launchToken(const LaunchTokens& tokens, bool onWayland)
             return *token;
     return {};
 }
+
+} // namespace darken

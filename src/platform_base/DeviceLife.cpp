@@ -2,6 +2,8 @@
 
 #include "platform_base/MixerCore.h"
 
+namespace darken {
+
 void DeviceLife::setActivated(bool on, Time now)
 {
     if (on == activated_)
@@ -145,3 +147,5 @@ const char* toString(DeviceLife::State state)
     }
     return "?";
 }
+
+} // namespace darken

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace darken {
+
 class DeviceLife {
 public:
     using Time = std::chrono::nanoseconds;
@@ -85,3 +87,5 @@ private:
 };
 
 const char* toString(DeviceLife::State state);
+
+} // namespace darken

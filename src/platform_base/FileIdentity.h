@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace darken {
+
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -19,3 +21,5 @@ struct FileIdentity {
 
 // One stat of the path, links followed; none when the stat fails.
 std::optional<FileIdentity> identityOf(const std::string& path);
+
+} // namespace darken

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace darken {
+
 // The folder every data file of the game is found from: the executable's
 // own folder in the game, any folder in a test. The working directory plays
 // no part.
@@ -23,3 +25,5 @@ public:
 private:
     std::string root_;
 };
+
+} // namespace darken

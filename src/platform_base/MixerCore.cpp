@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace darken {
+
 namespace {
 
 // Frames summed per pass; the accumulator lives on the callback's stack.
@@ -179,3 +181,5 @@ void MixerCore::recycle(PlayNode* node) noexcept
     node->next = free_;
     free_ = node;
 }
+
+} // namespace darken

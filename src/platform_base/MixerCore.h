@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace darken {
+
 inline constexpr int kMixRate = 44100;
 inline constexpr int kMixChannelsPerFrame = 2;
 
@@ -106,3 +108,5 @@ private:
     PlayNode* free_ = nullptr;
     std::unique_ptr<PlayNodeBlock> blocks_;
 };
+
+} // namespace darken

@@ -1,5 +1,7 @@
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 std::string withValues(std::string_view text, const std::vector<std::string>& values)
 {
     std::string out;
@@ -13,3 +15,5 @@ std::string withValues(std::string_view text, const std::vector<std::string>& va
     }
     return out;
 }
+
+} // namespace darken

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <deque>
 
+namespace darken {
+
 struct MixWave;
 
 struct WaitingPlay {
@@ -67,3 +69,5 @@ public:
 private:
     std::deque<WaitingPlay> plays_;
 };
+
+} // namespace darken

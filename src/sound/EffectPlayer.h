@@ -1,5 +1,7 @@
 #pragma once
 
+namespace darken {
+
 // The sound effects a screen asks for, by what they are.
 enum class Effect { Cut, Thunder };
 
@@ -15,3 +17,5 @@ public:
     // so that it is not heard late. Never throws.
     virtual void expect(Effect effect) noexcept = 0;
 };
+
+} // namespace darken

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace darken {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -40,3 +42,5 @@ GameSound::GameSound(const GameFolder& folder, Device device, const StreamLabels
 {
     mixer_.waitForLoads(leftUntil(end));
 }
+
+} // namespace darken

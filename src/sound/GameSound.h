@@ -6,6 +6,8 @@
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
 
+namespace darken {
+
 // The game's sound in one piece, set up in one place for the game, its
 // tests and the benchmarks: the process's mixer, with its device opened or
 // left off, and the sound effects on it. The effects go first, so that
@@ -48,3 +50,5 @@ private:
     bool openedAtStart_ = false;
     SoundEffects effects_;
 };
+
+} // namespace darken

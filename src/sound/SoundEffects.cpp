@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+namespace darken {
+
 namespace {
 
 struct EffectSound {
@@ -130,3 +132,5 @@ void SoundEffects::releaseFinished() noexcept
         retired_.pop_front();
     }
 }
+
+} // namespace darken

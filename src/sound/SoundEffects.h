@@ -10,6 +10,8 @@
 #include "platform/WaveMixer.h"
 #include "sound/EffectPlayer.h"
 
+namespace darken {
+
 // The game's sound effects on its mixer: each one the wave of its file in
 // the game folder (effectFile), queued on one channel behind the effects
 // before it. Each file's wave is kept, read and converted on the mixer's
@@ -74,3 +76,5 @@ private:
 // The effect's file inside the game folder: "dat/1.wav" for a cut,
 // "dat/2.wav" for the technique's thunder.
 std::string_view effectFile(Effect effect);
+
+} // namespace darken

@@ -14,6 +14,8 @@
 #include "platform_base/RegularFile.h"
 #include "state/FileError.h"
 
+namespace darken {
+
 namespace {
 
 // A save file the player has linked elsewhere is written where the link
@@ -155,3 +157,5 @@ void replaceDataFile(const std::string& requestedPath, std::string_view bytes)
     if (dirSyncFailed)
         throw fileErrorFor(err, path);
 }
+
+} // namespace darken

@@ -5,6 +5,8 @@
 
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 namespace {
 
 const char* const kNotFound = QT_TRANSLATE_NOOP("FileError", "ﾌｧｲﾙが見つかりません");
@@ -59,3 +61,5 @@ FileError notANumberError()
 {
     return {0, kNotANumber};
 }
+
+} // namespace darken

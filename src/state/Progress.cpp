@@ -1,5 +1,7 @@
 #include "state/Progress.h"
 
+namespace darken {
+
 void setStartupDefaults(Progress& state)
 {
     state.firstText.clear();
@@ -17,3 +19,5 @@ void resetMaxDistance(Progress& progress)
 {
     progress.maxDistance = 200;
 }
+
+} // namespace darken

@@ -6,6 +6,8 @@
 #include "state/DataFile.h"
 #include "state/SaveFormat.h"
 
+namespace darken {
+
 namespace {
 
 // The folder and the ones above it that are missing, each for the player
@@ -86,3 +88,5 @@ void saveProgress(const SaveFiles& files, const Progress& progress)
         makeFolders(folderOf(files.progress), files.progress);
     saveProgressTo(files.progress, progress);
 }
+
+} // namespace darken

@@ -6,6 +6,8 @@
 #include "state/FileError.h"
 #include "state/Progress.h"
 
+namespace darken {
+
 // Where the player's files are.
 struct SaveFiles {
     std::string progress; // my.dat: read at start-up, written at the end
@@ -32,3 +34,5 @@ void loadProgress(const SaveFiles& files, Progress& progress, NameList& names);
 // `progress` into my.dat. Throws FileError; a failed save leaves the
 // previous file as it was.
 void saveProgress(const SaveFiles& files, const Progress& progress);
+
+} // namespace darken

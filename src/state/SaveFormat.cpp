@@ -3,6 +3,8 @@
 #include "state/FileError.h"
 #include "state/TextReader.h"
 
+namespace darken {
+
 namespace {
 
 // Skips the rest of the line before failing, as every field does. On
@@ -78,3 +80,5 @@ std::string formatProgress(const Progress& state)
         appendLine(out, std::to_string(static_cast<unsigned>(entry)));
     return out;
 }
+
+} // namespace darken

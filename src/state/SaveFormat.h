@@ -5,6 +5,8 @@
 
 #include "state/Progress.h"
 
+namespace darken {
+
 // The contents of dat/my.dat and dat/name.dat, apart from the files that
 // hold them.
 
@@ -22,3 +24,5 @@ std::string formatNameList(const NameList& names);
 // my.dat as the game writes it: every line ends CR LF, texts unchanged,
 // integers in plain decimal, byteTable entries unsigned.
 std::string formatProgress(const Progress& state);
+
+} // namespace darken

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace darken {
+
 namespace {
 
 constexpr char kCR = '\r';
@@ -111,3 +113,5 @@ void TextReader::skipLine()
     if (pos_ < data_.size() && data_[pos_] == kLF)
         ++pos_;
 }
+
+} // namespace darken

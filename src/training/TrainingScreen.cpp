@@ -20,6 +20,8 @@
 #include "platform_base/Translatable.h"
 #include "sound/EffectPlayer.h"
 
+namespace darken {
+
 namespace {
 
 // The controls, in creation order, which is stacking order: what is made
@@ -136,7 +138,7 @@ TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFo
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(tr("修行"));
+    setWindowTitle(QCoreApplication::translate("TrainingScreen", "修行"));
     resize(541, 273);
     move(250, 136);
     setFont(screenFont(Typeface::Gothic, 12, false));
@@ -195,15 +197,15 @@ void TrainingScreen::createButtons()
         QRect rect;
         void (TrainingScreen::*pressed)();
     } rows[] = {
-        {"backButton", QT_TR_NOOP("旅に戻る"), {452, 240, 85, 33}, &TrainingScreen::backPressed},
+        {"backButton", QT_TRANSLATE_NOOP("TrainingScreen", "旅に戻る"), {452, 240, 85, 33}, &TrainingScreen::backPressed},
         // Below the client area: reached by the keyboard, or by enlarging
         // the window.
-        {"techniqueButton", QT_TR_NOOP("奥義・雷鳴剣"), {0, 276, 145, 53}, &TrainingScreen::techniquePressed},
-        {"againButton", QT_TR_NOOP("もう一回"), {360, 240, 89, 33}, &TrainingScreen::againPressed},
+        {"techniqueButton", QT_TRANSLATE_NOOP("TrainingScreen", "奥義・雷鳴剣"), {0, 276, 145, 53}, &TrainingScreen::techniquePressed},
+        {"againButton", QT_TRANSLATE_NOOP("TrainingScreen", "もう一回"), {360, 240, 89, 33}, &TrainingScreen::againPressed},
     };
     QPushButton* previous = nullptr;
     for (const auto& row : rows) {
-        auto* button = new QPushButton(tr(row.caption), this);
+        auto* button = new QPushButton(translated("TrainingScreen", row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.rect);
         connect(button, &QPushButton::clicked, this, row.pressed);
@@ -310,7 +312,7 @@ void TrainingScreen::describeProgress()
 {
     //: What a screen reader says of the window: %1 the cuts made in this
     //: stage, %2 the cuts that complete it.
-    const QString text = tr("斬った数：%1／%2");
+    const QString text = QCoreApplication::translate("TrainingScreen", "斬った数：%1／%2");
     setAccessibleDescription(QString::fromStdString(withValues(
         text.toStdString(), {std::to_string(progress_.cutCount), std::to_string(kStageCuts)})));
 }
@@ -490,3 +492,5 @@ void TrainingScreen::applyMilestone(const MilestoneEffect& e)
         image(StageImage::CompletedTarget)->show();
     }
 }
+
+} // namespace darken

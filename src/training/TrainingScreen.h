@@ -14,13 +14,16 @@
 #include "training_rules/StrokeDetector.h"
 #include "training_rules/StrokeTicker.h"
 
-class EffectPlayer;
-class FramePlacer;
-class ImageControl;
 class QLabel;
 class QPushButton;
 class QTabletEvent;
 class QTouchEvent;
+
+namespace darken {
+
+class EffectPlayer;
+class FramePlacer;
+class ImageControl;
 
 // The training screen: the target picture with its four hit zones, the
 // hero's portrait and sword, the story line and three buttons. Created
@@ -119,3 +122,5 @@ private:
     QLabel* instruction_ = nullptr;
     QPushButton* againButton_ = nullptr;
 };
+
+} // namespace darken

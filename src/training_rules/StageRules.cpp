@@ -1,5 +1,7 @@
 #include "training_rules/StageRules.h"
 
+namespace darken {
+
 namespace {
 
 // The second stage's pictures and call, whether it is entered on showing or
@@ -60,3 +62,5 @@ MilestoneEffect useTechnique(Progress& progress)
     progress.cutCount = kStageCuts;
     return reachMilestone(progress);
 }
+
+} // namespace darken

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace darken {
+
 bool StrokeDetector::pointerOverZone(HitZone zone)
 {
     // Arming and disarming touch only the armed flag: a disarmed stroke keeps
@@ -68,3 +70,5 @@ TickResult StrokeDetector::tick(StrokeKind kind, bool blocked)
     }
     return result;
 }
+
+} // namespace darken

@@ -4,6 +4,8 @@
 
 #include "app/CommandLine.h"
 
+using namespace darken;
+
 namespace {
 
 using Args = std::vector<std::string>;

@@ -15,6 +15,8 @@
 #include "ModalAnswer.h"
 #include "GameFixture.h"
 
+using namespace darken;
+
 namespace {
 
 const QString kOk = QStringLiteral("OK");

@@ -9,6 +9,8 @@
 
 #include "GameFixture.h"
 
+using namespace darken;
+
 namespace {
 
 class HiDpi : public GameFixture {};

@@ -20,6 +20,8 @@
 #include "TempGame.h"
 #include "TestFolder.h"
 
+using namespace darken;
+
 extern char** environ;
 
 namespace {

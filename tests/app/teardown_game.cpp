@@ -23,6 +23,8 @@
 #include "ModalAnswer.h"
 #include "app/Game.h"
 
+using namespace darken;
+
 namespace {
 
 int signalNumber = 0;

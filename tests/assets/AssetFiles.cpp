@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace darken {
+
 namespace {
 
 uint32_t le(const std::string& b, size_t at, int n)
@@ -113,3 +115,5 @@ Wave parseWave(const std::string& b)
     w.error = "no data chunk";
     return w;
 }
+
+} // namespace darken

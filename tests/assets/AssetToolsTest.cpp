@@ -10,6 +10,8 @@
 
 #include "AssetFiles.h"
 
+using namespace darken;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "AssetFiles.h"
 #include "SaveBytes.h"
 
+using namespace darken;
+
 namespace {
 
 constexpr uint32_t kKey = 0xff00ff;

@@ -12,6 +12,8 @@
 #include "language/LanguageChoice.h"
 #include "language/Translation.h"
 
+using namespace darken;
+
 namespace {
 
 using Languages = std::vector<std::string>;

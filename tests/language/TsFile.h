@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTranslator>
 
+namespace darken {
+
 struct TsMessage {
     QString context;
     QString source;
@@ -38,3 +40,5 @@ public:
 private:
     QHash<QString, QString> texts_; // context '\0' source -> translation
 };
+
+} // namespace darken

@@ -5,6 +5,8 @@
 
 #include "platform/HitZoneControl.h"
 
+using namespace darken;
+
 namespace {
 
 TEST(HitZoneControl, drawsNothingAndHearsThePointerWithItsButtonsUp)

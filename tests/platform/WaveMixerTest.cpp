@@ -8,6 +8,8 @@
 #include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 
+using namespace darken;
+
 using namespace wavebytes;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "platform_base/ErrorText.h"
 
+using namespace darken;
+
 namespace {
 
 TEST(ErrorText, aDotFollowsOnlyALastCharacterThatSortsAboveIt)

@@ -5,6 +5,8 @@
 
 #include "platform_base/MixerCore.h"
 
+using namespace darken;
+
 namespace {
 
 // A wave whose frame i is (base + i, -(base + i)), so every frame says which

@@ -2,6 +2,8 @@
 
 #include "platform_base/Translatable.h"
 
+using namespace darken;
+
 namespace {
 
 TEST(Translatable, placesAreFilledByTheirNumbersInOnePass)

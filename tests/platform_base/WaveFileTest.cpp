@@ -5,6 +5,8 @@
 #include "WaveBytes.h"
 #include "platform_base/WaveFile.h"
 
+using namespace darken;
+
 using namespace wavebytes;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "platform_base/MixerCore.h"
 #include "sound/GameSound.h"
 
+using namespace darken;
+
 using namespace wavebytes;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "TestFolder.h"
 #include "state/Progress.h"
 
+using namespace darken;
+
 namespace {
 
 Progress playedRecord()

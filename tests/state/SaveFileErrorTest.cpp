@@ -11,6 +11,8 @@
 #include "TestFolder.h"
 #include "state/SaveFile.h"
 
+using namespace darken;
+
 namespace {
 
 std::string loadError(const std::string& myDat, const std::string& nameDat)

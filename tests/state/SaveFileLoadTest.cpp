@@ -10,6 +10,8 @@
 #include "state/SaveFile.h"
 #include "state/SaveFormat.h"
 
+using namespace darken;
+
 namespace {
 
 const std::string kNotANumber = "入力値が数値ではありません";

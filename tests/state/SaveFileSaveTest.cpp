@@ -15,6 +15,8 @@
 #include "platform_base/GameFolder.h"
 #include "state/SaveFile.h"
 
+using namespace darken;
+
 namespace {
 
 const std::string kAccessDenied = "ﾌｧｲﾙへのｱｸｾｽが拒否されました";

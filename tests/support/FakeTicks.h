@@ -12,6 +12,8 @@
 
 #include "platform_base/TickSource.h"
 
+namespace darken {
+
 class FakeTicks : public TickSource {
 public:
     enum class Mode { AsAsked, EveryPeriod };
@@ -75,3 +77,5 @@ private:
     int ticks_ = 0;
     std::vector<Request> requests_;
 };
+
+} // namespace darken

@@ -4,6 +4,10 @@
 
 #include "GamePeer.h"
 
+using namespace darken;
+
+namespace darken {
+
 void GameFixture::createGame(Game::ProcessExit exit)
 {
     running = std::make_unique<Game>(game.folder(), std::move(exit));
@@ -18,3 +22,5 @@ bool GameFixture::startGame(Game::ProcessExit exit)
     title->show();
     return QTest::qWaitForWindowExposed(title);
 }
+
+} // namespace darken

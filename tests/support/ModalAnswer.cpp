@@ -7,6 +7,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace darken;
+
+namespace darken {
+
 ModalAnswerer::ModalAnswerer() : timer_(std::make_unique<QTimer>())
 {
     // Polls from the modal box's own event loop: a box is only found once
@@ -65,3 +69,5 @@ ModalAnswerer::Action ModalAnswerer::closeBox()
 {
     return [](QMessageBox& box) { box.close(); };
 }
+
+} // namespace darken

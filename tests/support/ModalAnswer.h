@@ -15,6 +15,8 @@
 
 class QTimer;
 
+namespace darken {
+
 struct SeenBox {
     QString objectName;
     QString title;
@@ -51,3 +53,5 @@ private:
     std::vector<SeenBox> seen_;
     QPointer<QMessageBox> last_; // the box answered last, while it lives
 };
+
+} // namespace darken

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+using namespace darken;
+
+namespace darken {
+
 std::string freshSave()
 {
     return saveWith({});
@@ -20,3 +24,5 @@ std::string saveWith(std::initializer_list<std::pair<int, std::string>> set)
         out += l + "\r\n";
     return out;
 }
+
+} // namespace darken

@@ -4,6 +4,8 @@
 
 #include "sound/SoundEffects.h"
 
+namespace darken {
+
 // The waves behind the sound effects, for tests and benchmarks.
 class SoundEffectsPeer {
 public:
@@ -19,3 +21,5 @@ public:
     // playing when last looked at.
     static std::size_t retiredCount(const SoundEffects& effects) { return effects.retired_.size(); }
 };
+
+} // namespace darken

@@ -4,6 +4,10 @@
 
 #include "SaveBytes.h"
 
+using namespace darken;
+
+namespace darken {
+
 TempGame::TempGame()
 {
     std::filesystem::create_directories(path() / "dat");
@@ -30,3 +34,5 @@ void TempGame::remove(const std::string& relative) const
     std::error_code ignored;
     std::filesystem::remove_all(path(relative), ignored);
 }
+
+} // namespace darken

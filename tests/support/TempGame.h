@@ -10,6 +10,8 @@
 #include "TestFolder.h"
 #include "platform_base/GameFolder.h"
 
+namespace darken {
+
 class TempGame : public TestFolder {
 public:
     TempGame();
@@ -22,3 +24,5 @@ public:
     // A file, or a folder with everything in it.
     void remove(const std::string& relative) const;
 };
+
+} // namespace darken

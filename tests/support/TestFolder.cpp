@@ -9,6 +9,10 @@
 
 #include "state/FileError.h"
 
+using namespace darken;
+
+namespace darken {
+
 namespace fs = std::filesystem;
 
 TestFolder::TestFolder()
@@ -132,3 +136,5 @@ std::string describe(const Progress& s)
     out << "}";
     return out.str();
 }
+
+} // namespace darken

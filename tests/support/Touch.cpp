@@ -1,5 +1,9 @@
 #include "Touch.h"
 
+using namespace darken;
+
+namespace darken {
+
 QPointingDevice* testTouchScreen()
 {
     static QPointingDevice* device = QTest::createTouchDevice();
@@ -12,3 +16,5 @@ void tap(QWidget* control)
     QTest::touchEvent(control->window(), testTouchScreen()).press(0, centre, control);
     QTest::touchEvent(control->window(), testTouchScreen()).release(0, centre, control);
 }
+
+} // namespace darken

@@ -2,8 +2,12 @@
 
 #include "training/TrainingScreen.h"
 
+namespace darken {
+
 // The stroke states behind a training screen, for tests.
 class TrainingScreenPeer {
 public:
     static const StrokeDetector& detector(const TrainingScreen& screen) { return screen.detector_; }
 };
+
+} // namespace darken

@@ -15,6 +15,8 @@
 
 #include "TestFolder.h"
 
+namespace darken {
+
 namespace wavebytes {
 
 
@@ -167,3 +169,5 @@ private:
 };
 
 } // namespace wavebytes
+
+} // namespace darken

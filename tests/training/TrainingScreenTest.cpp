@@ -32,6 +32,8 @@
 #include "sound/GameSound.h"
 #include "training/TrainingScreen.h"
 
+using namespace darken;
+
 namespace {
 
 // Every picture of the game, each written in a colour of its own so that a

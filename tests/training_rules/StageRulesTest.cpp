@@ -2,6 +2,8 @@
 
 #include "training_rules/StageRules.h"
 
+using namespace darken;
+
 namespace {
 
 Progress at(int cutCount, int stage)

@@ -5,6 +5,8 @@
 #include "FakeTicks.h"
 #include "training_rules/StrokeTicker.h"
 
+using namespace darken;
+
 using namespace std::chrono_literals;
 
 namespace {
