@@ -263,17 +263,42 @@ void bringGameForward(const std::string& token)
     activateWindowWithToken(*window, token);
 }
 
-int runGame(QApplication& app, const LaunchTokens& tokens)
+namespace {
+
+// Where this build keeps the player's progress.
+SaveFiles savesOfThisBuild(const GameFolder& folder)
 {
-    const GameFolder folder = GameFolder::ofExecutable();
 #ifdef DARKEN_PER_USER_SAVE
     // A game installed for every user of the machine keeps each player's
     // progress in their own data folder; its own folder is read-only.
-    const SaveFiles files =
-        SaveFiles::perUser(folder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return SaveFiles::perUser(folder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 #else
-    const SaveFiles files = SaveFiles::besideGame(folder);
+    return SaveFiles::besideGame(folder);
 #endif
+}
+
+// The application's name, icon, fonts and threads, before any window.
+void setUpApplication(const GameFolder& folder)
+{
+    setApplicationTitle(gameName());
+    // No application display name: Qt would append it to every caption.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
+    QGuiApplication::setWindowIcon(gameIcon(folder));
+    installFontSubstitutes();
+    // Qt's painting splits every larger fill over its global thread pool,
+    // which started four helper threads for the buttons alone. The game's
+    // fills are small (its largest, the training background smoothed to
+    // scale 2, takes about 1.5 ms on one helper and 0.7 ms on fifteen), and
+    // each helper keeps a stack and a memory arena for the rest of the run.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+} // namespace
+
+int runGame(QApplication& app, const LaunchTokens& tokens)
+{
+    const GameFolder folder = GameFolder::ofExecutable();
+    const SaveFiles files = savesOfThisBuild(folder);
 
     // Before anything reads or writes the save: a second game for the same
     // save would write back what it read, over what the first one saved.
@@ -288,18 +313,7 @@ int runGame(QApplication& app, const LaunchTokens& tokens)
         return 0;
     }
     QObject::connect(&guard, &SaveGuard::comeForwardAsked, &guard, &bringGameForward);
-
-    setApplicationTitle(gameName());
-    // No application display name: Qt would append it to every caption.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
-    QGuiApplication::setWindowIcon(gameIcon(folder));
-    installFontSubstitutes();
-    // Qt's painting splits every larger fill over its global thread pool,
-    // which started four helper threads for the buttons alone. The game's
-    // fills are small (its largest, the training background smoothed to
-    // scale 2, takes about 1.5 ms on one helper and 0.7 ms on fifteen), and
-    // each helper keeps a stack and a memory arena for the rest of the run.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    setUpApplication(folder);
 
     // Every ending from here on gives up the guard, so that the next start
     // may begin, and ends the process without taking the game down: the
