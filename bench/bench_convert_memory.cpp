@@ -18,7 +18,10 @@
 #include "WaveBytes.h"
 #include "platform_base/MixerCore.h"
 #include "platform_base/WaveFile.h"
+#include "platform/LoadedWave.h"
 #include "platform/WaveMixer.h"
+
+using namespace darken;
 
 using namespace wavebytes;
 

@@ -28,6 +28,8 @@
 #include "platform/WaveMixer.h"
 #include "sound/GameSound.h"
 
+using namespace darken;
+
 namespace {
 
 constexpr std::size_t kDeviceFrames = 512;

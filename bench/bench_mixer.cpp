@@ -19,10 +19,13 @@
 #include <unistd.h>
 
 #include "ResidentMemory.h"
+#include "SoundEffectsPeer.h"
 #include "WaveBytes.h"
 #include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 #include "sound/GameSound.h"
+
+using namespace darken;
 
 using namespace wavebytes;
 
@@ -252,9 +255,9 @@ void measureMemory()
     const auto start = std::chrono::steady_clock::now();
     for (int i = 1; i <= 100000; ++i) {
         effects.play(Effect::Cut);
-        mostRetired = std::max(mostRetired, effects.retiredCount());
+        mostRetired = std::max(mostRetired, SoundEffectsPeer::retiredCount(effects));
         if (i % 8 == 0)
-            while (mixer.isWaveInUse(effects.lastWave()))
+            while (mixer.isWaveInUse(SoundEffectsPeer::lastWave(effects)))
                 std::this_thread::yield();
         if (i == 1000)
             after1k = residentBytes();

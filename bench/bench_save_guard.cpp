@@ -21,6 +21,8 @@
 
 #include "platform/SaveGuard.h"
 
+using namespace darken;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

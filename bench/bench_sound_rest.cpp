@@ -24,6 +24,8 @@
 #include "platform/WaveMixer.h"
 #include "sound/GameSound.h"
 
+using namespace darken;
+
 using namespace pulse;
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include "platform_base/BitmapHeader.h"
 
+using namespace darken;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::vector<std::uint8_t> file(data, data + size);

@@ -11,6 +11,8 @@
 #include "state/FileError.h"
 #include "state/SaveFormat.h"
 
+using namespace darken;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -10,6 +10,8 @@
 #include "platform_base/WaveConversion.h"
 #include "platform_base/WaveFile.h"
 
+using namespace darken;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {

@@ -18,6 +18,8 @@
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
 
+using namespace darken;
+
 namespace {
 
 // Nothing is shown, so nothing is played.

@@ -19,6 +19,8 @@
 #include "state/Progress.h"
 #include "state/SaveFormat.h"
 
+using namespace darken;
+
 int main(int argc, char** argv)
 {
     const bool keep = argc == 3 && std::strcmp(argv[1], "--keep") == 0;

@@ -7,6 +7,8 @@
 
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 namespace {
 
 const char* const kContext = "CommandLine";
@@ -146,3 +148,5 @@ std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::os
         return refuse(kNotOnThisDisplay, args[1], err, translate);
     return std::nullopt;
 }
+
+} // namespace darken

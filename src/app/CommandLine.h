@@ -10,6 +10,8 @@
 
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 // The whole command line, looked at before Qt exists, so that no answer
 // needs a display or touches a file: --help (-h) and --version print and
 // end the program; Qt's own options (ours is a list of those Qt 6 takes)
@@ -39,3 +41,5 @@ std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::os
 
 // The text of --help, as written.
 std::string_view usageText();
+
+} // namespace darken

@@ -24,6 +24,8 @@
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
 
+namespace darken {
+
 namespace {
 
 // What the desktop knows the game by: its desktop entry and its icon in the
@@ -127,7 +129,7 @@ void Game::createTraining()
     training_ = std::make_unique<TrainingScreen>(progress_, sound_->effects(), folder_);
     training_->setAnchorFrame([title = title_.get()] { return title->frameTopLeft(); });
 
-    title_->setCloseHandler([this] { return closeTitle(); });
+    title_->setCloseHandler([this] { return farewellAndSave(); });
     QObject::connect(title_.get(), &TitleScreen::trainingRequested, training_.get(),
                      &TrainingScreen::showModal);
     QObject::connect(training_.get(), &TrainingScreen::closed, title_.get(),
@@ -164,7 +166,7 @@ Game::~Game()
     terminationSignals_->endProcessWith(0);
 }
 
-bool Game::closeTitle()
+bool Game::farewellAndSave()
 {
     showMessage(tr("剣上達したぞ！"));
     try {
@@ -182,6 +184,11 @@ bool Game::closeTitle()
     }
     closed_ = true;
     return true;
+}
+
+void Game::start()
+{
+    title_->show();
 }
 
 void Game::endWithoutClose()
@@ -258,17 +265,42 @@ void bringGameForward(const std::string& token)
     activateWindowWithToken(*window, token);
 }
 
-int runGame(QApplication& app, const LaunchTokens& tokens)
+namespace {
+
+// Where this build keeps the player's progress.
+SaveFiles savesOfThisBuild(const GameFolder& folder)
 {
-    const GameFolder folder = GameFolder::ofExecutable();
 #ifdef DARKEN_PER_USER_SAVE
     // A game installed for every user of the machine keeps each player's
     // progress in their own data folder; its own folder is read-only.
-    const SaveFiles files =
-        SaveFiles::perUser(folder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return SaveFiles::perUser(folder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 #else
-    const SaveFiles files = SaveFiles::besideGame(folder);
+    return SaveFiles::besideGame(folder);
 #endif
+}
+
+// The application's name, icon, fonts and threads, before any window.
+void setUpApplication(const GameFolder& folder)
+{
+    setApplicationTitle(gameName());
+    // No application display name: Qt would append it to every caption.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
+    QGuiApplication::setWindowIcon(gameIcon(folder));
+    installFontSubstitutes();
+    // Qt's painting splits every larger fill over its global thread pool,
+    // which started four helper threads for the buttons alone. The game's
+    // fills are small (its largest, the training background smoothed to
+    // scale 2, takes about 1.5 ms on one helper and 0.7 ms on fifteen), and
+    // each helper keeps a stack and a memory arena for the rest of the run.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+} // namespace
+
+int runGame(QApplication& app, const LaunchTokens& tokens)
+{
+    const GameFolder folder = GameFolder::ofExecutable();
+    const SaveFiles files = savesOfThisBuild(folder);
 
     // Before anything reads or writes the save: a second game for the same
     // save would write back what it read, over what the first one saved.
@@ -283,18 +315,7 @@ int runGame(QApplication& app, const LaunchTokens& tokens)
         return 0;
     }
     QObject::connect(&guard, &SaveGuard::comeForwardAsked, &guard, &bringGameForward);
-
-    setApplicationTitle(gameName());
-    // No application display name: Qt would append it to every caption.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
-    QGuiApplication::setWindowIcon(gameIcon(folder));
-    installFontSubstitutes();
-    // Qt's painting splits every larger fill over its global thread pool,
-    // which started four helper threads for the buttons alone. The game's
-    // fills are small (its largest, the training background smoothed to
-    // scale 2, takes about 1.5 ms on one helper and 0.7 ms on fifteen), and
-    // each helper keeps a stack and a memory arena for the rest of the run.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    setUpApplication(folder);
 
     // Every ending from here on gives up the guard, so that the next start
     // may begin, and ends the process without taking the game down: the
@@ -314,8 +335,10 @@ int runGame(QApplication& app, const LaunchTokens& tokens)
         end(1);
     }
 
-    game->title().show();
+    game->start();
     // Returns once the title screen's close has saved.
     end(app.exec());
     return 0;
 }
+
+} // namespace darken

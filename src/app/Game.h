@@ -12,9 +12,12 @@
 #include "state/Progress.h"
 #include "state/SaveFile.h"
 
-class GameSound;
 class QApplication;
 class QObject;
+
+namespace darken {
+
+class GameSound;
 class TerminationSignals;
 class TitleScreen;
 class TrainingScreen;
@@ -44,12 +47,14 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    TitleScreen& title() { return *title_; }
+    // Shows the title screen: the player's game begins.
+    void start();
     TrainingScreen& training() { return *training_; }
-    Progress& progress() { return progress_; }
     const NameList& names() const { return names_; }
 
 private:
+    friend class GamePeer;
+
     // The mixer with its device open, closed at rest, and the effects on it.
     void setUpSound();
     // The start-up values, then dat/my.dat and dat/name.dat; a load error
@@ -67,10 +72,10 @@ private:
     // failed save, which is told on standard error. Only the first request
     // counts.
     void endWithoutClose();
-    // The close of the title screen: the farewell, then the save. A failed
-    // save is shown and the window stays open; from the second failure in
-    // a row on, the player may also end without saving.
-    bool closeTitle();
+    // The title screen's close handler: the farewell, then the save. A
+    // failed save is shown and the window stays open (false); from the
+    // second failure in a row on, the player may also end without saving.
+    bool farewellAndSave();
     // The session manager asks for the data to be on disk (before a
     // logout, or for a checkpoint of the session): a save without a box,
     // and the game goes on.
@@ -116,3 +121,5 @@ void bringGameForward(const std::string& token);
 // instead, with one line on standard error, and the status is 0.
 // `tokens` are what the desktop handed this start, passed on to that game.
 int runGame(QApplication& app, const LaunchTokens& tokens = {});
+
+} // namespace darken

@@ -10,6 +10,8 @@
 #include "platform/DisplayServers.h"
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 namespace {
 
 const char* const kContext = "PlatformChoice";
@@ -197,3 +199,5 @@ std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err,
         setenv("QT_QPA_PLATFORM", verdict.platform.c_str(), 1);
     return verdict.status;
 }
+
+} // namespace darken

@@ -10,6 +10,8 @@
 
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 // Settings that must be in place before the QApplication exists: the choice
 // of Qt's windowing platform, and the display it needs. Qt's xcb and
 // wayland platforms abort where their display cannot be reached, so the
@@ -57,3 +59,5 @@ struct PlatformVerdict {
 // game go on.
 PlatformVerdict judgePlatform(const DisplaySetting& setting, const DisplayTries& tries,
                               std::ostream& err, const Translate& translate = untranslated);
+
+} // namespace darken

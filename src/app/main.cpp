@@ -11,6 +11,8 @@
 #include "language/Translation.h"
 #include "platform/Fonts.h"
 
+using namespace darken;
+
 int main(int argc, char* argv[])
 {
     // Chosen first: the command line answers in it before Qt starts.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_set>
 
+namespace darken {
+
 namespace {
 
 const std::string kFallbackLanguage = "en";
@@ -132,3 +134,5 @@ std::vector<std::string> chooseTranslations(const std::vector<std::string>& want
         take(find(builtIn, kFallbackLanguage));
     return chosen;
 }
+
+} // namespace darken

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace darken {
+
 // The game's own language: its texts are written in it, and it needs no
 // translation.
 inline constexpr const char* kSourceLanguage = "ja";
@@ -35,3 +37,5 @@ std::vector<std::string> playerLanguages(const std::function<const char*(const c
 std::vector<std::string> chooseTranslations(const std::vector<std::string>& wanted,
                                             const std::vector<BuiltInTranslation>& builtIn,
                                             const std::function<bool(const std::string&)>& drawable);
+
+} // namespace darken

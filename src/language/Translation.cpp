@@ -10,6 +10,8 @@
 
 #include "language/LanguageChoice.h"
 
+namespace darken {
+
 namespace {
 
 // A folder of compiled translations holds one "samurai-darken_<language>.qm"
@@ -113,3 +115,5 @@ void Translation::install() const
     for (auto it = translators_.rbegin(); it != translators_.rend(); ++it)
         QCoreApplication::installTranslator(it->get());
 }
+
+} // namespace darken

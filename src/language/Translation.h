@@ -11,6 +11,8 @@
 
 class QTranslator;
 
+namespace darken {
+
 // The player's texts in the languages chosen for them, from the
 // translations built into the game: the most wanted first, and where it
 // has no text, the next. Made before any application object exists,
@@ -63,3 +65,5 @@ public:
 private:
     std::vector<std::unique_ptr<QTranslator>> translators_; // most wanted first
 };
+
+} // namespace darken

@@ -8,6 +8,8 @@
 
 #include "platform/ImageControl.h"
 
+namespace darken {
+
 namespace {
 
 const char* const kRoleProperty = "accessibleRole";
@@ -83,3 +85,5 @@ void markAsDecoration(QWidget* widget)
 {
     widget->setProperty(kDecorationProperty, true);
 }
+
+} // namespace darken

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace darken {
+
 // What a screen reader learns of the game's own controls, beyond what Qt
 // tells it of labels and buttons: a picture is a picture (ImageControl), a
 // window has the role it is given, and the controls that show nothing a
@@ -24,3 +26,5 @@ void markAsDecoration(QWidget* widget);
 // Puts the game's views before Qt's, once; the functions above and every
 // ImageControl call it, before Qt makes a view of their widget.
 void installAccessibleViews();
+
+} // namespace darken

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <cstdio>
 
 #include "platform_base/ErrorText.h"
+
+namespace darken {
 
 namespace {
 
@@ -126,3 +126,5 @@ ProgramAnswersBoxes::~ProgramAnswersBoxes()
 {
     --answeringPrograms;
 }
+
+} // namespace darken

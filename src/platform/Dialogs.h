@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace darken {
+
 // The application title: the caption of every message box that has none of
 // its own, and the program's name in the task bar.
 QString applicationTitle();
@@ -46,3 +48,5 @@ public:
     ProgramAnswersBoxes(const ProgramAnswersBoxes&) = delete;
     ProgramAnswersBoxes& operator=(const ProgramAnswersBoxes&) = delete;
 };
+
+} // namespace darken

@@ -18,6 +18,8 @@
 
 #include "platform_base/GameFolder.h"
 
+namespace darken {
+
 bool xServerAnswers(const std::string& display)
 {
     if (display.empty())
@@ -82,3 +84,5 @@ std::vector<std::string> qtPlatformNames(const std::string& pluginFolder)
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
+
+} // namespace darken

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace darken {
+
 // What Qt's platform plugins would find, tried before Qt starts: they end
 // the process (SIGABRT) when their display cannot be reached.
 
@@ -24,3 +26,5 @@ bool socketAnswers(const std::string& path);
 // folder of QT_PLUGIN_PATH, in Qt's plugin folder and beside the
 // executable. Empty when none is found.
 std::vector<std::string> qtPlatformNames(const std::string& pluginFolder);
+
+} // namespace darken

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+namespace darken {
+
 namespace {
 
 const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
@@ -100,3 +102,5 @@ int lineHeight(const QFont& font, int given)
                                                        QStringLiteral("X"));
     return std::max(given, line.height());
 }
+
+} // namespace darken

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+namespace darken {
+
 // Makes "ＭＳ Ｐゴシック" and "ＭＳ Ｐ明朝" draw in IPA P Gothic / IPA P Mincho
 // where the former are not installed.
 void installFontSubstitutes();
@@ -35,3 +37,5 @@ QFont screenFont(Typeface typeface, int pixelSize, bool bold);
 // the Japanese fonts that the screens are laid out for, or the taller line
 // of a language's own fonts, measured.
 int lineHeight(const QFont& font, int given);
+
+} // namespace darken

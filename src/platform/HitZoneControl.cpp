@@ -6,6 +6,8 @@
 
 #include "platform/Accessibility.h"
 
+namespace darken {
+
 namespace {
 
 bool heldWithoutLeft(Qt::MouseButtons buttons)
@@ -31,21 +33,23 @@ void HitZoneControl::mouseMoveEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    emit pointerMoved(event->buttons(), event->position().toPoint());
+    emit pointerMoved();
 }
 
 bool HitZoneControl::routeHeldMove(QWidget* window, QMouseEvent* event)
 {
     if (!heldWithoutLeft(event->buttons()))
         return false;
-    return routeMove(window, event->position().toPoint(), event->buttons());
+    return routeMove(window, event->position().toPoint());
 }
 
-bool HitZoneControl::routeMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons)
+bool HitZoneControl::routeMove(QWidget* window, const QPoint& pos)
 {
     auto* zone = qobject_cast<HitZoneControl*>(window->childAt(pos));
     if (!zone)
         return false;
-    emit zone->pointerMoved(buttons, zone->mapFrom(window, pos));
+    emit zone->pointerMoved();
     return true;
 }
+
+} // namespace darken

@@ -6,6 +6,8 @@
 
 class QMouseEvent;
 
+namespace darken {
+
 // An invisible control that reports the pointer moving over it: it draws
 // nothing, so whatever lies beneath shows, and it hears movement with no
 // button held, as with the left one.
@@ -20,14 +22,15 @@ public:
     // Returns whether a zone took it.
     static bool routeHeldMove(QWidget* window, QMouseEvent* event);
     // Reports a pointer at pos (in window's coordinates) to the topmost
-    // child there, if that is a zone, as a move with `buttons` held: for
-    // pointers that no control holds, such as a finger or a pen. Returns
-    // whether a zone was there.
-    static bool routeMove(QWidget* window, const QPoint& pos, Qt::MouseButtons buttons);
+    // child there, if that is a zone: for pointers that no control holds,
+    // such as a finger or a pen. Returns whether a zone was there.
+    static bool routeMove(QWidget* window, const QPoint& pos);
 
 signals:
-    void pointerMoved(Qt::MouseButtons buttons, const QPoint& pos);
+    void pointerMoved();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 };
+
+} // namespace darken

@@ -12,6 +12,8 @@
 #include "platform_base/BitmapHeader.h"
 #include "platform_base/RegularFile.h"
 
+namespace darken {
+
 namespace {
 
 // Far above any picture of the game, and twice what Qt's reader decodes by
@@ -104,3 +106,5 @@ void ImageControl::paintEvent(QPaintEvent*)
         painter.drawPixmap(0, 0, shown_);
     }
 }
+
+} // namespace darken

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace darken {
+
 // A bitmap file that could not be read as one; the picture stays as it was.
 class PictureError : public std::runtime_error {
 public:
@@ -47,3 +49,5 @@ private:
     bool stretch_ = false;
     bool transparent_ = false;
 };
+
+} // namespace darken

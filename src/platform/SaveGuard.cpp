@@ -18,6 +18,8 @@
 
 #include "platform_base/ComeForwardRequest.h"
 
+namespace darken {
+
 // The channel is a plain local socket watched by a QSocketNotifier rather
 // than Qt's QLocalServer: the network module would bring nine libraries
 // (Kerberos, a proxy library, the resolver) into every start for a socket
@@ -214,3 +216,5 @@ bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeo
     close(fd);
     return sent;
 }
+
+} // namespace darken

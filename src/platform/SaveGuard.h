@@ -12,6 +12,8 @@
 
 class QLockFile;
 
+namespace darken {
+
 // One game per save file. A start takes the guard of its save, a lock file,
 // before anything reads or writes the save, and opens the channel beside
 // it, a local socket for the user alone. A later start for the same save
@@ -77,3 +79,5 @@ private:
 // `timeout`.
 bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeout,
                       const std::string& token = {});
+
+} // namespace darken

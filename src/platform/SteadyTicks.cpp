@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace darken {
+
 SteadyTicks::SteadyTicks()
 {
     timer_.setSingleShot(true);
@@ -39,3 +41,5 @@ void SteadyTicks::cancel()
 {
     timer_.stop();
 }
+
+} // namespace darken

@@ -6,6 +6,8 @@
 
 #include "platform_base/TickSource.h"
 
+namespace darken {
+
 // Ticks from the event loop of the thread that makes it: a precise
 // single-shot timer on the system's steady clock.
 class SteadyTicks : public TickSource {
@@ -21,3 +23,5 @@ private:
     QTimer timer_;
     std::function<void()> tick_;
 };
+
+} // namespace darken

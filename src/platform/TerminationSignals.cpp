@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace darken {
+
 namespace {
 
 constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
@@ -105,3 +107,5 @@ void TerminationSignals::readPipe()
         for (ssize_t i = 0; i < n; ++i)
             emit received(bytes[i]);
 }
+
+} // namespace darken

@@ -6,6 +6,8 @@
 
 class QSocketNotifier;
 
+namespace darken {
+
 // The signals by which the system or a user asks the process to end:
 // SIGTERM (a logout, a shutdown, `kill`), SIGHUP (the terminal or the
 // session went away) and SIGINT (Ctrl+C). Each one arrives as `received`
@@ -38,3 +40,5 @@ private:
     int readEnd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
 };
+
+} // namespace darken

@@ -12,11 +12,18 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/LoadedWave.h"
 #include "platform_base/DeviceLife.h"
 #include "platform_base/MixerCore.h"
 #include "platform_base/WaitingPlays.h"
 #include "platform_base/WaveConversion.h"
 #include "platform_base/WaveFile.h"
+
+namespace darken {
+
+static_assert(WaveMixer::kRate == kMixRate);
+static_assert(WaveMixer::kLoopForever == MixerCore::kLoopForever);
+static_assert(WaveMixer::kOpenHangsAfter == DeviceLife::kOpenHangsAfter);
 
 namespace {
 
@@ -76,7 +83,7 @@ std::vector<std::int16_t> convertedWave(const std::string& path)
 struct WaveMixer::Impl {
     enum class Loading { Loading, Ready, Failed };
     struct WaveRecord {
-        std::unique_ptr<MixWave> wave;
+        std::unique_ptr<LoadedWave> wave;
         Loading loading = Loading::Ready;
         std::string error;
         // Tells the loader's result for this record from one for a record
@@ -378,9 +385,9 @@ struct WaveMixer::Impl {
         return it->second;
     }
 
-    WaveHandle keep(std::unique_ptr<MixWave> wave, Loading loading)
+    WaveHandle keep(std::unique_ptr<LoadedWave> wave, Loading loading)
     {
-        MixWave* handle = wave.get();
+        const WaveHandle handle = wave.get();
         WaveRecord record{std::move(wave), loading, {}, nextSerial++};
         waves.emplace(handle, std::move(record));
         return handle;
@@ -513,7 +520,7 @@ std::uint8_t WaveMixer::channels() const
 
 WaveHandle WaveMixer::loadWaveFile(const std::string& path)
 {
-    auto wave = std::make_unique<MixWave>();
+    auto wave = std::make_unique<LoadedWave>();
     wave->samples = convertedWave(path);
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->keep(std::move(wave), Impl::Loading::Ready);
@@ -521,7 +528,7 @@ WaveHandle WaveMixer::loadWaveFile(const std::string& path)
 
 WaveHandle WaveMixer::loadWaveFileInBackground(const std::string& path)
 {
-    auto wave = std::make_unique<MixWave>();
+    auto wave = std::make_unique<LoadedWave>();
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const WaveHandle handle = impl_->keep(std::move(wave), Impl::Loading::Loading);
     impl_->loads.push_back({handle, impl_->waves.at(handle).serial, path});
@@ -557,7 +564,7 @@ void WaveMixer::playWave(int channel, WaveHandle wave, std::uint16_t loops)
 
 void WaveMixer::releaseWave(WaveHandle wave)
 {
-    std::unique_ptr<MixWave> freed;
+    std::unique_ptr<LoadedWave> freed;
     std::lock_guard<std::mutex> lock(impl_->mutex);
     Impl::WaveRecord& record = impl_->known(wave);
     impl_->core.remove(*record.wave);
@@ -591,3 +598,5 @@ void WaveMixer::pullFrames(std::int16_t* out, std::size_t frames)
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->core.mix(out, frames);
 }
+
+} // namespace darken

@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace darken {
+
 class WaveMixError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -21,8 +23,8 @@ public:
 
 // Opaque handle of a loaded wave; null when none. Owned by whoever holds it
 // until passed to releaseWave.
-struct MixWave;
-using WaveHandle = MixWave*;
+struct LoadedWave;
+using WaveHandle = LoadedWave*;
 
 // How a desktop's volume control shows the output stream.
 struct StreamLabels {
@@ -56,6 +58,12 @@ public:
     WaveMixer& operator=(const WaveMixer&) = delete;
 
     static constexpr std::chrono::milliseconds kMostWaitAtEnd{500};
+    // Frames a second, on every channel and the device.
+    static constexpr int kRate = 44100;
+    // As playWave's `loops`: the wave plays until it is removed.
+    static constexpr std::uint16_t kLoopForever = 65535;
+    // An open of the device still under way after this long counts as hung.
+    static constexpr std::chrono::milliseconds kOpenHangsAfter{1000};
 
     // True asks for the system's default output device (44,100 Hz, 16-bit
     // stereo) and returns at once: it opens on the device thread. False
@@ -105,7 +113,7 @@ public:
     bool waitForLoads(std::chrono::milliseconds most);
 
     // Appends the wave to the channel's queue, to play loops + 1 times
-    // (MixerCore::kLoopForever: endlessly). Throws for an unknown handle, a
+    // (kLoopForever: endlessly). Throws for an unknown handle, a
     // channel that is not open and a wave that failed to load. A wave still
     // loading, or an activated device not open yet (opening, at rest, lost,
     // or a server that has stopped answering), makes the sound wait: it
@@ -121,7 +129,7 @@ public:
     bool isWaveInUse(WaveHandle wave) const;
 
     // Frames still to be mixed on the channel before it falls idle: how
-    // long a wave queued on it now would wait, at 44,100 frames a second.
+    // long a wave queued on it now would wait, at kRate frames a second.
     // UINT64_MAX while a wave loops endlessly on it; 0 for no such channel.
     std::uint64_t framesQueued(int channel);
 
@@ -136,3 +144,5 @@ private:
     struct Threads;
     std::unique_ptr<Threads> threads_;
 };
+
+} // namespace darken

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
+namespace darken {
+
 namespace {
 
 // How long the desktop has to give the window the focus before it asks
@@ -108,3 +110,5 @@ void activateWindowWithToken(QWidget& window, const std::string& token)
             QApplication::alert(guarded);
     });
 }
+
+} // namespace darken

@@ -10,6 +10,8 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+namespace darken {
+
 namespace {
 
 struct FreeReply {
@@ -175,3 +177,5 @@ void FramePlacer::checkFrame()
         window_.windowHandle()->setPosition(client->x, client->y);
     pending_.reset();
 }
+
+} // namespace darken

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace darken {
+
 // Where a shown top-level window's frame is now. On X11 this asks the X
 // server for the client area's place and reads the window manager's
 // _NET_FRAME_EXTENTS, since the position and the margins Qt keeps may be
@@ -42,3 +44,5 @@ private:
     // The margins the window had when it was last checked or measured.
     std::optional<FrameMargins> lastMargins_;
 };
+
+} // namespace darken

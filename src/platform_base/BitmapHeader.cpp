@@ -12,6 +12,8 @@
 
 #include "platform_base/LittleEndian.h"
 
+namespace darken {
+
 namespace {
 
 constexpr std::size_t kFileHeaderBytes = 14;
@@ -160,49 +162,74 @@ std::optional<std::vector<std::uint8_t>> widened16(const std::vector<std::uint8_
     return out;
 }
 
-} // namespace
+// The kinds of pixels that Qt's reader takes otherwise than they are meant.
+struct PixelKind {
+    bool plain;    // no masks
+    bool fields24; // 24 bits with masks
+    bool pixels16;
+    bool pixels32; // 32 bits without masks
+};
 
-bool rewriteBitmapHeader(std::vector<std::uint8_t>& file)
+PixelKind kindOf(const Layout& l)
+{
+    const bool bitFields = l.compression == kBitFields || l.compression == kAlphaBitFields;
+    const bool plain = l.compression == kRgb;
+    return {plain, l.bitCount == 24 && bitFields, l.bitCount == 16 && (plain || bitFields),
+            l.bitCount == 32 && plain};
+}
+
+// The headers of a file that needs rewriting; nothing for one the reader
+// takes as it is, or refuses anyway.
+std::optional<Layout> layoutToRewrite(const std::vector<std::uint8_t>& file)
 {
     if (file.size() < kFileHeaderBytes + kInfoHeaderBytes || file[0] != 'B' || file[1] != 'M')
-        return true;
+        return std::nullopt;
     Layout l;
     l.headerBytes = readLe32(file, kHeaderSizeAt);
     if (l.headerBytes != kInfoHeaderBytes && l.headerBytes != kV2HeaderBytes && l.headerBytes != kV3HeaderBytes &&
         l.headerBytes != kV4HeaderBytes && l.headerBytes != kV5HeaderBytes)
-        return true;
+        return std::nullopt;
     l.bitCount = readLe16(file, kBitCountAt);
     l.compression = readLe32(file, kCompressionAt);
-    const bool bitFields = l.compression == kBitFields || l.compression == kAlphaBitFields;
-    const bool plain = l.compression == kRgb;
-    const bool fields24 = l.bitCount == 24 && bitFields;
-    const bool pixels16 = l.bitCount == 16 && (plain || bitFields);
-    const bool pixels32 = l.bitCount == 32 && plain;
+    const PixelKind kind = kindOf(l);
     const bool shortBitFieldHeader = l.headerBytes == kV2HeaderBytes || l.headerBytes == kV3HeaderBytes;
-    if (!shortBitFieldHeader && l.compression != kAlphaBitFields && !fields24 && !pixels16 && !pixels32)
-        return true;
+    if (!shortBitFieldHeader && l.compression != kAlphaBitFields && !kind.fields24 && !kind.pixels16 &&
+        !kind.pixels32)
+        return std::nullopt;
 
-    const std::size_t masks = plain ? masksInHeader(l.headerBytes)
-                                    : std::max(masksInHeader(l.headerBytes), masksOfCompression(l.compression));
+    const std::size_t masks = kind.plain ? masksInHeader(l.headerBytes)
+                                         : std::max(masksInHeader(l.headerBytes), masksOfCompression(l.compression));
     const std::size_t masksEnd = kMasksAt + 4 * masks;
     if (file.size() < std::max<std::size_t>(masksEnd, kFileHeaderBytes + l.headerBytes))
-        return true; // cut short: the reader refuses it
+        return std::nullopt; // cut short: the reader refuses it
     l.headersEnd = std::max<std::size_t>(kFileHeaderBytes + l.headerBytes, masksEnd);
-    if (!plain)
+    if (!kind.plain)
         for (std::size_t i = 0; i < masks; ++i)
             l.mask[i] = readLe32(file, kMasksAt + 4 * i);
     const std::uint32_t pixelsAt = readLe32(file, kPixelsAt);
     l.pixels = pixelsAt >= l.headersEnd ? pixelsAt : l.headersEnd;
     const std::int32_t width = readSigned32(file, kWidthAt), height = readSigned32(file, kHeightAt);
     if (width <= 0 || height == 0 || height == INT32_MIN)
-        return true; // the reader refuses it
+        return std::nullopt; // the reader refuses it
     l.width = static_cast<std::size_t>(width);
     l.rows = static_cast<std::size_t>(height < 0 ? -height : height);
+    return l;
+}
 
-    if (pixels16) {
+} // namespace
+
+bool rewriteBitmapHeader(std::vector<std::uint8_t>& file)
+{
+    std::optional<Layout> found = layoutToRewrite(file);
+    if (!found)
+        return true;
+    Layout& l = *found;
+    const PixelKind kind = kindOf(l);
+
+    if (kind.pixels16) {
         // Qt's reader scales a field by 256 / (max + 1), so 5 bits reach
         // 248 and a set 1-bit alpha only 128: the pixels are widened here.
-        if (plain)
+        if (kind.plain)
             std::copy(std::begin(kRgb555Masks), std::end(kRgb555Masks), l.mask);
         const auto pixels = widened16(file, l);
         if (!pixels)
@@ -213,13 +240,13 @@ bool rewriteBitmapHeader(std::vector<std::uint8_t>& file)
     }
 
     std::uint32_t newCompression = l.compression == kAlphaBitFields ? kBitFields : l.compression;
-    if (fields24) {
+    if (kind.fields24) {
         if (l.mask[0] != 0xFF0000 || l.mask[1] != 0xFF00 || l.mask[2] != 0xFF || l.mask[3] != 0)
             return false;
         newCompression = kRgb;
         std::fill(std::begin(l.mask), std::end(l.mask), 0);
     }
-    if (pixels32) {
+    if (kind.pixels32) {
         // A fourth byte that is not 0 anywhere is alpha, as the tools that
         // write it mean; all 0, the picture is opaque, as Windows shows it.
         // Qt's reader would take the alpha mask of a longer header instead.
@@ -246,3 +273,5 @@ bool rewriteBitmapHeader(std::vector<std::uint8_t>& file)
     return true;
 }
 
+
+} // namespace darken

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace darken {
+
 // Rewrites a whole bitmap file in memory:
 // - the 52- and 56-byte bit-field headers, and alpha bit fields
 //   (compression 6), become the 108-byte header with bit fields, the alpha
@@ -24,3 +26,5 @@
 // for 24-bit bit fields with any other masks, which no header the reader
 // knows describes.
 bool rewriteBitmapHeader(std::vector<std::uint8_t>& file);
+
+} // namespace darken

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace darken {
+
 namespace {
 
 // The request's words without their end.
@@ -70,3 +72,5 @@ std::string launchToken(const LaunchTokens& tokens, bool onWayland)
             return *token;
     return {};
 }
+
+} // namespace darken

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace darken {
+
 // The one request that the channel to a running game takes: a later start
 // for the same save asks the game to bring its window forward, and may pass
 // on the token its desktop gave it for that. The channel is outside input:
@@ -49,3 +51,5 @@ struct LaunchTokens {
 // The token a start passes on to the running game: the one of the platform
 // it runs on, else the other; an empty or unacceptable one is skipped.
 std::string launchToken(const LaunchTokens& tokens, bool onWayland);
+
+} // namespace darken

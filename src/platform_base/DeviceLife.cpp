@@ -4,6 +4,8 @@
 
 #include "platform_base/MixerCore.h"
 
+namespace darken {
+
 void DeviceLife::setActivated(bool on, Time now)
 {
     if (on == activated_)
@@ -147,3 +149,5 @@ const char* toString(DeviceLife::State state)
     }
     return "?";
 }
+
+} // namespace darken

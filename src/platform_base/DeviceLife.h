@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace darken {
+
 class DeviceLife {
 public:
     using Time = std::chrono::nanoseconds;
@@ -87,3 +89,5 @@ private:
 };
 
 const char* toString(DeviceLife::State state);
+
+} // namespace darken

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform_base/ErrorText.h"
 
+namespace darken {
+
 std::string errorBoxText(const std::string& utf8Message)
 {
     if (utf8Message.empty())
@@ -11,3 +13,5 @@ std::string errorBoxText(const std::string& utf8Message)
     const auto last = static_cast<unsigned char>(utf8Message.back());
     return last > '.' ? utf8Message + "." : utf8Message;
 }
+
+} // namespace darken

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+namespace darken {
+
 namespace {
 
 std::int64_t nanoseconds(const timespec& t)
@@ -21,3 +23,5 @@ std::optional<FileIdentity> identityOf(const std::string& path)
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
                         static_cast<std::int64_t>(st.st_size), nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
 }
+
+} // namespace darken

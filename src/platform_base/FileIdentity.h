@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace darken {
+
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -21,3 +23,5 @@ struct FileIdentity {
 
 // One stat of the path, links followed; none when the stat fails.
 std::optional<FileIdentity> identityOf(const std::string& path);
+
+} // namespace darken

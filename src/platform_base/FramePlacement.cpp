@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace darken {
+
 namespace {
 
 // No frame is wider than a screen; a larger value is not a frame size.
@@ -60,3 +62,5 @@ std::optional<ScreenPoint> clientMoveFor(ScreenPoint client, const FrameMargins&
         return std::nullopt;
     return clientTopLeftFor(targetFrame, margins);
 }
+
+} // namespace darken

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace darken {
+
 // The arithmetic of placing a window by its frame: the frame is what the
 // player sees, while a window system reports the client area and the frame
 // around it separately.
@@ -51,3 +53,5 @@ ScreenPoint clientTopLeftFor(ScreenPoint frame, const FrameMargins& margins);
 // nothing when it is there already.
 std::optional<ScreenPoint> clientMoveFor(ScreenPoint client, const FrameMargins& margins,
                                          ScreenPoint targetFrame);
+
+} // namespace darken

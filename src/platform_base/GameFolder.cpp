@@ -5,6 +5,8 @@
 #include <climits>
 #include <unistd.h>
 
+namespace darken {
+
 GameFolder GameFolder::ofExecutable()
 {
     char buf[PATH_MAX];
@@ -28,3 +30,5 @@ std::string GameFolder::file(std::string_view relative) const
 {
     return root_ + std::string(relative);
 }
+
+} // namespace darken

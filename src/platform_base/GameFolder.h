@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace darken {
+
 // The folder every data file of the game is found from: the executable's
 // own folder in the game, any folder in a test. The working directory plays
 // no part.
@@ -25,3 +27,5 @@ public:
 private:
     std::string root_;
 };
+
+} // namespace darken

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <span>
 
+namespace darken {
+
 inline std::uint16_t readLe16(std::span<const std::uint8_t> b, std::size_t at)
 {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
@@ -37,3 +39,5 @@ inline std::uint32_t readBe32(std::span<const std::uint8_t> b, std::size_t at)
     return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
            std::uint32_t{b[at + 3]};
 }
+
+} // namespace darken

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace darken {
+
 namespace {
 
 // Frames summed per pass; the accumulator lives on the callback's stack.
@@ -88,11 +90,6 @@ void MixerCore::remove(const MixWave& wave)
         }
         ch.tail = kept;
     }
-}
-
-bool MixerCore::channelBusy(int channel) const
-{
-    return channel >= 0 && channel < kChannels && channels_[channel].head != nullptr;
 }
 
 std::uint64_t MixerCore::framesQueued(int channel) const
@@ -186,3 +183,5 @@ void MixerCore::recycle(PlayNode* node) noexcept
     node->next = free_;
     free_ = node;
 }
+
+} // namespace darken

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace darken {
+
 inline constexpr int kMixRate = 44100;
 inline constexpr int kMixChannelsPerFrame = 2;
 
@@ -80,7 +82,6 @@ public:
     // Removes every queued or playing instance of the wave from all channels.
     void remove(const MixWave& wave);
 
-    bool channelBusy(int channel) const;
     // Frames still to be mixed on the channel before it falls idle, so how
     // long a wave queued now waits; kEndlessFrames while an endless loop is
     // queued. Kept as a running count: no walk of the queue.
@@ -109,3 +110,5 @@ private:
     PlayNode* free_ = nullptr;
     std::unique_ptr<PlayNodeBlock> blocks_;
 };
+
+} // namespace darken

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace darken {
+
 namespace {
 
 int readAll(int fd, std::size_t maxBytes, std::vector<std::uint8_t>& bytes)
@@ -88,3 +90,5 @@ int readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<s
     }
     return err;
 }
+
+} // namespace darken

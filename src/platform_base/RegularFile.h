@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace darken {
+
 // Opens the regular file at `path` (following links) with `access`
 // (O_RDONLY or O_WRONLY; never creating or truncating), so that the open
 // itself cannot wait. Something else is refused before it is opened and
@@ -23,3 +25,5 @@ int openRegularFile(const std::string& path, int access);
 // error number of what failed: the open's or a read's, or EFBIG for a file
 // of more than `maxBytes`. `bytes` is left empty on failure.
 int readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
+
+} // namespace darken

@@ -10,6 +10,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace darken {
+
 namespace {
 
 // FNV-1a, 64 bits: the same name for the same path in every build, which a
@@ -72,3 +74,5 @@ std::optional<SaveGuardPlace> SaveGuardPlace::forSave(const char* runtimeDir, co
         place.socket.clear();
     return place;
 }
+
+} // namespace darken

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace darken {
+
 // Where the guard of one save file and the channel to the game holding it
 // live: a folder of the user's runtime folder, $XDG_RUNTIME_DIR/
 // samurai-darken/, made for the user alone. Both are named by a hash of the
@@ -30,3 +32,5 @@ struct SaveGuardPlace {
 // path exists, and the rest, which a first start has still to make, only
 // tidied; the file itself need not exist.
 std::string canonicalSavePath(const std::string& savePath);
+
+} // namespace darken

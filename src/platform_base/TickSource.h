@@ -5,6 +5,8 @@
 #include <chrono>
 #include <functional>
 
+namespace darken {
+
 // A steady clock and one timed call on it at a time: what the training
 // screen's strokes are timed by (StrokeTicker), so that a test can drive
 // the time in place of the event loop. The game's is platform/SteadyTicks.h.
@@ -24,3 +26,5 @@ public:
     // The tick still to come, if any, does not come.
     virtual void cancel() = 0;
 };
+
+} // namespace darken

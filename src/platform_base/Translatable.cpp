@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 std::string withValues(std::string_view text, const std::vector<std::string>& values)
 {
     std::string out;
@@ -15,3 +17,5 @@ std::string withValues(std::string_view text, const std::vector<std::string>& va
     }
     return out;
 }
+
+} // namespace darken

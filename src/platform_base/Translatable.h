@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace darken {
+
 // Marks a text the player sees in code that includes no Qt, so that Qt's
 // translation tools (lupdate, which looks for this name) find it with its
 // context. The text itself stays as written; where a screen shows it, it
@@ -33,3 +35,5 @@ inline std::string untranslated(const char*, const char* source)
 // order of the places, and a value containing "%2" stays as it is. A place
 // without a value stays as written.
 std::string withValues(std::string_view text, const std::vector<std::string>& values);
+
+} // namespace darken

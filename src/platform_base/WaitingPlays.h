@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <deque>
 
+namespace darken {
+
 struct MixWave;
 
 struct WaitingPlay {
@@ -69,3 +71,5 @@ public:
 private:
     std::deque<WaitingPlay> plays_;
 };
+
+} // namespace darken

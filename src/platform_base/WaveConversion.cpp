@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace darken {
+
 namespace {
 
 // Frames read, folded and resampled at a time: what the conversion needs
@@ -220,3 +222,5 @@ std::vector<std::int16_t> convertWave(std::span<const std::uint8_t> file, const 
     }
     return samples;
 }
+
+} // namespace darken

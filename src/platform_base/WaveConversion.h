@@ -11,6 +11,8 @@
 
 #include "platform_base/WaveFile.h"
 
+namespace darken {
+
 struct OutputFormat {
     std::uint16_t channels = 2;      // 1 or 2, interleaved
     std::uint32_t sampleRate = 44100; // frames per second
@@ -24,3 +26,5 @@ struct OutputFormat {
 // is too short to play" when that is none.
 std::vector<std::int16_t> convertWave(std::span<const std::uint8_t> file, const PcmLayout& layout,
                                       const OutputFormat& out);
+
+} // namespace darken

@@ -10,6 +10,8 @@
 #include "platform_base/LittleEndian.h"
 #include "platform_base/RegularFile.h"
 
+namespace darken {
+
 namespace {
 
 constexpr std::uint16_t kFormatTagPcm = 1;
@@ -182,23 +184,17 @@ Walk walkChunks(const Fields& f, std::size_t end)
     return w;
 }
 
-} // namespace
-
-PcmLayout parseWave(std::span<const std::uint8_t> b)
+// The chunks of the RIFF form. A RIFF size of 0 (a writer that streamed) or
+// one smaller than the chunks that follow counts for nothing when the
+// format and the whole data lie in the file. Otherwise bytes after the RIFF
+// form are not part of the wave and are ignored, and a RIFF size past the
+// end of the file means the file's end, as a copy cut short leaves it.
+Walk chunksOf(const Fields& fields, std::size_t fileSize)
 {
-    if (b.size() < kRiffHeaderBytes || !(hasTag(b, 0, "RIFF") || hasTag(b, 0, "RIFX")) || !hasTag(b, 8, "WAVE"))
-        throw WaveFormatError("The file is not a RIFF WAVE file");
-    const Fields fields{b, hasTag(b, 0, "RIFX")};
     const std::uint64_t formEnd = std::uint64_t{8} + fields.u32(4);
-
-    // A RIFF size of 0 (a writer that streamed) or one smaller than the
-    // chunks that follow counts for nothing when the format and the whole
-    // data lie in the file. Otherwise bytes after the RIFF form are not part
-    // of the wave and are ignored, and a RIFF size past the end of the file
-    // means the file's end, as a copy cut short leaves it.
     Walk walk;
-    if (formEnd < b.size()) {
-        walk = walkChunks(fields, b.size());
+    if (formEnd < fileSize) {
+        walk = walkChunks(fields, fileSize);
         if (!walk.error.empty() || !walk.fmt || !walk.data || walk.dataCut)
             walk = {};
     }
@@ -206,11 +202,16 @@ PcmLayout parseWave(std::span<const std::uint8_t> b)
         // The RIFF size counts the form type, so it is at least 4.
         if (formEnd < kRiffHeaderBytes)
             throw WaveFormatError("The file is not a RIFF WAVE file");
-        walk = walkChunks(fields, static_cast<std::size_t>(std::min<std::uint64_t>(formEnd, b.size())));
+        walk = walkChunks(fields, static_cast<std::size_t>(std::min<std::uint64_t>(formEnd, fileSize)));
     }
     if (!walk.error.empty())
         throw WaveFormatError(walk.error);
+    return walk;
+}
 
+// Where the samples are and how they are laid out.
+PcmLayout layoutOf(const Fields& fields, const Walk& walk)
+{
     if (!walk.fmt)
         throw WaveFormatError("The wave file has no format chunk");
     PcmLayout layout;
@@ -232,6 +233,16 @@ PcmLayout parseWave(std::span<const std::uint8_t> b)
     return layout;
 }
 
+} // namespace
+
+PcmLayout parseWave(std::span<const std::uint8_t> b)
+{
+    if (b.size() < kRiffHeaderBytes || !(hasTag(b, 0, "RIFF") || hasTag(b, 0, "RIFX")) || !hasTag(b, 8, "WAVE"))
+        throw WaveFormatError("The file is not a RIFF WAVE file");
+    const Fields fields{b, hasTag(b, 0, "RIFX")};
+    return layoutOf(fields, chunksOf(fields, b.size()));
+}
+
 std::vector<std::uint8_t> readWaveFile(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
@@ -242,3 +253,5 @@ std::vector<std::uint8_t> readWaveFile(const std::string& path)
     }
     return bytes;
 }
+
+} // namespace darken

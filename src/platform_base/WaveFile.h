@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace darken {
+
 // A file the mixer will not take. what() is a short English text.
 class WaveFormatError : public std::runtime_error {
 public:
@@ -57,3 +59,5 @@ PcmLayout parseWave(std::span<const std::uint8_t> bytes);
 // The whole file, or WaveFormatError when it cannot be opened or read, is
 // not a regular file, or is larger than kMaxWaveFileBytes.
 std::vector<std::uint8_t> readWaveFile(const std::string& path);
+
+} // namespace darken

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+namespace darken {
+
 // The sound effects a screen asks for, by what they are.
 enum class Effect { Cut, Thunder };
 
@@ -17,3 +19,5 @@ public:
     // so that it is not heard late. Never throws.
     virtual void expect(Effect effect) noexcept = 0;
 };
+
+} // namespace darken

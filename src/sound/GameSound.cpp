@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace darken {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -42,3 +44,5 @@ GameSound::GameSound(const GameFolder& folder, Device device, const StreamLabels
 {
     mixer_.waitForLoads(leftUntil(end));
 }
+
+} // namespace darken

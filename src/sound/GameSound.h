@@ -4,10 +4,11 @@
 
 #include <chrono>
 
-#include "platform_base/DeviceLife.h"
 #include "platform_base/GameFolder.h"
 #include "platform/WaveMixer.h"
 #include "sound/SoundEffects.h"
+
+namespace darken {
 
 // The game's sound in one piece, set up in one place for the game, its
 // tests and the benchmarks: the process's mixer, with its device opened or
@@ -28,8 +29,7 @@ public:
     static constexpr std::chrono::seconds kRestTime{3};
     // The longest the start-up waits for the device's first open: an open
     // that takes longer counts as hung.
-    static constexpr auto kStartWait =
-        std::chrono::duration_cast<std::chrono::milliseconds>(DeviceLife::kOpenHangsAfter);
+    static constexpr std::chrono::milliseconds kStartWait = WaveMixer::kOpenHangsAfter;
 
     // Waits at most `startWait` for the device to open and the cut sound to
     // load, and throws WaveMixError when the open failed by then
@@ -52,3 +52,5 @@ private:
     bool openedAtStart_ = false;
     SoundEffects effects_;
 };
+
+} // namespace darken

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+namespace darken {
+
 namespace {
 
 struct EffectSound {
@@ -66,11 +68,6 @@ SoundEffects::~SoundEffects()
             // The mixer refused: nothing to tell anyone.
         }
     }
-}
-
-WaveHandle SoundEffects::keptWave(Effect effect) const
-{
-    return kept_[static_cast<std::size_t>(effect)].wave;
 }
 
 WaveHandle SoundEffects::waveFor(Effect effect)
@@ -137,3 +134,5 @@ void SoundEffects::releaseFinished() noexcept
         retired_.pop_front();
     }
 }
+
+} // namespace darken

@@ -9,9 +9,10 @@
 
 #include "platform_base/FileIdentity.h"
 #include "platform_base/GameFolder.h"
-#include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 #include "sound/EffectPlayer.h"
+
+namespace darken {
 
 // The game's sound effects on its mixer: each one the wave of its file in
 // the game folder (effectFile), queued on one channel behind the effects
@@ -27,7 +28,7 @@ public:
     static constexpr int kChannel = 0;
     // The longest a cut's sound may wait for the sounds queued before it, in
     // mixer frames: one second.
-    static constexpr std::uint64_t kCutSoundMaxWaitFrames = kMixRate;
+    static constexpr std::uint64_t kCutSoundMaxWaitFrames = WaveMixer::kRate;
 
     // Opens the channels and starts loading the cut sound, without playing
     // it, so that the first cut finds it ready. The mixer must outlive this
@@ -49,16 +50,9 @@ public:
     // if it is not kept.
     void expect(Effect effect) noexcept override;
 
-    // The wave of the effect played last, or of the cut sound loaded at
-    // start; null when its file was not there.
-    WaveHandle lastWave() const { return lastWave_; }
-    // The wave kept for the effect's file; null when none is.
-    WaveHandle keptWave(Effect effect) const;
-    // Replaced waves not yet released because they were still queued or
-    // playing when last looked at.
-    std::size_t retiredCount() const { return retired_.size(); }
-
 private:
+    friend class SoundEffectsPeer;
+
     struct Kept {
         FileIdentity identity;
         // Owned: released through the mixer when replaced (through
@@ -84,3 +78,5 @@ private:
 // The effect's file inside the game folder: "dat/1.wav" for a cut,
 // "dat/2.wav" for the technique's thunder.
 std::string_view effectFile(Effect effect);
+
+} // namespace darken

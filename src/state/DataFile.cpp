@@ -16,6 +16,8 @@
 #include "platform_base/RegularFile.h"
 #include "state/FileError.h"
 
+namespace darken {
+
 namespace {
 
 // A save file the player has linked elsewhere is written where the link
@@ -52,12 +54,13 @@ bool syncFailed(int fd)
     return fsync(fd) != 0 && errno != EINVAL;
 }
 
-// The mode of the file being replaced, or nothing when there is none yet.
-// Opening it for writing (without truncating) is the one check that sees
-// every reason it may not be written: mode bits, ACLs, read-only mounts.
-// Anything but a regular file (a pipe, a device) is refused rather than
-// replaced: the player put it there.
-bool existingMode(const std::string& path, mode_t& mode)
+// Throws when the file at `path` may not be replaced. Opening it for
+// writing (without truncating) is the one check that sees every reason it
+// may not be written: mode bits, ACLs, read-only mounts. Anything but a
+// regular file (a pipe, a device) is refused rather than replaced: the
+// player put it there. Gives the file's mode, or false when there is no
+// file yet.
+bool checkReplaceable(const std::string& path, mode_t& mode)
 {
     const int fd = openRegularFile(path, O_WRONLY);
     if (fd < 0) {
@@ -124,7 +127,7 @@ void replaceDataFile(const std::string& requestedPath, std::string_view bytes)
         throw fileErrorFor(ENOTDIR, path);
 
     mode_t mode = 0;
-    const bool keepMode = existingMode(path, mode);
+    const bool keepMode = checkReplaceable(path, mode);
 
     std::string tempPath;
     const int fd = createBeside(path, tempPath);
@@ -156,3 +159,5 @@ void replaceDataFile(const std::string& requestedPath, std::string_view bytes)
     if (dirSyncFailed)
         throw fileErrorFor(err, path);
 }
+
+} // namespace darken

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace darken {
+
 // Whole-file access for the save files. Each call opens and closes its file
 // and throws FileError (state/FileError.h) on failure.
 
@@ -20,3 +22,5 @@ std::string readDataFile(const std::string& path);
 // and the next save tries again. The folder is never created; an existing
 // file that may not be written is refused.
 void replaceDataFile(const std::string& path, std::string_view bytes);
+
+} // namespace darken

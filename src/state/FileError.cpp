@@ -7,6 +7,8 @@
 
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 namespace {
 
 const char* const kNotFound = QT_TRANSLATE_NOOP("FileError", "ﾌｧｲﾙが見つかりません");
@@ -61,3 +63,5 @@ FileError notANumberError()
 {
     return {0, kNotANumber};
 }
+
+} // namespace darken

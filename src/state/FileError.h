@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace darken {
+
 // The input/output error of the save files. what() is the text the player
 // sees (UTF-8); code() is the system's error number, or 0 for a bad number.
 class FileError : public std::runtime_error {
@@ -34,3 +36,5 @@ std::string folderOf(const std::string& path);
 
 // An integer field that does not hold a number.
 FileError notANumberError();
+
+} // namespace darken

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "state/Progress.h"
 
+namespace darken {
+
 void setStartupDefaults(Progress& state)
 {
     state.firstText.clear();
@@ -19,3 +21,5 @@ void resetMaxDistance(Progress& progress)
 {
     progress.maxDistance = 200;
 }
+
+} // namespace darken

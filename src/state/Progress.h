@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace darken {
+
 // The player's progress. Field order is the line order of dat/my.dat.
 // Texts are byte strings kept exactly as read (the game's own are Shift-JIS).
 // The training reads and changes only stage and cutCount. No other field is
@@ -41,3 +43,5 @@ void setStartupDefaults(Progress& state);
 void resetTraining(Progress& progress);
 // maxDistance 200, nothing else.
 void resetMaxDistance(Progress& progress);
+
+} // namespace darken

@@ -8,6 +8,8 @@
 #include "state/DataFile.h"
 #include "state/SaveFormat.h"
 
+namespace darken {
+
 namespace {
 
 // The folder and the ones above it that are missing, each for the player
@@ -30,6 +32,19 @@ void makeFolders(const std::string& folder, const std::string& forPath)
 bool ownSave(const SaveFiles& files)
 {
     return !files.freshProgress.empty();
+}
+
+void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
+                      Progress& progress, NameList& names)
+{
+    // The name list is only read after the whole record came in cleanly.
+    parseProgress(readDataFile(myDatPath), progress);
+    parseNameList(readDataFile(nameDatPath), names);
+}
+
+void saveProgressTo(const std::string& myDatPath, const Progress& progress)
+{
+    replaceDataFile(myDatPath, formatProgress(progress));
 }
 
 } // namespace
@@ -76,15 +91,4 @@ void saveProgress(const SaveFiles& files, const Progress& progress)
     saveProgressTo(files.progress, progress);
 }
 
-void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
-                      Progress& progress, NameList& names)
-{
-    // The name list is only read after the whole record came in cleanly.
-    parseProgress(readDataFile(myDatPath), progress);
-    parseNameList(readDataFile(nameDatPath), names);
-}
-
-void saveProgressTo(const std::string& myDatPath, const Progress& progress)
-{
-    replaceDataFile(myDatPath, formatProgress(progress));
-}
+} // namespace darken

@@ -8,6 +8,8 @@
 #include "state/FileError.h"
 #include "state/Progress.h"
 
+namespace darken {
+
 // Where the player's files are.
 struct SaveFiles {
     std::string progress; // my.dat: read at start-up, written at the end
@@ -35,7 +37,4 @@ void loadProgress(const SaveFiles& files, Progress& progress, NameList& names);
 // previous file as it was.
 void saveProgress(const SaveFiles& files, const Progress& progress);
 
-// The same on explicit paths.
-void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
-                      Progress& progress, NameList& names);
-void saveProgressTo(const std::string& myDatPath, const Progress& progress);
+} // namespace darken

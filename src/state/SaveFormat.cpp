@@ -5,6 +5,8 @@
 #include "state/FileError.h"
 #include "state/TextReader.h"
 
+namespace darken {
+
 namespace {
 
 // Skips the rest of the line before failing, as every field does. On
@@ -80,3 +82,5 @@ std::string formatProgress(const Progress& state)
         appendLine(out, std::to_string(static_cast<unsigned>(entry)));
     return out;
 }
+
+} // namespace darken

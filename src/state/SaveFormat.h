@@ -7,6 +7,8 @@
 
 #include "state/Progress.h"
 
+namespace darken {
+
 // The contents of dat/my.dat and dat/name.dat, apart from the files that
 // hold them.
 
@@ -24,3 +26,5 @@ std::string formatNameList(const NameList& names);
 // my.dat as the game writes it: every line ends CR LF, texts unchanged,
 // integers in plain decimal, byteTable entries unsigned.
 std::string formatProgress(const Progress& state);
+
+} // namespace darken

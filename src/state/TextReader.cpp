@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace darken {
+
 namespace {
 
 constexpr char kCR = '\r';
@@ -113,3 +115,5 @@ void TextReader::skipLine()
     if (pos_ < data_.size() && data_[pos_] == kLF)
         ++pos_;
 }
+
+} // namespace darken

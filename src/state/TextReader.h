@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace darken {
+
 // Reads the fields of a save file from its bytes, line by line, the way the
 // game's text files have always been read:
 // - a line ends at CR; one LF right after that CR belongs to the line end,
@@ -37,3 +39,5 @@ private:
     std::string_view data_;
     std::size_t pos_ = 0;
 };
+
+} // namespace darken

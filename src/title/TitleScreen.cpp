@@ -22,7 +22,16 @@
 #include "platform/WindowFrame.h"
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 namespace {
+
+// The title screen's texts keep their context without the namespace that
+// tr() would put before it.
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("TitleScreen", source);
+}
 
 QFont gothic(int pixels, bool bold)
 {
@@ -46,7 +55,7 @@ const char* const kStory2 = QT_TRANSLATE_NOOP("TitleScreen",
 // A text of this screen in the player's language, its places filled.
 QString screenText(const char* source, const std::vector<std::string>& values = {})
 {
-    const QString text = TitleScreen::tr(source);
+    const QString text = translated(source);
     return values.empty() ? text : QString::fromStdString(withValues(text.toStdString(), values));
 }
 
@@ -78,12 +87,12 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     //: %1 the team that made the game.
-    setWindowTitle(screenText(QT_TR_NOOP("侍ダルケンの修行 ｂｙ %1"), {kTeamName}));
+    setWindowTitle(screenText(QT_TRANSLATE_NOOP("TitleScreen", "侍ダルケンの修行 ｂｙ %1"), {kTeamName}));
     setFixedSize(369, 194);
     setFont(gothic(12, false));
     placer_ = new FramePlacer(*this);
 
-    pageText_ = new QLabel(tr("侍・ダルケンの修行！！"), this);
+    pageText_ = new QLabel(QCoreApplication::translate("TitleScreen", "侍・ダルケンの修行！！"), this);
     pageText_->setObjectName(QStringLiteral("pageText"));
     pageText_->setGeometry(0, 0, 265, 193);
     pageText_->setFont(gothic(15, true));
@@ -103,25 +112,25 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
 
 void TitleScreen::createButtons()
 {
-    auto page = [this](const char* text) { return [this, text] { pageText_->setText(tr(text)); }; };
+    auto page = [this](const char* text) { return [this, text] { pageText_->setText(translated(text)); }; };
     const struct {
         const char* name;
         const char* caption;
         QRect rect;
         std::function<void()> pressed;
     } rows[] = {
-        {"resetButton", QT_TR_NOOP("初期化"), {268, 0, 101, 33}, [this] { confirmResetTraining(); }},
-        {"story1Button", QT_TR_NOOP("説明１ｐ"), {268, 32, 53, 33}, page(kStory1)},
-        {"story2Button", QT_TR_NOOP("説明２ｐ"), {320, 32, 49, 33}, page(kStory2)},
-        {"profileButton", QT_TR_NOOP("侍・ダルケン"), {268, 64, 101, 33}, page(kProfile)},
-        {"aboutButton", QT_TR_NOOP("ＡＢＯＵＴ"), {268, 96, 101, 33}, [this] { pageText_->setText(aboutText()); }},
-        {"trainButton", QT_TR_NOOP("修行する"), {268, 128, 101, 65}, [this] { openTraining(); }},
+        {"resetButton", QT_TRANSLATE_NOOP("TitleScreen", "初期化"), {268, 0, 101, 33}, [this] { confirmResetTraining(); }},
+        {"story1Button", QT_TRANSLATE_NOOP("TitleScreen", "説明１ｐ"), {268, 32, 53, 33}, page(kStory1)},
+        {"story2Button", QT_TRANSLATE_NOOP("TitleScreen", "説明２ｐ"), {320, 32, 49, 33}, page(kStory2)},
+        {"profileButton", QT_TRANSLATE_NOOP("TitleScreen", "侍・ダルケン"), {268, 64, 101, 33}, page(kProfile)},
+        {"aboutButton", QT_TRANSLATE_NOOP("TitleScreen", "ＡＢＯＵＴ"), {268, 96, 101, 33}, [this] { pageText_->setText(aboutText()); }},
+        {"trainButton", QT_TRANSLATE_NOOP("TitleScreen", "修行する"), {268, 128, 101, 65}, [this] { openTraining(); }},
         // Outside the client area: never seen, never reached by the mouse,
         // but a stop of the keyboard focus.
-        {"fullResetButton", QT_TR_NOOP("完全初期化"), {376, 12, 77, 33}, [this] { resetMaxDistance(progress_); }},
+        {"fullResetButton", QT_TRANSLATE_NOOP("TitleScreen", "完全初期化"), {376, 12, 77, 33}, [this] { resetMaxDistance(progress_); }},
     };
     for (const auto& row : rows)
-        connect(makeButton(row.name, tr(row.caption), row.rect), &QPushButton::clicked, this, row.pressed);
+        connect(makeButton(row.name, translated(row.caption), row.rect), &QPushButton::clicked, this, row.pressed);
     findChild<QPushButton*>(QStringLiteral("trainButton"))->setFont(gothic(16, true));
 }
 
@@ -134,10 +143,10 @@ void TitleScreen::createHiddenControls()
     // them too (TextFitTest); a language with fonts of its own gets their
     // taller line.
     for (auto [name, text, x, y, w] : {
-             std::tuple{"secretModeLabel", QT_TR_NOOP("ヒミツモード"), 380, 0, 61},
-             std::tuple{"fullResetLabel", QT_TR_NOOP("最大距離データも初期値に戻します。"), 452, 16, 186},
+             std::tuple{"secretModeLabel", QT_TRANSLATE_NOOP("TitleScreen", "ヒミツモード"), 380, 0, 61},
+             std::tuple{"fullResetLabel", QT_TRANSLATE_NOOP("TitleScreen", "最大距離データも初期値に戻します。"), 452, 16, 186},
          }) {
-        auto* label = new QLabel(tr(text), this);
+        auto* label = new QLabel(translated(text), this);
         label->setObjectName(QString::fromUtf8(name));
         label->setFont(gothic(12, true));
         label->setAutoFillBackground(true);
@@ -148,15 +157,15 @@ void TitleScreen::createHiddenControls()
     }
     int stop = 0;
     for (auto [text, x, y] : {
-             std::tuple{QT_TR_NOOP("チャット・イン"), 136, 544},
-             std::tuple{QT_TR_NOOP("カードＳＨＯＰ"), 272, 508},
-             std::tuple{QT_TR_NOOP("スピーク"), 272, 544},
-             std::tuple{QT_TR_NOOP("忘れる"), 0, 544},
-             std::tuple{QT_TR_NOOP("チャット・アクセス"), 136, 508},
-             std::tuple{QT_TR_NOOP("はじめてする"), 0, 508},
+             std::tuple{QT_TRANSLATE_NOOP("TitleScreen", "チャット・イン"), 136, 544},
+             std::tuple{QT_TRANSLATE_NOOP("TitleScreen", "カードＳＨＯＰ"), 272, 508},
+             std::tuple{QT_TRANSLATE_NOOP("TitleScreen", "スピーク"), 272, 544},
+             std::tuple{QT_TRANSLATE_NOOP("TitleScreen", "忘れる"), 0, 544},
+             std::tuple{QT_TRANSLATE_NOOP("TitleScreen", "チャット・アクセス"), 136, 508},
+             std::tuple{QT_TRANSLATE_NOOP("TitleScreen", "はじめてする"), 0, 508},
          }) {
         const QByteArray name = "focusStop" + QByteArray::number(++stop);
-        focusStops_ << makeButton(name.constData(), tr(text), {x, y, 133, 33});
+        focusStops_ << makeButton(name.constData(), translated(text), {x, y, 133, 33});
     }
 }
 
@@ -212,7 +221,7 @@ void TitleScreen::comeForward()
 
 void TitleScreen::confirmResetTraining()
 {
-    if (confirmYesNo(tr("初期化すると全てのデータが初期値に戻ります、よろしいですか？")))
+    if (confirmYesNo(QCoreApplication::translate("TitleScreen", "初期化すると全てのデータが初期値に戻ります、よろしいですか？")))
         resetTraining(progress_);
 }
 
@@ -227,3 +236,5 @@ void TitleScreen::openTraining()
     hide();
     emit trainingRequested();
 }
+
+} // namespace darken

@@ -9,9 +9,12 @@
 #include "platform_base/FramePlacement.h"
 #include "state/Progress.h"
 
-class FramePlacer;
 class QLabel;
 class QPushButton;
+
+namespace darken {
+
+class FramePlacer;
 
 // The title screen, the game's main window: the game's title, four
 // information pages, the resets, and the way into training. Closing it ends
@@ -63,3 +66,5 @@ private:
     ScreenPoint frameWhenHidden_;
     FramePlacer* placer_ = nullptr; // a child
 };
+
+} // namespace darken

@@ -22,6 +22,8 @@
 #include "platform_base/Translatable.h"
 #include "sound/EffectPlayer.h"
 
+namespace darken {
+
 namespace {
 
 // The controls, in creation order, which is stacking order: what is made
@@ -42,8 +44,9 @@ struct PictureRow {
     unsigned settings;
     // The picture of a stage set it shows, if any.
     std::optional<StageImage> image;
-    // Loaded once, when the screen is made.
-    const char* picture = nullptr;
+    // The file of a picture that never changes, loaded once, when the
+    // screen is made.
+    const char* file = nullptr;
 };
 
 constexpr PictureRow kTargetPictures[] = {
@@ -74,9 +77,9 @@ struct LabelRow {
     QRect rect;
     Typeface typeface;
     int pixelSize;
-    // White letters over the background (WindowText), or letters on white
-    // (Window).
-    QPalette::ColorRole white;
+    // The role painted white: the letters over the background
+    // (WindowText), or the ground behind the letters (Window).
+    QPalette::ColorRole whiteRole;
 };
 
 constexpr LabelRow kStoryLine{"storyLine", {216, 180, 229, 93}, Typeface::Mincho, 16, QPalette::WindowText};
@@ -109,9 +112,9 @@ QLabel* makeLabel(QWidget* parent, const LabelRow& row)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(row.white == QPalette::Window);
+    label->setAutoFillBackground(row.whiteRole == QPalette::Window);
     QPalette pal = label->palette();
-    pal.setColor(row.white, Qt::white);
+    pal.setColor(row.whiteRole, Qt::white);
     label->setPalette(pal);
     return label;
 }
@@ -137,7 +140,7 @@ TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFo
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(tr("修行"));
+    setWindowTitle(QCoreApplication::translate("TrainingScreen", "修行"));
     resize(541, 273);
     move(250, 136);
     setFont(screenFont(Typeface::Gothic, 12, false));
@@ -165,8 +168,8 @@ void TrainingScreen::createControls()
                 markAsDecoration(picture);
             if (row.image)
                 stageImages_[indexOf(*row.image)] = picture;
-            if (row.picture)
-                tryLoad(picture, row.picture);
+            if (row.file)
+                tryLoad(picture, row.file);
         }
     };
     pictures(kTargetPictures);
@@ -196,15 +199,15 @@ void TrainingScreen::createButtons()
         QRect rect;
         void (TrainingScreen::*pressed)();
     } rows[] = {
-        {"backButton", QT_TR_NOOP("旅に戻る"), {452, 240, 85, 33}, &TrainingScreen::backPressed},
+        {"backButton", QT_TRANSLATE_NOOP("TrainingScreen", "旅に戻る"), {452, 240, 85, 33}, &TrainingScreen::backPressed},
         // Below the client area: reached by the keyboard, or by enlarging
         // the window.
-        {"techniqueButton", QT_TR_NOOP("奥義・雷鳴剣"), {0, 276, 145, 53}, &TrainingScreen::techniquePressed},
-        {"againButton", QT_TR_NOOP("もう一回"), {360, 240, 89, 33}, &TrainingScreen::againPressed},
+        {"techniqueButton", QT_TRANSLATE_NOOP("TrainingScreen", "奥義・雷鳴剣"), {0, 276, 145, 53}, &TrainingScreen::techniquePressed},
+        {"againButton", QT_TRANSLATE_NOOP("TrainingScreen", "もう一回"), {360, 240, 89, 33}, &TrainingScreen::againPressed},
     };
     QPushButton* previous = nullptr;
     for (const auto& row : rows) {
-        auto* button = new QPushButton(tr(row.caption), this);
+        auto* button = new QPushButton(translated("TrainingScreen", row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.rect);
         connect(button, &QPushButton::clicked, this, row.pressed);
@@ -311,7 +314,7 @@ void TrainingScreen::describeProgress()
 {
     //: What a screen reader says of the window: %1 the cuts made in this
     //: stage, %2 the cuts that complete it.
-    const QString text = tr("斬った数：%1／%2");
+    const QString text = QCoreApplication::translate("TrainingScreen", "斬った数：%1／%2");
     setAccessibleDescription(QString::fromStdString(withValues(
         text.toStdString(), {std::to_string(progress_.cutCount), std::to_string(kStageCuts)})));
 }
@@ -381,7 +384,7 @@ bool TrainingScreen::touchEvent(QTouchEvent* event)
     // not move.
     for (const QEventPoint& point : event->points()) {
         if (point.state() == QEventPoint::State::Pressed || point.state() == QEventPoint::State::Updated)
-            HitZoneControl::routeMove(this, point.position().toPoint(), Qt::NoButton);
+            HitZoneControl::routeMove(this, point.position().toPoint());
     }
     event->accept();
     return true;
@@ -404,7 +407,7 @@ void TrainingScreen::tabletEvent(QTabletEvent* event)
         return;
     }
     if (event->type() != QEvent::TabletRelease)
-        HitZoneControl::routeMove(this, event->position().toPoint(), Qt::NoButton);
+        HitZoneControl::routeMove(this, event->position().toPoint());
     event->accept();
 }
 
@@ -491,3 +494,5 @@ void TrainingScreen::applyMilestone(const MilestoneEffect& e)
         image(StageImage::CompletedTarget)->show();
     }
 }
+
+} // namespace darken

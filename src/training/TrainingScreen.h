@@ -16,13 +16,16 @@
 #include "training_rules/StrokeDetector.h"
 #include "training_rules/StrokeTicker.h"
 
-class EffectPlayer;
-class FramePlacer;
-class ImageControl;
 class QLabel;
 class QPushButton;
 class QTabletEvent;
 class QTouchEvent;
+
+namespace darken {
+
+class EffectPlayer;
+class FramePlacer;
+class ImageControl;
 
 // The training screen: the target picture with its four hit zones, the
 // hero's portrait and sword, the story line and three buttons. Created
@@ -58,8 +61,6 @@ public:
     // Every way of closing ends here: the dialog hides, then `closed`.
     void done(int result) override;
 
-    const StrokeDetector& detector() const { return detector_; }
-
 signals:
     // The screen was closed, once for each close, whichever way.
     void closed(TrainingScreen::Leaving how);
@@ -73,6 +74,8 @@ protected:
     void tabletEvent(QTabletEvent* event) override;
 
 private:
+    friend class TrainingScreenPeer;
+
     void createControls();
     void createLabels();
     void createButtons();
@@ -121,3 +124,5 @@ private:
     QLabel* instruction_ = nullptr;
     QPushButton* againButton_ = nullptr;
 };
+
+} // namespace darken

@@ -6,6 +6,8 @@
 
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 namespace {
 
 // Texts that several rows share.
@@ -73,3 +75,5 @@ MilestoneEffect milestoneFor(std::int32_t cutCount, std::int32_t stage)
     }
     return effect;
 }
+
+} // namespace darken

@@ -9,6 +9,8 @@
 
 #include "state/Progress.h"
 
+namespace darken {
+
 // One row of the story: what changes when the cut count reaches `count`.
 // Picture files are paths inside the game folder; empty means none. No row
 // has both.
@@ -48,3 +50,5 @@ struct MilestoneEffect {
 // The row of exactly cutCount, and at 320 the change of stage: any stage
 // other than the second counts as the first.
 MilestoneEffect milestoneFor(std::int32_t cutCount, std::int32_t stage);
+
+} // namespace darken

@@ -8,6 +8,8 @@
 
 #include "platform_base/Translatable.h"
 
+namespace darken {
+
 // The set of target, completion and cut pictures that a stage uses.
 enum class PictureSet { FirstStage, SecondStage };
 
@@ -44,3 +46,5 @@ inline constexpr std::array<StagePicture, kStageImageCount> kStagePictures = {{
     {StageImage::Portrait, "cg/char0.bmp", "cg/char0.bmp", QT_TRANSLATE_NOOP("PictureNames", "ダルケン")},
     {StageImage::Sword, "cg/ken0.bmp", "cg/ken0.bmp", QT_TRANSLATE_NOOP("PictureNames", "名刀・風林火山")},
 }};
+
+} // namespace darken

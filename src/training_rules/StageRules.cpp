@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "training_rules/StageRules.h"
 
+namespace darken {
+
 namespace {
 
 // The second stage's pictures and call, whether it is entered on showing or
@@ -62,3 +64,5 @@ MilestoneEffect useTechnique(Progress& progress)
     progress.cutCount = kStageCuts;
     return reachMilestone(progress);
 }
+
+} // namespace darken

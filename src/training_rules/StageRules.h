@@ -10,6 +10,8 @@
 #include "training_rules/Milestones.h"
 #include "training_rules/StagePictures.h"
 
+namespace darken {
+
 // What the training screen's stage steps do to the progress, and what the
 // screen is to show afterwards. The screen applies the result.
 
@@ -52,3 +54,5 @@ MilestoneEffect countCut(Progress& progress);
 
 // The special technique: the full count at once, and the row of 320.
 MilestoneEffect useTechnique(Progress& progress);
+
+} // namespace darken

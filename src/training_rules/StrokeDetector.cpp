@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace darken {
+
 bool StrokeDetector::pointerOverZone(HitZone zone)
 {
     // Arming and disarming touch only the armed flag: a disarmed stroke keeps
@@ -70,3 +72,5 @@ TickResult StrokeDetector::tick(StrokeKind kind, bool blocked)
     }
     return result;
 }
+
+} // namespace darken

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace darken {
+
 // The four invisible zones over the corners of the target picture.
 enum class HitZone { UpperLeft, LowerRight, LowerLeft, UpperRight };
 
@@ -49,3 +51,5 @@ private:
 
     std::array<StrokeState, 2> states_{};
 };
+
+} // namespace darken

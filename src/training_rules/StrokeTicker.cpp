@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace darken {
+
 StrokeTicker::StrokeTicker(TickSource& source, std::function<void()> tick)
     : source_(source), tick_(std::move(tick)), origin_(source.now()), due_(origin_), last_(origin_)
 {
@@ -36,3 +38,5 @@ void StrokeTicker::ticked()
     pending_ = false;
     tick_();
 }
+
+} // namespace darken

@@ -6,6 +6,8 @@
 
 #include "platform_base/TickSource.h"
 
+namespace darken {
+
 // The ticks that time the strokes: one every kPeriod, on a grid of the tick
 // source's clock that starts when the ticker is made, for as long as they
 // are wanted. Asleep, no tick comes; the first one after waking falls on
@@ -40,3 +42,5 @@ private:
     TickSource::Time last_;
     bool pending_ = false;
 };
+
+} // namespace darken

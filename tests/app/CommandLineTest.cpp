@@ -6,6 +6,8 @@
 
 #include "app/CommandLine.h"
 
+using namespace darken;
+
 namespace {
 
 using Args = std::vector<std::string>;

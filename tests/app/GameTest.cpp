@@ -17,6 +17,8 @@
 #include "ModalAnswer.h"
 #include "GameFixture.h"
 
+using namespace darken;
+
 namespace {
 
 const QString kOk = QStringLiteral("OK");

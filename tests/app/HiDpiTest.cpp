@@ -11,6 +11,8 @@
 
 #include "GameFixture.h"
 
+using namespace darken;
+
 namespace {
 
 class HiDpi : public GameFixture {};

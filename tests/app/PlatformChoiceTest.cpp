@@ -7,6 +7,8 @@
 
 #include "app/PlatformChoice.h"
 
+using namespace darken;
+
 namespace {
 
 const std::vector<std::string> kQtPlatforms{"eglfs", "offscreen", "wayland", "wayland-egl", "xcb"};

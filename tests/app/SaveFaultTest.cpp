@@ -19,6 +19,8 @@
 #include "ModalAnswer.h"
 #include "GameFixture.h"
 
+using namespace darken;
+
 namespace {
 
 // Long only so that a busy machine still gets there; a hang runs out.

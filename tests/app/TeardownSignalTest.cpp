@@ -22,6 +22,8 @@
 #include "TempGame.h"
 #include "TestFolder.h"
 
+using namespace darken;
+
 extern char** environ;
 
 namespace {

@@ -25,6 +25,8 @@
 #include "ModalAnswer.h"
 #include "app/Game.h"
 
+using namespace darken;
+
 namespace {
 
 int signalNumber = 0;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace darken {
+
 namespace {
 
 uint32_t le(const std::string& b, size_t at, int n)
@@ -115,3 +117,5 @@ Wave parseWave(const std::string& b)
     w.error = "no data chunk";
     return w;
 }
+
+} // namespace darken

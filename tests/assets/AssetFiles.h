@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace darken {
+
 std::string readWholeFile(const std::string& path);
 
 struct Bitmap {
@@ -29,3 +31,5 @@ struct Wave {
     std::vector<int16_t> samples;
 };
 Wave parseWave(const std::string& bytes);
+
+} // namespace darken

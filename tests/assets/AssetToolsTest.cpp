@@ -12,6 +12,8 @@
 
 #include "AssetFiles.h"
 
+using namespace darken;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "AssetFiles.h"
 #include "SaveBytes.h"
 
+using namespace darken;
+
 namespace {
 
 constexpr uint32_t kKey = 0xff00ff;

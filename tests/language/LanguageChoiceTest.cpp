@@ -14,6 +14,8 @@
 #include "language/LanguageChoice.h"
 #include "language/Translation.h"
 
+using namespace darken;
+
 namespace {
 
 using Languages = std::vector<std::string>;

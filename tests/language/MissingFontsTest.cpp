@@ -9,6 +9,8 @@
 #include "language/Translation.h"
 #include "platform/Fonts.h"
 
+using namespace darken;
+
 namespace {
 
 TEST(MissingFonts, aLanguageWithoutItsFontsGivesWayToTheNext)

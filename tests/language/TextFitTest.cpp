@@ -37,6 +37,8 @@
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
 
+using namespace darken;
+
 namespace {
 
 enum class Where {

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+namespace darken {
+
 TsFile readTsFile(const QString& path)
 {
     TsFile file;
@@ -55,3 +57,5 @@ QString TsTranslator::translate(const char* context, const char* source, const c
 {
     return texts_.value(QString::fromUtf8(context) + u'\0' + QString::fromUtf8(source));
 }
+
+} // namespace darken

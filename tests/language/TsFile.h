@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTranslator>
 
+namespace darken {
+
 struct TsMessage {
     QString context;
     QString source;
@@ -40,3 +42,5 @@ public:
 private:
     QHash<QString, QString> texts_; // context '\0' source -> translation
 };
+
+} // namespace darken

@@ -10,6 +10,8 @@
 #include "ModalAnswer.h"
 #include "platform/Dialogs.h"
 
+using namespace darken;
+
 namespace {
 
 // Any box that opens anyway: its name, and closed, so that the test goes on.

@@ -12,6 +12,8 @@
 #include "TestFolder.h"
 #include "platform/DisplayServers.h"
 
+using namespace darken;
+
 namespace {
 
 // A local socket bound at `path`, listening or not; -1 on failure.

@@ -6,6 +6,8 @@
 
 #include "platform/Fonts.h"
 
+using namespace darken;
+
 namespace {
 
 QString drawnIn(const QString& family)

@@ -17,6 +17,8 @@
 #include "OtherTools.h"
 #include "platform/ImageControl.h"
 
+using namespace darken;
+
 namespace {
 
 const QColor kRed(255, 0, 0);

@@ -24,6 +24,8 @@
 #include "platform_base/ComeForwardRequest.h"
 #include "platform/SaveGuard.h"
 
+using namespace darken;
+
 using namespace std::chrono_literals;
 using Outcome = SaveGuard::Outcome;
 

@@ -6,8 +6,11 @@
 
 #include "DiskOutput.h"
 #include "WaveBytes.h"
+#include "platform/LoadedWave.h"
 #include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
+
+using namespace darken;
 
 using namespace wavebytes;
 
@@ -312,7 +315,7 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
         activate(mixer);
         mixer.setChannels(1);
         const WaveHandle w = mixer.loadWaveFile((disk.folder() / "loop.wav").string());
-        mixer.playWave(0, w, MixerCore::kLoopForever);
+        mixer.playWave(0, w, WaveMixer::kLoopForever);
         ASSERT_TRUE(waitUntil([&] { return disk.samples().size() > 4 * 300 * 2; })) << "the loop never played";
         EXPECT_TRUE(mixer.isWaveInUse(w));
         mixer.releaseWave(w);

@@ -5,6 +5,8 @@
 
 #include "platform_base/ComeForwardRequest.h"
 
+using namespace darken;
+
 namespace {
 
 const std::string kLongestToken(kMaxTokenBytes, 't');

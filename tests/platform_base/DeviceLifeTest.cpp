@@ -14,6 +14,8 @@
 #include "TestFolder.h"
 #include "WaveBytes.h"
 
+using namespace darken;
+
 using namespace std::chrono_literals;
 using State = DeviceLife::State;
 using Action = DeviceLife::Action;

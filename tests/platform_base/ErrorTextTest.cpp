@@ -4,6 +4,8 @@
 
 #include "platform_base/ErrorText.h"
 
+using namespace darken;
+
 namespace {
 
 TEST(ErrorText, aDotFollowsOnlyALastCharacterThatSortsAboveIt)

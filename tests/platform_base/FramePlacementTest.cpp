@@ -6,6 +6,8 @@
 
 #include "platform_base/FramePlacement.h"
 
+using namespace darken;
+
 namespace {
 
 // Under a window manager that reparents the window into a frame with a

@@ -7,6 +7,8 @@
 
 #include "platform_base/MixerCore.h"
 
+using namespace darken;
+
 namespace {
 
 // A wave whose frame i is (base + i, -(base + i)), so every frame says which
@@ -74,7 +76,7 @@ TEST_F(MixerCoreTest, wavesQueuedTogetherPlayBackToBackWithoutGapOrOverlap)
     ASSERT_TRUE(core.play(0, a, 0));
     ASSERT_TRUE(core.play(0, b, 0));
     EXPECT_EQ(pull(600, 128), expected({&a, &b}, 130));
-    EXPECT_FALSE(core.channelBusy(0));
+    EXPECT_EQ(core.framesQueued(0), 0u);
     EXPECT_EQ(a.instances + b.instances, 0u);
 }
 

@@ -16,6 +16,8 @@
 #include "TestFolder.h"
 #include "platform_base/RegularFile.h"
 
+using namespace darken;
+
 namespace {
 
 // What reading gives, in a child that an open or read that waits would

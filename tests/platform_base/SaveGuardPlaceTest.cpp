@@ -9,6 +9,8 @@
 #include "TestFolder.h"
 #include "platform_base/SaveGuardPlace.h"
 
+using namespace darken;
+
 namespace fs = std::filesystem;
 
 namespace {

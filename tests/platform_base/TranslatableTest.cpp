@@ -4,6 +4,8 @@
 
 #include "platform_base/Translatable.h"
 
+using namespace darken;
+
 namespace {
 
 TEST(Translatable, placesAreFilledByTheirNumbersInOnePass)

@@ -12,6 +12,8 @@
 #include "WaveBytes.h"
 #include "platform_base/WaveConversion.h"
 
+using namespace darken;
+
 using namespace wavebytes;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "WaveBytes.h"
 #include "platform_base/WaveFile.h"
 
+using namespace darken;
+
 using namespace wavebytes;
 
 namespace {

@@ -6,9 +6,12 @@
 #include <memory>
 
 #include "DiskOutput.h"
+#include "SoundEffectsPeer.h"
 #include "WaveBytes.h"
 #include "platform_base/MixerCore.h"
 #include "sound/GameSound.h"
+
+using namespace darken;
 
 using namespace wavebytes;
 
@@ -49,7 +52,7 @@ TEST(SoundEffects, quickCutsAreHeardAsThatManyCopiesBackToBack)
     writeFile(disk.folder() / "dat" / "1.wav", cutWave());
     {
         TestSound game(disk.folder());
-        ASSERT_NE(game.effects().lastWave(), nullptr) << "the cut sound is loaded at start";
+        ASSERT_NE(SoundEffectsPeer::lastWave(game.effects()), nullptr) << "the cut sound is loaded at start";
         for (int i = 0; i < 3; ++i)
             game.effects().play(Effect::Cut);
         // The driver writes a buffer after the mixer has handed it over:
@@ -96,11 +99,11 @@ TEST(SoundEffects, unplayableCutSoundIsSilentAndRaisesNothing)
             writeFile(disk.folder() / "dat" / "1.wav", *c.file);
         {
             TestSound game(disk.folder());
-            const WaveHandle kept = game.effects().keptWave(Effect::Cut);
+            const WaveHandle kept = SoundEffectsPeer::keptWave(game.effects(), Effect::Cut);
             EXPECT_EQ(kept == nullptr, !c.file) << "a file that is there is kept, playable or not";
             game.effects().play(Effect::Cut);
             game.effects().play(Effect::Cut);
-            EXPECT_EQ(game.effects().keptWave(Effect::Cut), kept) << "read again";
+            EXPECT_EQ(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut), kept) << "read again";
             const std::size_t ran = disk.samples().size();
             ASSERT_TRUE(waitUntil([&] { return disk.samples().size() > ran + 4 * 512 * 2; }));
         }
@@ -118,22 +121,22 @@ TEST(SoundEffects, anUnchangedFileIsLoadedOnceAndAReplacedOneIsHeardAtTheNextCut
     writeFile(file, pcmWave(kOutputFormat, 500, [](std::size_t, int) { return 100; }));
     TestSound game(folder.path(), GameSound::Device::LeftOff);
     WaveMixer& mixer = game.mixer();
-    const WaveHandle first = game.effects().keptWave(Effect::Cut);
+    const WaveHandle first = SoundEffectsPeer::keptWave(game.effects(), Effect::Cut);
     ASSERT_NE(first, nullptr) << "loaded at start";
     for (int i = 0; i < 3; ++i)
         game.effects().play(Effect::Cut);
-    EXPECT_EQ(game.effects().keptWave(Effect::Cut), first);
-    EXPECT_EQ(game.effects().retiredCount(), 0u);
+    EXPECT_EQ(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut), first);
+    EXPECT_EQ(SoundEffectsPeer::retiredCount(game.effects()), 0u);
 
     // Replaced by another file, as an installer or a player does.
     const auto replacement = folder.path() / "new.wav";
     writeFile(replacement, pcmWave(kOutputFormat, 200, [](std::size_t, int) { return 300; }));
     std::filesystem::rename(replacement, file);
     game.effects().play(Effect::Cut);
-    const WaveHandle second = game.effects().keptWave(Effect::Cut);
+    const WaveHandle second = SoundEffectsPeer::keptWave(game.effects(), Effect::Cut);
     EXPECT_NE(second, first);
     // The old wave is still queued: kept until it has played.
-    EXPECT_EQ(game.effects().retiredCount(), 1u);
+    EXPECT_EQ(SoundEffectsPeer::retiredCount(game.effects()), 1u);
     ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
     std::vector<std::int16_t> out((3 * 500 + 200) * kMixChannelsPerFrame);
     mixer.pullFrames(out.data(), 3 * 500 + 200);
@@ -141,8 +144,8 @@ TEST(SoundEffects, anUnchangedFileIsLoadedOnceAndAReplacedOneIsHeardAtTheNextCut
     EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{300}), 200 * 2);
 
     game.effects().play(Effect::Cut);
-    EXPECT_EQ(game.effects().retiredCount(), 0u) << "released once it had played";
-    EXPECT_EQ(game.effects().keptWave(Effect::Cut), second);
+    EXPECT_EQ(SoundEffectsPeer::retiredCount(game.effects()), 0u) << "released once it had played";
+    EXPECT_EQ(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut), second);
 }
 
 // At the end of the game the kept waves go, and so do the replaced ones
@@ -158,13 +161,13 @@ TEST(SoundEffects, goingAwayReleasesTheKeptWavesAndLeavesAQueuedOneToTheMixer)
         SoundEffects effects(mixer, GameFolder(folder.path().string()));
         EXPECT_EQ(mixer.channels(), 0b11) << "channels 0 and 1, as the game has always opened";
         effects.play(Effect::Cut);
-        first = effects.keptWave(Effect::Cut);
+        first = SoundEffectsPeer::keptWave(effects, Effect::Cut);
         // Rewritten once read: a file rewritten while it is read may fail
         // to load, which is for the next cut to find out.
         ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
         writeFile(folder.path() / "dat" / "1.wav", pcmWave(kOutputFormat, 501, cutSample));
         effects.play(Effect::Cut);
-        second = effects.keptWave(Effect::Cut);
+        second = SoundEffectsPeer::keptWave(effects, Effect::Cut);
         ASSERT_TRUE(first && second && first != second);
     }
     // A wave the mixer no longer holds is refused.
@@ -186,7 +189,7 @@ TEST(SoundEffects, effectFollowsWhateverIsQueuedBeforeIt)
         game.effects().play(Effect::Thunder);
         ASSERT_TRUE(game.mixer().waitForLoads(std::chrono::seconds(10)));
         game.mixer().setActivated(true);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(game.effects().lastWave()); }));
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::lastWave(game.effects())); }));
     }
     auto out = disk.samples();
     out.erase(std::remove(out.begin(), out.end(), 0), out.end());
@@ -289,11 +292,11 @@ TEST(SoundEffects, cutsWhileTheDeviceWillNotOpenPileNothingUpAndTheFirstAfterItI
         for (int i = 0; i < 20; ++i)
             game.effects().play(Effect::Cut); // more than a second of sound
         EXPECT_EQ(game.mixer().framesQueued(SoundEffects::kChannel), 0u);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(game.effects().lastWave()); }));
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::lastWave(game.effects())); }));
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
         ASSERT_TRUE(waitUntil([&] { return game.mixer().isOutputRunning(); }));
         game.effects().play(Effect::Cut);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(game.effects().lastWave()); }));
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::lastWave(game.effects())); }));
     }
     const auto out = disk.samples();
     const auto first = std::find_if(out.begin(), out.end(), [](std::int16_t s) { return s != 0; });
@@ -317,19 +320,19 @@ TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole
         ASSERT_TRUE(mixer.waitForDevice(std::chrono::seconds(10)));
         SoundEffects effects(mixer, GameFolder(disk.folder().string()));
         ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
-        EXPECT_EQ(effects.keptWave(Effect::Thunder), nullptr) << "only the cut sound is loaded at start";
+        EXPECT_EQ(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "only the cut sound is loaded at start";
         for (Effect effect : {Effect::Cut, Effect::Thunder}) {
             ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
             effects.expect(effect);
             ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         }
-        EXPECT_NE(effects.keptWave(Effect::Thunder), nullptr) << "word of the thunder starts its load";
+        EXPECT_NE(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "word of the thunder starts its load";
         ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
         // As a stroke gives it: word of the cut, then the cut.
         effects.expect(Effect::Cut);
         ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         effects.play(Effect::Cut);
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(effects.lastWave()); }));
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(SoundEffectsPeer::lastWave(effects)); }));
     }
     // The last open wrote the file anew, from the cut on.
     const auto out = disk.samples();

@@ -8,6 +8,8 @@
 #include "TestFolder.h"
 #include "state/SaveFile.h"
 
+using namespace darken;
+
 namespace {
 
 TEST(PerUserSave, livesInTheDataHomeOrUnderTheHomeFolder)

@@ -5,6 +5,8 @@
 #include "TestFolder.h"
 #include "state/Progress.h"
 
+using namespace darken;
+
 namespace {
 
 Progress playedRecord()

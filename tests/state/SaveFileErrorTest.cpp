@@ -9,8 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "SavesAt.h"
 #include "TestFolder.h"
 #include "state/SaveFile.h"
+
+using namespace darken;
 
 namespace {
 
@@ -18,7 +21,7 @@ std::string loadError(const std::string& myDat, const std::string& nameDat)
 {
     Progress state;
     NameList names;
-    return errorOf([&] { loadProgressFrom(myDat, nameDat, state, names); });
+    return errorOf([&] { loadProgress(savesAt(myDat, nameDat), state, names); });
 }
 
 TEST(SaveFileErrors, loadFailuresOfTheFileSystemHaveTheirTexts)

@@ -7,9 +7,12 @@
 #include <optional>
 
 #include "SaveBytes.h"
+#include "SavesAt.h"
 #include "TestFolder.h"
 #include "state/SaveFile.h"
 #include "state/SaveFormat.h"
+
+using namespace darken;
 
 namespace {
 
@@ -201,7 +204,7 @@ TEST(SaveFileLoad, filesBecomeTheRecordOrStopAtTheFirstError)
         Progress state = recordBefore();
         NameList names = oldNames();
 
-        EXPECT_EQ(errorOf([&] { loadProgressFrom(dir / "my.dat", dir / "name.dat", state, names); }), c.error);
+        EXPECT_EQ(errorOf([&] { loadProgress(savesAt(dir / "my.dat", dir / "name.dat"), state, names); }), c.error);
 
         Progress expected = recordBefore();
         c.expect(expected);
@@ -259,7 +262,7 @@ TEST(SaveFileLoad, integerFieldsAcceptDecimalAndHexWithinThirtyTwoBits)
         Progress state = recordBefore();
         NameList names = oldNames();
         const std::string error =
-            errorOf([&] { loadProgressFrom(dir / "my.dat", dir / "name.dat", state, names); });
+            errorOf([&] { loadProgress(savesAt(dir / "my.dat", dir / "name.dat"), state, names); });
         if (c.value) {
             EXPECT_EQ(error, "");
             EXPECT_EQ(state.maxDistance, *c.value);

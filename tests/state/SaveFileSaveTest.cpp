@@ -12,9 +12,12 @@
 #include <unistd.h>
 
 #include "SaveBytes.h"
+#include "SavesAt.h"
 #include "TestFolder.h"
 #include "platform_base/GameFolder.h"
 #include "state/SaveFile.h"
+
+using namespace darken;
 
 namespace {
 
@@ -56,7 +59,7 @@ struct SaveFolder {
 TEST(SaveFileSave, freshStartWritesStartupValuesInCanonicalForm)
 {
     SaveFolder f;
-    saveProgressTo(f.myDat, startupState());
+    saveProgress(savesAt(f.myDat), startupState());
     EXPECT_EQ(readBytes(f.myDat), freshSave());
 }
 
@@ -68,8 +71,8 @@ TEST(SaveFileSave, handEditedFileIsWrittenBackInCanonicalForm)
     Progress state = startupState();
     NameList names;
     writeBytes(f.dat + "/name.dat", "");
-    loadProgressFrom(f.myDat, f.dat + "/name.dat", state, names);
-    saveProgressTo(f.myDat, state);
+    loadProgress(savesAt(f.myDat, f.dat + "/name.dat"), state, names);
+    saveProgress(savesAt(f.myDat), state);
 
     EXPECT_EQ(readBytes(f.myDat), saveWith({{1, "name "}, {2, "5"}, {3, "16"}, {10, "255"}, {11, "255"}}));
 }
@@ -79,16 +82,16 @@ TEST(SaveFileSave, saveThenLoadGivesTheSameRecordAndTheSameBytes)
     SaveFolder f;
     writeBytes(f.dat + "/name.dat", "");
     const Progress sample = sampleRecord();
-    saveProgressTo(f.myDat, sample);
+    saveProgress(savesAt(f.myDat), sample);
     const std::string written = readBytes(f.myDat);
     EXPECT_NE(written.find("\r\n-2147483648\r\n100\r\n320\r\n-1\r\n\nafter LF\r\n\r\n"), std::string::npos);
 
     Progress loaded = startupState();
     NameList names;
-    loadProgressFrom(f.myDat, f.dat + "/name.dat", loaded, names);
+    loadProgress(savesAt(f.myDat, f.dat + "/name.dat"), loaded, names);
     EXPECT_EQ(loaded, sample) << describe(loaded);
 
-    saveProgressTo(f.myDat, loaded);
+    saveProgress(savesAt(f.myDat), loaded);
     EXPECT_EQ(readBytes(f.myDat), written);
 }
 
@@ -96,8 +99,8 @@ TEST(SaveFileSave, replacingLeavesNoOtherFileBehind)
 {
     SaveFolder f;
     writeBytes(f.myDat, "old");
-    saveProgressTo(f.myDat, sampleRecord());
-    saveProgressTo(f.myDat, startupState());
+    saveProgress(savesAt(f.myDat), sampleRecord());
+    saveProgress(savesAt(f.myDat), startupState());
     EXPECT_EQ(readBytes(f.myDat), freshSave());
     EXPECT_EQ(listFolder(f.dat), "my.dat");
 }
@@ -105,7 +108,7 @@ TEST(SaveFileSave, replacingLeavesNoOtherFileBehind)
 TEST(SaveFileSave, missingDatFolderIsABadFileNameAndCreatesNothing)
 {
     TestFolder root;
-    EXPECT_EQ(errorOf([&] { saveProgressTo(root / "dat/my.dat", startupState()); }), kBadFileName);
+    EXPECT_EQ(errorOf([&] { saveProgress(savesAt(root / "dat/my.dat"), startupState()); }), kBadFileName);
     EXPECT_EQ(listFolder(root.path()), "");
 }
 
@@ -113,7 +116,7 @@ TEST(SaveFileSave, datBeingAFileIsABadFileName)
 {
     TestFolder root;
     writeBytes(root / "dat", "x");
-    EXPECT_EQ(errorOf([&] { saveProgressTo(root / "dat/my.dat", startupState()); }), kBadFileName);
+    EXPECT_EQ(errorOf([&] { saveProgress(savesAt(root / "dat/my.dat"), startupState()); }), kBadFileName);
     EXPECT_EQ(readBytes(root / "dat"), "x");
 }
 
@@ -133,7 +136,7 @@ TEST(SaveFileSave, readOnlyMyDatIsRefusedAndKept)
     chmod(f.myDat.c_str(), 0444);
 
     const std::string result = inChild(
-        [&] { return errorOf([&] { saveProgressTo(f.myDat, startupState()); }); }, true);
+        [&] { return errorOf([&] { saveProgress(savesAt(f.myDat), startupState()); }); }, true);
     SKIP_IF_STILL_ROOT(result);
     EXPECT_EQ(result, kAccessDenied);
     EXPECT_EQ(readBytes(f.myDat), "keep me");
@@ -145,7 +148,7 @@ TEST(SaveFileSave, folderThatDeniesNewFilesIsRefused)
     SaveFolder f;
     std::filesystem::permissions(f.dat, std::filesystem::perms(0555));
     const std::string result = inChild(
-        [&] { return errorOf([&] { saveProgressTo(f.myDat, startupState()); }); }, true);
+        [&] { return errorOf([&] { saveProgress(savesAt(f.myDat), startupState()); }); }, true);
     SKIP_IF_STILL_ROOT(result);
     EXPECT_EQ(result, kAccessDenied);
     EXPECT_EQ(listFolder(f.dat), "");
@@ -160,7 +163,7 @@ std::string saveWithTinyFileLimit(const std::string& path)
         const rlimit limit{100, 100};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return std::string("setrlimit failed");
-        return errorOf([&] { saveProgressTo(path, sampleRecord()); });
+        return errorOf([&] { saveProgress(savesAt(path), sampleRecord()); });
     });
 }
 
@@ -186,14 +189,14 @@ TEST(SaveFileSave, replacedFileKeepsItsModeAndANewOneFollowsTheUmask)
     SaveFolder f;
     writeBytes(f.myDat, "old");
     chmod(f.myDat.c_str(), 0640);
-    saveProgressTo(f.myDat, startupState());
+    saveProgress(savesAt(f.myDat), startupState());
     struct stat st{};
     ASSERT_EQ(stat(f.myDat.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 
     const std::string fresh = f.dat + "/fresh.dat";
     const mode_t old = umask(027);
-    saveProgressTo(fresh, startupState());
+    saveProgress(savesAt(fresh), startupState());
     umask(old);
     ASSERT_EQ(stat(fresh.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -217,7 +220,7 @@ TEST(SaveFileSave, aPipeOrDeviceInPlaceOfMyDatIsNeitherWrittenNorReplaced)
     const std::string before = listFolder(f.dat);
     for (const std::string& path : specials) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(errorOf([&] { saveProgressTo(path, startupState()); }), "I/O ｴﾗｰ (" + std::to_string(ENXIO) + ")");
+        EXPECT_EQ(errorOf([&] { saveProgress(savesAt(path), startupState()); }), "I/O ｴﾗｰ (" + std::to_string(ENXIO) + ")");
         struct stat st{};
         ASSERT_EQ(lstat(path.c_str(), &st), 0);
         EXPECT_FALSE(S_ISREG(st.st_mode));
@@ -234,7 +237,7 @@ TEST(SaveFileSave, aLinkedSaveFileIsWrittenWhereItPoints)
     const std::string real = f.root / "real.dat";
     writeBytes(real, "old");
     std::filesystem::create_symlink(real, f.myDat);
-    saveProgressTo(f.myDat, startupState());
+    saveProgress(savesAt(f.myDat), startupState());
     EXPECT_TRUE(std::filesystem::is_symlink(f.myDat));
     EXPECT_EQ(readBytes(real), freshSave());
 }

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace darken {
+
 // The child of `parent` of type T named `name`. Throws when there is none,
 // so that the test fails there rather than crashing on a null pointer.
 template <class T>
@@ -19,3 +21,5 @@ T* child(const QObject* parent, const char* name)
         throw std::runtime_error(std::string("no control named ") + name);
     return found;
 }
+
+} // namespace darken

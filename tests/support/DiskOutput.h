@@ -16,6 +16,8 @@
 
 #include "WaveBytes.h"
 
+namespace darken {
+
 class DiskOutput {
 public:
     // delayMs: the driver's pause per device buffer, small to run faster
@@ -63,3 +65,5 @@ inline void processEventsFor(std::chrono::milliseconds span)
     const auto end = std::chrono::steady_clock::now() + span;
     waitUntil([&] { return std::chrono::steady_clock::now() >= end; });
 }
+
+} // namespace darken

@@ -14,6 +14,8 @@
 
 #include "platform_base/TickSource.h"
 
+namespace darken {
+
 class FakeTicks : public TickSource {
 public:
     enum class Mode { AsAsked, EveryPeriod };
@@ -77,3 +79,5 @@ private:
     int ticks_ = 0;
     std::vector<Request> requests_;
 };
+
+} // namespace darken

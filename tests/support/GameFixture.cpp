@@ -4,12 +4,18 @@
 
 #include <QTest>
 
+#include "GamePeer.h"
+
+using namespace darken;
+
+namespace darken {
+
 void GameFixture::createGame(Game::ProcessExit exit)
 {
     running = std::make_unique<Game>(game.folder(), std::move(exit));
-    title = &running->title();
+    title = &GamePeer::title(*running);
     training = &running->training();
-    progress = &running->progress();
+    progress = &GamePeer::progress(*running);
 }
 
 bool GameFixture::startGame(Game::ProcessExit exit)
@@ -18,3 +24,5 @@ bool GameFixture::startGame(Game::ProcessExit exit)
     title->show();
     return QTest::qWaitForWindowExposed(title);
 }
+
+} // namespace darken

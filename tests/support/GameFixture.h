@@ -14,6 +14,8 @@
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
 
+namespace darken {
+
 class GameFixture : public ::testing::Test {
 protected:
     // The game with its title screen still hidden. `exit` ends the process
@@ -28,3 +30,5 @@ protected:
     TrainingScreen* training = nullptr;
     Progress* progress = nullptr;
 };
+
+} // namespace darken

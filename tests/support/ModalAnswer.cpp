@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace darken;
+
+namespace darken {
+
 ModalAnswerer::ModalAnswerer() : timer_(std::make_unique<QTimer>())
 {
     // Polls from the modal box's own event loop: a box is only found once
@@ -67,3 +71,5 @@ ModalAnswerer::Action ModalAnswerer::closeBox()
 {
     return [](QMessageBox& box) { box.close(); };
 }
+
+} // namespace darken

@@ -17,6 +17,8 @@
 
 class QTimer;
 
+namespace darken {
+
 struct SeenBox {
     QString objectName;
     QString title;
@@ -53,3 +55,5 @@ private:
     std::vector<SeenBox> seen_;
     QPointer<QMessageBox> last_; // the box answered last, while it lives
 };
+
+} // namespace darken

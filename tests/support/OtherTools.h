@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace darken {
+
 // Runs a shell command and fails the test when it fails.
 inline ::testing::AssertionResult run(const std::string& command)
 {
@@ -17,3 +19,5 @@ inline ::testing::AssertionResult run(const std::string& command)
         return ::testing::AssertionFailure() << command << " ended with status " << status;
     return ::testing::AssertionSuccess();
 }
+
+} // namespace darken

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+using namespace darken;
+
+namespace darken {
+
 std::string freshSave()
 {
     return saveWith({});
@@ -22,3 +26,5 @@ std::string saveWith(std::initializer_list<std::pair<int, std::string>> set)
         out += l + "\r\n";
     return out;
 }
+
+} // namespace darken

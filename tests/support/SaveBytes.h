@@ -9,9 +9,13 @@
 #include <string>
 #include <utility>
 
+namespace darken {
+
 // What a fresh game folder holds and a first start saves: the start-up
 // values, every line ending CR LF.
 std::string freshSave();
 
 // A fresh save with a few lines replaced (1-based line number, text).
 std::string saveWith(std::initializer_list<std::pair<int, std::string>> lines);
+
+} // namespace darken

@@ -6,6 +6,10 @@
 
 #include "SaveBytes.h"
 
+using namespace darken;
+
+namespace darken {
+
 TempGame::TempGame()
 {
     std::filesystem::create_directories(path() / "dat");
@@ -32,3 +36,5 @@ void TempGame::remove(const std::string& relative) const
     std::error_code ignored;
     std::filesystem::remove_all(path(relative), ignored);
 }
+
+} // namespace darken

@@ -12,6 +12,8 @@
 #include "TestFolder.h"
 #include "platform_base/GameFolder.h"
 
+namespace darken {
+
 class TempGame : public TestFolder {
 public:
     TempGame();
@@ -24,3 +26,5 @@ public:
     // A file, or a folder with everything in it.
     void remove(const std::string& relative) const;
 };
+
+} // namespace darken

@@ -11,6 +11,10 @@
 
 #include "state/FileError.h"
 
+using namespace darken;
+
+namespace darken {
+
 namespace fs = std::filesystem;
 
 TestFolder::TestFolder()
@@ -134,3 +138,5 @@ std::string describe(const Progress& s)
     out << "}";
     return out.str();
 }
+
+} // namespace darken

@@ -8,6 +8,8 @@
 
 #include "state/Progress.h"
 
+namespace darken {
+
 // A fresh folder per test, removed with everything in it afterwards, even
 // when a test took permissions away inside it.
 class TestFolder {
@@ -41,3 +43,5 @@ std::string errorOf(const std::function<void()>& operation);
 
 // A compact dump of a record for failure messages.
 std::string describe(const Progress& state);
+
+} // namespace darken

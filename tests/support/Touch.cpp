@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "Touch.h"
 
+using namespace darken;
+
+namespace darken {
+
 QPointingDevice* testTouchScreen()
 {
     static QPointingDevice* device = QTest::createTouchDevice();
@@ -14,3 +18,5 @@ void tap(QWidget* control)
     QTest::touchEvent(control->window(), testTouchScreen()).press(0, centre, control);
     QTest::touchEvent(control->window(), testTouchScreen()).release(0, centre, control);
 }
+
+} // namespace darken

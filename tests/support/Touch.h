@@ -7,8 +7,12 @@
 #include <QTest>
 #include <QWidget>
 
+namespace darken {
+
 // The one touch screen of the test run.
 QPointingDevice* testTouchScreen();
 
 // A finger put down on the middle of the control and lifted again.
 void tap(QWidget* control);
+
+} // namespace darken

@@ -17,6 +17,8 @@
 
 #include "TestFolder.h"
 
+namespace darken {
+
 namespace wavebytes {
 
 
@@ -169,3 +171,5 @@ private:
 };
 
 } // namespace wavebytes
+
+} // namespace darken

@@ -12,6 +12,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 
+using namespace darken;
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

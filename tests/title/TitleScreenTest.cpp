@@ -15,6 +15,8 @@
 #include "GameFixture.h"
 #include "Touch.h"
 
+using namespace darken;
+
 namespace {
 
 class Title : public GameFixture {

@@ -23,7 +23,9 @@
 
 #include "Children.h"
 #include "FakeTicks.h"
+#include "SoundEffectsPeer.h"
 #include "TempGame.h"
+#include "TrainingScreenPeer.h"
 #include "Touch.h"
 #include "platform/HitZoneControl.h"
 #include "platform/ImageControl.h"
@@ -31,6 +33,8 @@
 #include "sound/EffectPlayer.h"
 #include "sound/GameSound.h"
 #include "training/TrainingScreen.h"
+
+using namespace darken;
 
 namespace {
 
@@ -172,7 +176,7 @@ protected:
     // The pointer, its buttons up, over the zone of that name.
     void over(const char* zone)
     {
-        emit child<HitZoneControl>(training, zone)->pointerMoved(Qt::NoButton, QPoint());
+        emit child<HitZoneControl>(training, zone)->pointerMoved();
     }
 
     // The strokes' ticks that come as n times 10 ms pass.
@@ -402,7 +406,7 @@ TEST_F(Training, aPenOnAButtonIsLeftToTheMouseQtMakesOfIt)
     EXPECT_EQ(penStroke({onButton, kInUpperLeft, kInLowerRight}), std::vector<bool>(4, false));
     ticks(1);
     EXPECT_EQ(progress.cutCount, 0);
-    EXPECT_FALSE(training->detector().state(StrokeKind::DownRight).armed);
+    EXPECT_FALSE(TrainingScreenPeer::detector(*training).state(StrokeKind::DownRight).armed);
 
     // Hovering, it is the mouse pointer with its buttons up.
     EXPECT_FALSE(penEvent(training, QEvent::TabletMove, kInUpperLeft, Qt::NoButton, Qt::NoButton));
@@ -428,7 +432,7 @@ TEST_F(Training, onlyTheLeftButtonHoldsThePointerForTheZonePressed)
     drag(Qt::LeftButton);
     ticks(1);
     EXPECT_EQ(progress.cutCount, 0) << "a left drag reports only the zone pressed";
-    EXPECT_FALSE(training->detector().state(StrokeKind::DownLeft).armed);
+    EXPECT_FALSE(TrainingScreenPeer::detector(*training).state(StrokeKind::DownLeft).armed);
     ticks(12);
 
     drag(Qt::RightButton);
@@ -775,15 +779,15 @@ TEST_F(Training, quickCutsAreAllCountedWhileTheirSoundsAreNot)
     rebuildWith(sound.effects());
     showScreen();
     cutDownRight();
-    const WaveHandle firstCutsWave = sound.effects().lastWave();
+    const WaveHandle firstCutsWave = SoundEffectsPeer::lastWave(sound.effects());
     ASSERT_NE(firstCutsWave, nullptr);
     for (int i = 1; i < 10; ++i) {
         ticks(12);
         cutDownRight();
     }
     EXPECT_EQ(progress.cutCount, 10);
-    EXPECT_EQ(sound.effects().lastWave(), firstCutsWave);
-    EXPECT_EQ(sound.effects().retiredCount(), 0u);
+    EXPECT_EQ(SoundEffectsPeer::lastWave(sound.effects()), firstCutsWave);
+    EXPECT_EQ(SoundEffectsPeer::retiredCount(sound.effects()), 0u);
     screen.reset();
 }
 
@@ -876,9 +880,9 @@ TEST_F(Training, realTimersJudgeStrokesFromCreationAlsoWhileHidden)
     // that a busy machine still gets there; a hang runs out.
     constexpr int kAnyTime = 60000;
     TrainingScreen screen(progress, effects, game.folder());
-    emit child<HitZoneControl>(&screen, "upperLeftZone")->pointerMoved(Qt::NoButton, QPoint());
-    ASSERT_TRUE(screen.detector().state(StrokeKind::DownRight).armed);
-    QTRY_VERIFY_WITH_TIMEOUT(!screen.detector().state(StrokeKind::DownRight).armed, kAnyTime);
+    emit child<HitZoneControl>(&screen, "upperLeftZone")->pointerMoved();
+    ASSERT_TRUE(TrainingScreenPeer::detector(screen).state(StrokeKind::DownRight).armed);
+    QTRY_VERIFY_WITH_TIMEOUT(!TrainingScreenPeer::detector(screen).state(StrokeKind::DownRight).armed, kAnyTime);
     EXPECT_EQ(progress.cutCount, 0);
 
     screen.show();
@@ -886,7 +890,7 @@ TEST_F(Training, realTimersJudgeStrokesFromCreationAlsoWhileHidden)
     // A stroke counts only when its end comes within a tenth of a second
     // of real time; a busy machine may hold this thread longer between two
     // moves. Such a stroke is too slow and counts nothing: try again.
-    const auto downLeftArmed = [&] { return screen.detector().state(StrokeKind::DownLeft).armed; };
+    const auto downLeftArmed = [&] { return TrainingScreenPeer::detector(screen).state(StrokeKind::DownLeft).armed; };
     for (int tries = 0; progress.cutCount == 0 && tries < 100; ++tries) {
         QTest::mouseMove(&screen, kAway);
         QTest::mouseMove(&screen, kInUpperRight);
@@ -960,7 +964,7 @@ public:
             }
             const char* const zones[] = {"upperLeftZone", "lowerRightZone", "lowerLeftZone", "upperRightZone"};
             if (step.size() == 1 && step[0] >= 'a' && step[0] <= 'd')
-                emit child<HitZoneControl>(&screen_, zones[step[0] - 'a'])->pointerMoved(Qt::NoButton, QPoint());
+                emit child<HitZoneControl>(&screen_, zones[step[0] - 'a'])->pointerMoved();
             else if (step == "show")
                 screen_.show();
             else if (step == "close")
@@ -984,7 +988,7 @@ private:
         std::ostringstream out;
         out << progress_.cutCount << "/" << progress_.stage;
         for (StrokeKind kind : {StrokeKind::DownRight, StrokeKind::DownLeft}) {
-            const StrokeState& st = screen_.detector().state(kind);
+            const StrokeState& st = TrainingScreenPeer::detector(screen_).state(kind);
             out << " [" << st.armed << st.endReached << " " << st.ticks << "]";
         }
         for (const char* name : {"target", "cutDownRight", "cutDownLeft", "completedTarget"})

@@ -12,6 +12,8 @@
 #include "training_rules/Milestones.h"
 #include "training_rules/StagePictures.h"
 
+using namespace darken;
+
 namespace {
 
 struct StoryRow {

@@ -8,6 +8,8 @@
 
 #include "training_rules/StagePictures.h"
 
+using namespace darken;
+
 namespace {
 
 // The screen loads a set by these rows alone: each of its pictures must

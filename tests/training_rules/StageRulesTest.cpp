@@ -4,6 +4,8 @@
 
 #include "training_rules/StageRules.h"
 
+using namespace darken;
+
 namespace {
 
 Progress at(int cutCount, int stage)

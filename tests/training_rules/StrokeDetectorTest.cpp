@@ -7,6 +7,8 @@
 
 #include "training_rules/StrokeDetector.h"
 
+using namespace darken;
+
 namespace {
 
 // Runs a script against a fresh detector and returns one letter per tick:

@@ -7,6 +7,8 @@
 #include "FakeTicks.h"
 #include "training_rules/StrokeTicker.h"
 
+using namespace darken;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -1,0 +1,13 @@
+#pragma once
+
+// What a WaveHandle points at, for the mixer and its tests: the samples as
+// MixerCore mixes them. The sound layer sees only the handle.
+
+#include "platform/WaveMixer.h"
+#include "platform_base/MixerCore.h"
+
+namespace darken {
+
+struct LoadedWave : MixWave {};
+
+} // namespace darken

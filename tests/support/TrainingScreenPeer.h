@@ -1,0 +1,13 @@
+#pragma once
+
+#include "training/TrainingScreen.h"
+
+namespace darken {
+
+// The stroke states behind a training screen, for tests.
+class TrainingScreenPeer {
+public:
+    static const StrokeDetector& detector(const TrainingScreen& screen) { return screen.detector_; }
+};
+
+} // namespace darken
