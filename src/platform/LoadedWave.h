@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a WaveHandle points at, for the mixer and its tests: the samples as

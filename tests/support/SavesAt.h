@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
