@@ -128,6 +128,8 @@ placement() { # name
 }
 
 # The native Wayland game's protocol log holds a line matching this.
+# libwayland writes an object as interface@id up to 1.22 and as
+# interface#id from 1.23 on: patterns say [@#] for either.
 logged() { # pattern, tries of 50 ms
     for _ in $(seq "${2:-100}"); do
         grep -q -- "$1" "$work/out.log" && return 0
@@ -151,7 +153,7 @@ activation() { # name, launcher options, how the compositor shows the active win
     fi
     fresh_game
     start_game "$work/game" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client
-    check "$name: the game starts on native Wayland" logged 'xdg_toplevel@[0-9]*\.configure(' 200
+    check "$name: the game starts on native Wayland" logged 'xdg_toplevel[@#][0-9]*\.configure(' 200
     check "$name: with its channel" test -S "$(ls "$XDG_RUNTIME_DIR"/samurai-darken/*.socket 2>/dev/null | head -n1)"
 
     # The launcher's window is the active one when it gives out the token.
@@ -164,11 +166,11 @@ activation() { # name, launcher options, how the compositor shows the active win
         "$work/game/samurai-darken" 2>"$work/second.err"
     check "$name: a second start with it ends with status 0" test $? = 0
     check "$name: the game activates its window with that token" \
-        logged "xdg_activation_v1@[0-9]*\.activate(\"$token\", wl_surface@"
+        logged "xdg_activation_v1[@#][0-9]*\.activate(\"$token\", wl_surface[@#]"
     # Requests are taken in order: the token's activation came after the
     # start without one had been answered.
     check "$name: and the start without a token asked for no activation" \
-        test "$(grep -c 'xdg_activation_v1@[0-9]*\.activate(' "$work/out.log")" = 1
+        test "$(grep -c 'xdg_activation_v1[@#][0-9]*\.activate(' "$work/out.log")" = 1
     check "$name: the launcher's window is no longer the active one" launcher_says left
     check "$name: the game's window is the active one" "$active_check"
     stop_launcher
@@ -224,8 +226,8 @@ x11_activation() { # name
 # mutter tells a window it is active in its configure: a state array of
 # one (XDG_TOPLEVEL_STATE_ACTIVATED) after the activation request.
 mutter_activated() {
-    awk '/xdg_activation_v1@[0-9]*\.activate\(/ {after = 1; next}
-         after && /xdg_toplevel@[0-9]*\.configure\(.*array\[4\]\)/ {found = 1}
+    awk '/xdg_activation_v1[@#][0-9]*\.activate\(/ {after = 1; next}
+         after && /xdg_toplevel[@#][0-9]*\.configure\(.*array\[4\]\)/ {found = 1}
          END {exit !found}' "$work/out.log"
 }
 
