@@ -347,24 +347,36 @@ TEST_F(ImageControlTest, thirtyTwoBitPicturesShowTheAlphaTheirToolsWroteAsImageM
     struct Case {
         const char* file;
         bool alpha;
-        bool magickAlpha; // ImageMagick 6.9 reads alpha so behind the 40-byte header alone
+        bool magickAgrees; // false: checked against the pixels built instead
     };
     const Case cases[] = {
         {"pil.bmp", true, true},       {"magick.bmp", true, true}, {"top-down.bmp", true, true},
-        {"opaque.bmp", false, false}, {"v4.bmp", true, false},    {"v4-opaque.bmp", false, false},
+        {"opaque.bmp", false, true},   {"v4-opaque.bmp", false, true},
+        // ImageMagick (6.9 and 7.1) reads fourth-byte alpha behind the 40-byte header only.
+        {"v4.bmp", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::vector<QRgb> magick = magickPixels(path(c.file), path("magick.rgba"));
-        ASSERT_EQ(magick.size(), 6u);
+        const std::vector<QRgb> magick =
+            c.magickAgrees ? magickPixels(path(c.file), path("magick.rgba")) : std::vector<QRgb>{};
+        ASSERT_EQ(magick.size(), c.magickAgrees ? 6u : 0u);
         picture->loadFromFile(path(c.file));
         const QImage image = picture->image();
         EXPECT_EQ(image.hasAlphaChannel(), c.alpha);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x) {
-                const QRgb opaque = kPixels[y][x] | 0xFF000000u;
-                EXPECT_EQ(magick[3 * y + x], c.magickAlpha ? kPixels[y][x] : opaque) << "ImageMagick at " << x << "," << y;
-                EXPECT_EQ(image.pixel(x, y), c.alpha ? kPixels[y][x] : opaque) << x << "," << y;
+                const QRgb built = c.alpha ? kPixels[y][x] : kPixels[y][x] | 0xFF000000u;
+                if (!c.magickAgrees) {
+                    EXPECT_EQ(image.pixel(x, y), built) << x << "," << y;
+                    continue;
+                }
+                // ImageMagick 7 writes a fully transparent pixel white: only its alpha is certain.
+                const QRgb read = magick[3 * y + x];
+                EXPECT_EQ(qAlpha(read), qAlpha(built)) << "ImageMagick at " << x << "," << y;
+                if (qAlpha(built) != 0) {
+                    EXPECT_EQ(read, built) << "ImageMagick at " << x << "," << y;
+                }
+                EXPECT_EQ(image.pixel(x, y), read) << x << "," << y;
             }
     }
 }
