@@ -26,6 +26,12 @@ ONSET=${2:?sound_onset helper}
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d"
 unset PULSE_SERVER SDL_AUDIODRIVER
+# The training window's count, read as a screen reader does, tells a stroke
+# that did not count from a cut whose sound was lost.
+if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] &&
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 # PipeWire's sink of the same name as PulseAudio's ("null" quoted: bare,
 # it is JSON's null).
 cat >"$XDG_CONFIG_HOME/pipewire/pipewire.conf.d/null-sink.conf" <<'EOF'
@@ -120,29 +126,47 @@ settled() {
 record() {
     rm -f "$work/pcm" "$work/onsets"
     mkfifo "$work/pcm"
-    "$ONSET" <"$work/pcm" >"$work/onsets" &
+    "$ONSET" <"$work/pcm" >"$work/onsets" 2>"$work/recording" &
     recorder_pids=($!)
     parec -d null.monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=10 \
         >"$work/pcm" 2>/dev/null &
     recorder_pids+=($!)
-    sleep 0.3
+    # The sink's first samples, silent or not: from now on it is heard.
+    within 200 grep -qx recording "$work/recording" || echo "the recorder hears nothing of the sink" >&2
+}
+
+# The cuts the training window counts, as a screen reader reads them in
+# its description; nothing when they cannot be read.
+cut_count() {
+    [ -n "${QT_LINUX_ACCESSIBILITY_ALWAYS_ON:-}" ] || return 0
+    /usr/bin/python3 "$SOURCE_DIR/tests/e2e/texts.py" description "$game_pid" "$DARKEN_TRAINING_CAPTION" 2>/dev/null |
+        sed -n 's/^[^0-9]*\([0-9]*\)／.*/\1/p'
 }
 
 # A cut from the upper-left zone to the lower-right one; prints how many
 # milliseconds after the pointer reached the end zone its sound came, or
 # nothing when none came within ten seconds, which only a lost sound takes.
+# On a busy machine the game may get the stroke's moves too late for a
+# cut, and the count does not change: that is no lost sound, and such a
+# stroke is made again, at most three times in all.
 timed_cut() {
-    rest_pointer
-    xdotool mousemove --sync $((wx + 90)) $((wy + 60)) sleep 0.03
-    local t0
-    t0=$(date +%s%3N)
-    xdotool mousemove --sync $((wx + 160)) $((wy + 204)) sleep 0.25 \
-            mousemove --sync $((wx + 296)) $((wy + 136))
-    for _ in $(seq 200); do
-        local onset
-        onset=$(awk -v t0="$t0" '$1 >= t0 { print $1 - t0; exit }' "$work/onsets" 2>/dev/null)
-        [ -n "$onset" ] && { echo "$onset"; return; }
-        sleep 0.05
+    local before after t0 onset
+    before=$(cut_count)
+    for _ in 1 2 3; do
+        rest_pointer
+        xdotool mousemove --sync $((wx + 90)) $((wy + 60)) sleep 0.03
+        t0=$(date +%s%3N)
+        xdotool mousemove --sync $((wx + 160)) $((wy + 204)) sleep 0.25 \
+                mousemove --sync $((wx + 296)) $((wy + 136))
+        for _ in $(seq 200); do
+            onset=$(awk -v t0="$t0" '$1 >= t0 { print $1 - t0; exit }' "$work/onsets" 2>/dev/null)
+            [ -n "$onset" ] && { echo "$onset"; return; }
+            sleep 0.05
+        done
+        after=$(cut_count)
+        echo "no sound within ten seconds; cuts before the stroke: ${before:-unknown}, after: ${after:-unknown}" >&2
+        [ -n "$before" ] && [ "$after" = "$before" ] || return
+        echo "the stroke did not count as a cut: made again" >&2
     done
 }
 

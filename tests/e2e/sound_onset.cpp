@@ -4,6 +4,8 @@
 // and prints for every sound that starts after at least 100 ms of silence
 // the wall-clock time at which it arrived, in milliseconds since the epoch
 // (as `date +%s%3N` gives it), one line each, as soon as it arrives.
+// Says "recording" on standard error once the first samples have come,
+// which tells a test that the recorder really hears the sink.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -17,10 +19,15 @@ int main()
     long quiet = kQuietFrames;
     std::int16_t samples[2048];
     std::size_t held = 0; // bytes of `samples` filled
+    bool recording = false;
     for (;;) {
         const ssize_t n = read(0, reinterpret_cast<char*>(samples) + held, sizeof samples - held);
         if (n <= 0)
             return 0;
+        if (!recording) {
+            std::fputs("recording\n", stderr);
+            recording = true;
+        }
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::system_clock::now().time_since_epoch());
         held += static_cast<std::size_t>(n);

@@ -13,6 +13,9 @@
       succeeds when the window holds no such thing on the screen now
   texts.py described PID CAPTION TEXT
       the same for the window's description
+  texts.py description PID CAPTION
+      prints the window's description as it is now, and fails when there
+      is no such window
   texts.py unnamed PID CAPTION
       succeeds once everything in the window has a name, and fails after
       five seconds, printing the roles of those that have none
@@ -111,6 +114,13 @@ def described(pid, caption, text):
                     lambda found: f"{caption!r} is described as {found!r}, not {text!r}")
 
 
+def description(pid, caption):
+    found = [w.get_description() for w in windows_of(pid, caption)]
+    for text in found:
+        print(text)
+    return 0 if found else 1
+
+
 def unnamed(pid, caption):
     return wait_for(lambda: [child.get_role_name() for window in windows_of(pid, caption)
                              for child in everything_in(window) if not child.get_name()],
@@ -162,5 +172,6 @@ if __name__ == "__main__":
     elif verb == "ts":
         sys.exit(translation(*args[:3]))
     else:
-        verbs = {"shows": shows, "holds": holds, "lacks": lacks, "described": described, "unnamed": unnamed, "press": press}
+        verbs = {"shows": shows, "holds": holds, "lacks": lacks, "described": described,
+                 "description": description, "unnamed": unnamed, "press": press}
         sys.exit(verbs[verb](int(args[0]), *args[1:]))
