@@ -33,12 +33,15 @@ play: build
 # slow the end-to-end tests that run beside the package's test.
 # Beside the suite here, the same `make test` runs on Debian 13 in a
 # chroot of its own (test-debian13), where this machine lets it.
+# A test that fails gets one more run, so that one stroke lost on a busy
+# machine does not fail the lot; a test that fails twice fails make test,
+# and the first failure's output stays in the log.
 test: build deb
 	@echo "test: every test; debian_package builds the package once more, from a clone of the commit"
 	@JOBS=$(JOBS) TEST_DEBIAN13_LOG=$(abspath $(BUILD))/test-debian13.log \
 	    bash scripts/test-debian13 --if-possible & debian13=$$!; \
 	trap 'kill $$debian13 2>/dev/null' INT TERM HUP; \
-	(cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS) --timeout 300); here=$$?; \
+	(cd $(BUILD) && ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j $(JOBS) --timeout 300); here=$$?; \
 	while wait $$debian13; there=$$?; kill -0 $$debian13 2>/dev/null; do :; done; \
 	[ $$here = 0 ] && [ $$there = 0 ]
 

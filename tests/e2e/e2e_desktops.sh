@@ -224,11 +224,16 @@ x11_activation() { # name
 }
 
 # mutter tells a window it is active in its configure: a state array of
-# one (XDG_TOPLEVEL_STATE_ACTIVATED) after the activation request.
+# one (XDG_TOPLEVEL_STATE_ACTIVATED) after the activation request. That
+# configure may come a while after the launcher lost its focus.
 mutter_activated() {
-    awk '/xdg_activation_v1[@#][0-9]*\.activate\(/ {after = 1; next}
-         after && /xdg_toplevel[@#][0-9]*\.configure\(.*array\[4\]\)/ {found = 1}
-         END {exit !found}' "$work/out.log"
+    for _ in $(seq 200); do
+        awk '/xdg_activation_v1[@#][0-9]*\.activate\(/ {after = 1; next}
+             after && /xdg_toplevel[@#][0-9]*\.configure\(.*array\[4\]\)/ {found = 1}
+             END {exit !found}' "$work/out.log" && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 # KWin says which window is active to a script it runs, in its own log.
