@@ -142,11 +142,12 @@ TEST_F(Guards, aSecondStartPassesItsDesktopsTokenOnAndNothingElse)
     for (const std::string& request : {comeForwardRequest(longest), "come forward " + longest + "t\n"}) {
         const int fd = connectTo(place->socket);
         ASSERT_TRUE(sendAll(fd, request));
-        EXPECT_TRUE(closedByGameWithin(fd, 500ms));
+        // The game answers a request before it closes the connection, so
+        // once this one is closed nothing more can come of it.
+        EXPECT_TRUE(eventually([fd] { return closedByGame(fd); }));
         close(fd);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&tokens] { return tokens.size() == 3; }, 1000));
-    QTest::qWait(50);
+    EXPECT_TRUE(eventually([&tokens] { return tokens.size() >= 3; }));
     EXPECT_EQ(tokens, (std::vector<std::string>{"gnome-shell/samurai-darken/4-0-x_TIME42", "", longest}));
 }
 
