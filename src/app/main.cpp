@@ -6,7 +6,7 @@
 
 #include "GameFacts.h"
 #include "app/CommandLine.h"
-#include "app/Game.h"
+#include "app/StartUp.h"
 #include "app/PlatformChoice.h"
 #include "language/Translation.h"
 #include "platform/Fonts.h"

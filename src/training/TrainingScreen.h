@@ -13,13 +13,12 @@
 #include "state/Progress.h"
 #include "training_rules/StagePictures.h"
 #include "training_rules/StageRules.h"
-#include "training_rules/StrokeDetector.h"
-#include "training_rules/StrokeTicker.h"
+#include "training/ContactRouting.h"
+#include "training/StrokeSchedule.h"
 
 class QLabel;
 class QPushButton;
 class QTabletEvent;
-class QTouchEvent;
 
 namespace darken {
 
@@ -84,8 +83,6 @@ private:
     void techniquePressed();
     void againPressed();
 
-    bool touchEvent(QTouchEvent* event);
-    bool isButtonAt(const QPointF& pos) const;
     void prepareToShow();
     void applyScene(const StageScene& scene);
     void applyMilestone(const MilestoneEffect& effect);
@@ -95,10 +92,9 @@ private:
     void describeProgress();
     bool tryLoad(ImageControl* control, std::string_view relative);
     void zoneEntered(HitZone zone);
-    void tickStrokes();
-    void judge(StrokeKind kind);
+    void judged(StrokeKind kind, const TickResult& result);
     bool strokesBlocked() const;
-    void updateTicking();
+    bool cutPictureShown() const;
     void cutReaction(StrokeKind kind);
     ImageControl* image(StageImage image) const;
     ImageControl* cutPicture(StrokeKind kind) const;
@@ -108,14 +104,10 @@ private:
     GameFolder folder_;
     std::function<ScreenPoint()> anchorFrame_;
     FramePlacer* placer_ = nullptr; // a child
-    StrokeDetector detector_;
-    std::unique_ptr<TickSource> ownTicks_;
-    StrokeTicker ticker_;
+    StrokeSchedule strokes_;
+    ContactRouting contacts_;
     // How the close under way leaves the screen.
     Leaving leaving_ = Leaving::WindowClosed;
-    // The pen last came down on a button: until it is lifted, it is left to
-    // the mouse Qt makes of it, so that the button is pressed.
-    bool penOnButton_ = false;
 
     // The controls the screen changes after it is made; Qt's parent-child
     // ownership holds them all.
