@@ -27,10 +27,10 @@ class FramePlacer;
 class ImageControl;
 
 // The training screen: the target picture with its four hit zones, the
-// hero's portrait and sword, the story line and three buttons. Created
-// hidden at start-up and shown modally; closing it only hides it, and it
-// keeps its state for the next showing. Its controls carry object names
-// (TrainingScreen.cpp, the tables of controls), by which tests find them.
+// hero's portrait and sword, the story line and three buttons. It is made
+// hidden at start-up and shown modally. Closing it only hides it, so it
+// keeps its state for the next showing. Tests find its controls by their
+// object names (the tables in TrainingScreen.cpp).
 class TrainingScreen : public QDialog {
     Q_OBJECT
 public:
@@ -41,18 +41,17 @@ public:
     };
     Q_ENUM(Leaving)
 
-    // `progress` and `effects` must outlive the screen; pictures are read
-    // from `folder`. The strokes are timed by `ticks` (a test's clock),
-    // which must outlive the screen too, or without it by the event loop's
-    // precise timer on the steady clock.
+    // `progress` and `effects` must outlive the screen. Pictures are read
+    // from `folder`. The strokes are timed by `ticks` (a test's clock, which
+    // must outlive the screen too), or without it by the steady clock.
     TrainingScreen(Progress& progress, EffectPlayer& effects, GameFolder folder,
                    TickSource* ticks = nullptr, QWidget* parent = nullptr);
 
-    // Where the frame of the window the screen is placed beside (the title
-    // screen) is, asked on each showing; none leaves the screen where it is.
+    // Where the frame of the title screen is, asked on each showing to
+    // place this screen. Without it the screen stays where it is.
     void setAnchorFrame(std::function<ScreenPoint()> anchorFrame) { anchorFrame_ = std::move(anchorFrame); }
 
-    // Shows the screen modally; returns when it has been closed.
+    // Returns when the screen has been closed.
     int showModal();
 
     // Showing prepares the stage first, however the screen is shown.
@@ -67,8 +66,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Fingers and a pen in contact sweep the zones as the pointer does with
-    // its buttons up.
+    // Touch and pen events go to ContactRouting.
     bool event(QEvent* event) override;
     void tabletEvent(QTabletEvent* event) override;
 
