@@ -22,7 +22,8 @@ const char* const kUsage = QT_TRANSLATE_NOOP("CommandLine",
     "\n"
     "Qt のオプション (-platform など) も使えます。\n");
 
-// What is wrong with a word of the command line, before the word itself.
+// What is wrong with a refused word of the command line. The line says
+// this first, then the word.
 const char* const kExtraArgument = QT_TRANSLATE_NOOP("CommandLine", "余分な引数です");
 const char* const kUnknownOption = QT_TRANSLATE_NOOP("CommandLine", "知らないオプションです");
 const char* const kMissingValue = QT_TRANSLATE_NOOP("CommandLine", "オプションの値がありません");

@@ -12,13 +12,12 @@
 
 namespace darken {
 
-// The whole command line, looked at before Qt exists, so that no answer
-// needs a display or touches a file: --help (-h) and --version print and
-// end the program; Qt's own options (ours is a list of those Qt 6 takes)
-// are left to it; anything else, and a Qt option without its value, is a
-// usage error: the usage on standard error and status 2. Returns the exit
-// status to end with, or nothing to go on. What it prints is in the
-// language `translate` gives.
+// The whole command line, read before Qt exists, so that no answer needs a
+// display or touches a file. --help (-h) and --version print and end the
+// program. Qt's own options (from our list of those Qt 6 takes) are left to
+// Qt. Anything else, or a Qt option without its value, is a usage error:
+// the usage on standard error and status 2. Returns the exit status to end
+// with, or nothing to go on. It prints in the language `translate` gives.
 std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::string_view version,
                                      std::ostream& out, std::ostream& err,
                                      const Translate& translate = untranslated);
@@ -27,19 +26,18 @@ std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::
 // the last one given, or nothing.
 std::optional<std::string> qtOptionValue(const std::vector<std::string>& args, std::string_view name);
 
-// A windowing platform that Qt does not have, named by `choice` (the
-// option's value, or QT_QPA_PLATFORM=...), refused as a bad option is:
-// with the platforms Qt has, the usage, and status 2.
+// Refuses a windowing platform that Qt does not have, named by `choice`
+// (the option's value, or QT_QPA_PLATFORM=...), as a bad option: it prints
+// the platforms Qt has and the usage, and gives status 2.
 int refuseUnknownPlatform(const std::string& choice, const std::vector<std::string>& known,
                           std::ostream& err, const Translate& translate = untranslated);
 
-// What is left after Qt has taken its own options: an option on our list
-// that the platform in use does not take (-display where there is no X),
-// refused with the usage and status 2.
+// Refuses what is left after Qt has taken its own options: an option on
+// our list that the platform in use does not take (-display where there is
+// no X). It prints the usage and gives status 2.
 std::optional<int> refuseLeftovers(const std::vector<std::string>& args, std::ostream& err,
                                    const Translate& translate = untranslated);
 
-// The text of --help, as written.
 std::string_view usageText();
 
 } // namespace darken

@@ -7,17 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "platform_base/ComeForwardRequest.h"
 #include "platform_base/GameFolder.h"
 #include "state/Progress.h"
 #include "state/SaveFile.h"
 
-class QApplication;
-class QObject;
-
 namespace darken {
 
 class GameSound;
+class SessionEndWatch;
 class TerminationSignals;
 class TitleScreen;
 class TrainingScreen;
@@ -27,27 +24,27 @@ class TrainingScreen;
 class Game {
     Q_DECLARE_TR_FUNCTIONS(Game)
 public:
-    // Ends the process with a status once an ending has saved: standard
-    // output and error flushed, and nothing else run (no destructor, no
-    // exit handler). Tests give one that records the status instead.
+    // Ends the process with a status once an ending has saved. The
+    // default flushes standard output and error and runs nothing else (no
+    // destructor, no exit handler). Tests give one that records the status.
     using ProcessExit = std::function<void(int status)>;
     static void exitAtOnce(int status);
 
-    // Start-up, in the order of the steps below: the title screen, the
-    // sound, the saves, the hidden training screen, and from then on the
-    // endings that are not a close. The save files are read and written at
-    // `files`; by default beside the game in its folder. A sound device whose
-    // first open fails within GameSound::kStartWait escapes as WaveMixError.
+    // Start-up, in this order: the title screen, the sound, the saves, the
+    // hidden training screen, then the watch for endings that are not a
+    // close. The saves are read and written at `files`, by default beside
+    // the game. A sound device whose first open fails within
+    // GameSound::kStartWait escapes as WaveMixError.
     Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess = exitAtOnce);
     explicit Game(GameFolder folder, ProcessExit exitProcess = exitAtOnce);
-    // The training screen goes before the sound, the sound before the title
+    // The training screen goes first, then the sound, then the title
     // screen. The game is over by then, so a termination signal from here
     // on ends the process at once with status 0.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Shows the title screen: the player's game begins.
+    // Shows the title screen.
     void start();
     TrainingScreen& training() { return *training_; }
     const NameList& names() const { return names_; }
@@ -65,20 +62,18 @@ private:
     // Termination signals and the desktop session's end.
     void watchEndings();
 
-    // The end of the program by any way but a close: a termination signal
-    // or the end of the desktop session. The progress is saved as a close
-    // saves it, without farewell or box, since nobody may be there to
-    // answer; then the process ends with status 0, or with 1 after a
-    // failed save, which is told on standard error. Only the first request
-    // counts.
+    // The end by any way but a close: a termination signal or the end of
+    // the desktop session. The progress is saved as a close saves it, but
+    // without farewell or box, since nobody may be there to answer. The
+    // process then ends with status 0, or with 1 after a failed save, which
+    // is told on standard error. Only the first request counts.
     void endWithoutClose();
     // The title screen's close handler: the farewell, then the save. A
-    // failed save is shown and the window stays open (false); from the
-    // second failure in a row on, the player may also end without saving.
+    // failed save is shown and the window stays open (false). From the
+    // second failure in a row, the player may also end without saving.
     bool farewellAndSave();
     // The session manager asks for the data to be on disk (before a
-    // logout, or for a checkpoint of the session): a save without a box,
-    // and the game goes on.
+    // logout, or for a checkpoint): a save without a box. The game goes on.
     void commitForSession();
     // Saves; a failure goes to standard error. True when saved.
     bool saveWithoutBox();
@@ -100,26 +95,18 @@ private:
     std::unique_ptr<GameSound> sound_;
     std::unique_ptr<TrainingScreen> training_;
     std::unique_ptr<TerminationSignals> terminationSignals_;
-    std::unique_ptr<QObject> sessionEndWatch_;
+    std::unique_ptr<SessionEndWatch> sessionEndWatch_;
 };
 
 // The game's name in the player's language: the caption of the message
 // boxes, and what the desktop's volume control calls its sound.
 QString gameName();
 
-// The window the player has to answer comes forward: a box, or the
-// training screen, shown modally over the title screen, or else the title
-// screen, activated with the desktop's `token` where a later start passed
-// one on. Where the display refuses (focus-stealing prevention), it asks
-// for attention.
-void bringGameForward(const std::string& token);
+// What the desktop knows the game by: its desktop entry and its icon in
+// the icon theme.
+inline constexpr char kDesktopName[] = "samurai-darken";
 
-// The game from start-up to its end, which ends the process: after the
-// title screen's close, an ending of endWithoutClose, or a mixer that cannot
-// be set up (status 1), each through Game::exitAtOnce. Returns only where
-// another game already runs for the same save: that one is brought forward
-// instead, with one line on standard error, and the status is 0.
-// `tokens` are what the desktop handed this start, passed on to that game.
-int runGame(QApplication& app, const LaunchTokens& tokens = {});
+// The lines the game writes to standard error begin with its name.
+inline constexpr char kLinePrefix[] = "samurai-darken: ";
 
 } // namespace darken

@@ -12,13 +12,13 @@
 
 namespace darken {
 
-// Settings that must be in place before the QApplication exists: the choice
-// of Qt's windowing platform, and the display it needs. Qt's xcb and
-// wayland platforms abort where their display cannot be reached, so the
-// game tries it first (judgePlatform) and, where it fails, says so in one
-// line on `err` and returns the exit status 1; a platform that Qt does not
-// have is a usage error, status 2. Otherwise returns nothing. What it
-// prints is in the language `translate` gives.
+// Settings that must be in place before the QApplication exists: Qt's
+// windowing platform and the display it needs. Qt's xcb and wayland
+// platforms abort where their display cannot be reached. So the game tries
+// the display first (judgePlatform). Where that fails, it says so in one
+// line on `err` and returns status 1. A platform that Qt does not have is a
+// usage error, status 2. Otherwise it returns nothing. It prints in the
+// language `translate` gives.
 std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err,
                                       const Translate& translate = untranslated);
 
@@ -51,12 +51,12 @@ struct PlatformVerdict {
     std::string platform;
 };
 
-// Where nothing is chosen, X is taken wherever it is reachable, since the
-// training screen places itself beside the title screen, which Wayland
-// does not allow; then Wayland. A choice is tried as Qt tries it: the
-// first of its platforms that Qt has and that reaches its display (or one
-// whose display cannot be tried here, such as eglfs, left to Qt) lets the
-// game go on.
+// Where nothing is chosen, X comes first wherever it is reachable, then
+// Wayland: the training screen places itself beside the title screen, and
+// Wayland does not let a window place itself. A choice is tried as Qt
+// tries it. The game goes on with the first of its platforms that Qt has
+// and that reaches its display, or one whose display cannot be tried here
+// (such as eglfs), which is left to Qt.
 PlatformVerdict judgePlatform(const DisplaySetting& setting, const DisplayTries& tries,
                               std::ostream& err, const Translate& translate = untranslated);
 

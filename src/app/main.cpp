@@ -6,7 +6,7 @@
 
 #include "GameFacts.h"
 #include "app/CommandLine.h"
-#include "app/Game.h"
+#include "app/StartUp.h"
 #include "app/PlatformChoice.h"
 #include "language/Translation.h"
 #include "platform/Fonts.h"
@@ -15,7 +15,7 @@ using namespace darken;
 
 int main(int argc, char* argv[])
 {
-    // Chosen first: the command line answers in it before Qt starts.
+    // Chosen first, since the command line answers before Qt starts.
     const Translation translation = Translation::forPlayer();
     const Translate translate = [&translation](const char* context, const char* source) {
         return translation.utf8Text(context, source);
@@ -32,8 +32,8 @@ int main(int argc, char* argv[])
     };
     const LaunchTokens tokens{variable("XDG_ACTIVATION_TOKEN"), variable("DESKTOP_STARTUP_ID")};
     QApplication app(argc, argv);
-    // The game's own texts only in languages whose fonts are installed;
-    // the command line keeps its choice, since a terminal draws it.
+    // The windows take only languages whose fonts are installed. The
+    // command line keeps its choice, since the terminal draws its text.
     const Translation screens = Translation::forPlayer(
         [](const std::string& language) { return hasFontsFor(QString::fromStdString(language)); });
     screens.install();

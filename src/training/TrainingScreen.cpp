@@ -17,7 +17,6 @@
 #include "platform/Fonts.h"
 #include "platform/HitZoneControl.h"
 #include "platform/ImageControl.h"
-#include "platform/SteadyTicks.h"
 #include "platform/WindowFrame.h"
 #include "platform_base/Translatable.h"
 #include "sound/EffectPlayer.h"
@@ -26,10 +25,11 @@ namespace darken {
 
 namespace {
 
-// The controls, in creation order, which is stacking order: what is made
-// later covers what was made earlier, for painting and for the pointer.
-// First the target's pictures, then the zones over them, the labels, the
-// hero's pictures and the buttons, none of which overlaps a zone.
+// The controls come in creation order, which is also stacking order: a
+// control made later covers one made earlier, for painting and for the
+// pointer. First the target's pictures, then the zones over them, the
+// labels, the hero's pictures and the buttons. None of the last overlaps a
+// zone.
 
 enum PictureSetting : unsigned {
     Stretched = 1u << 0, // scaled to the control; otherwise at its own size
@@ -42,10 +42,9 @@ struct PictureRow {
     const char* name;
     QRect rect;
     unsigned settings;
-    // The picture of a stage set it shows, if any.
+    // Which picture of a stage's set it shows, if any.
     std::optional<StageImage> image;
-    // The file of a picture that never changes, loaded once, when the
-    // screen is made.
+    // A picture that never changes, loaded once when the screen is made.
     const char* file = nullptr;
 };
 
@@ -63,8 +62,8 @@ struct ZoneRow {
     HitZone zone;
 };
 
-// Over the target's corners. They overlap, and the one made later hears the
-// pointer in the overlap.
+// Over the target's corners. Where two overlap, the one made later gets
+// the pointer.
 constexpr ZoneRow kZones[] = {
     {"upperLeftZone", {64, 28, 61, 65}, HitZone::UpperLeft},
     {"lowerRightZone", {116, 172, 69, 65}, HitZone::LowerRight},
@@ -77,15 +76,15 @@ struct LabelRow {
     QRect rect;
     Typeface typeface;
     int pixelSize;
-    // The role painted white: the letters over the background
-    // (WindowText), or the ground behind the letters (Window).
+    // What is painted white: the letters over the background (WindowText),
+    // or the ground behind the letters (Window).
     QPalette::ColorRole whiteRole;
 };
 
 constexpr LabelRow kStoryLine{"storyLine", {216, 180, 229, 93}, Typeface::Mincho, 16, QPalette::WindowText};
-// One line high until the screen is shown, which sizes it to its text
-// (prepareToShow): measuring it here would load the font before the title
-// screen is first on the screen.
+// One line high until the screen is shown; prepareToShow sizes it to its
+// text. Measuring it here would load the font before the title screen is
+// first shown.
 constexpr LabelRow kInstruction{"instruction", {284, 0, 252, 14}, Typeface::Gothic, 13, QPalette::Window};
 
 constexpr PictureRow kHeroPictures[] = {
@@ -93,11 +92,11 @@ constexpr PictureRow kHeroPictures[] = {
     {"sword", {260, 52, 40, 80}, Keyed, StageImage::Sword},
 };
 
-// The buttons follow in createButtons, the one table that names the
-// screen's own handlers.
+// The buttons' table is in createButtons, since it names the screen's own
+// handlers.
 
-// A text of the rules in the player's language; with no translation
-// loaded, the text as the rules hold it.
+// A text of the rules in the player's language. With no translation
+// loaded, it is the text as the rules hold it.
 QString translated(const char* context, std::string_view text)
 {
     return QCoreApplication::translate(context, std::string(text).c_str());
@@ -129,11 +128,12 @@ std::size_t indexOf(StageImage image)
 TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFolder folder,
                                TickSource* ticks, QWidget* parent)
     : QDialog(parent), progress_(progress), effects_(effects), folder_(std::move(folder)),
-      ownTicks_(ticks ? nullptr : std::make_unique<SteadyTicks>()),
-      ticker_(ticks ? *ticks : *ownTicks_, [this] { tickStrokes(); })
+      strokes_(ticks, {[this] { return strokesBlocked(); }, [this] { return cutPictureShown(); },
+                       [this](StrokeKind kind, const TickResult& result) { judged(kind, result); }}),
+      contacts_(*this)
 {
-    // A dialog, as Qt calls any; with a role of ours, its view leaves out
-    // the zones and the background.
+    // Qt gives every QDialog this role anyway. Setting it ourselves lets
+    // the screen reader's view leave out the zones and the background.
     setAccessibleRole(this, QAccessible::Dialog);
     // A plain window rather than a dialog frame: sizeable, minimizable, no
     // maximize button.
@@ -141,13 +141,12 @@ TrainingScreen::TrainingScreen(Progress& progress, EffectPlayer& effects, GameFo
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QCoreApplication::translate("TrainingScreen", "修行"));
+    // The client area is the background picture's size. The position
+    // holds only until a showing places the screen beside the title
+    // screen (prepareToShow), which is what happens in the game.
     resize(541, 273);
     move(250, 136);
     setFont(screenFont(Typeface::Gothic, 12, false));
-    // Left to Qt, a touch becomes a left-button press that holds the
-    // pointer for the zone where the finger landed, and the stroke never
-    // reaches its end zone.
-    setAttribute(Qt::WA_AcceptTouchEvents);
     placer_ = new FramePlacer(*this);
 
     createControls();
@@ -200,11 +199,14 @@ void TrainingScreen::createButtons()
         void (TrainingScreen::*pressed)();
     } rows[] = {
         {"backButton", QT_TRANSLATE_NOOP("TrainingScreen", "旅に戻る"), {452, 240, 85, 33}, &TrainingScreen::backPressed},
-        // Below the client area: reached by the keyboard, or by enlarging
-        // the window.
+        // Below the client area: reached with Tab, or by enlarging the
+        // window.
         {"techniqueButton", QT_TRANSLATE_NOOP("TrainingScreen", "奥義・雷鳴剣"), {0, 276, 145, 53}, &TrainingScreen::techniquePressed},
         {"againButton", QT_TRANSLATE_NOOP("TrainingScreen", "もう一回"), {360, 240, 89, 33}, &TrainingScreen::againPressed},
     };
+    // Tab goes through the buttons in the rows' order, as it always has:
+    // the technique button can be reached only that way unless the window
+    // is enlarged.
     QPushButton* previous = nullptr;
     for (const auto& row : rows) {
         auto* button = new QPushButton(translated("TrainingScreen", row.caption), this);
@@ -215,12 +217,11 @@ void TrainingScreen::createButtons()
             setTabOrder(previous, button);
         previous = button;
     }
-    // The one button that comes and goes: shown when the first stage is
-    // complete.
+    // Shown when the first stage is complete.
     againButton_ = findChild<QPushButton*>(QStringLiteral("againButton"));
     againButton_->hide();
-    // The thunder comes with the click, as the button is let go; the sound
-    // gets ready as it goes down.
+    // The thunder sounds with the click, as the button is let go. Getting
+    // the sound ready as the button goes down keeps it from coming late.
     connect(findChild<QPushButton*>(QStringLiteral("techniqueButton")), &QPushButton::pressed, this,
             [this] { effects_.expect(Effect::Thunder); });
 }
@@ -230,8 +231,8 @@ int TrainingScreen::showModal()
     return exec();
 }
 
-// A picture that cannot be loaded is dropped without a word: the control
-// keeps what it showed and the game goes on.
+// A picture that cannot be loaded is skipped silently: the control keeps
+// what it showed, and the game goes on.
 bool TrainingScreen::tryLoad(ImageControl* control, std::string_view relative)
 {
     try {
@@ -244,9 +245,9 @@ bool TrainingScreen::tryLoad(ImageControl* control, std::string_view relative)
 
 void TrainingScreen::setVisible(bool visible)
 {
-    // The screen is prepared and placed before it is mapped: the window
-    // system places a window that is already on its way to the screen by
-    // its client area rather than by its frame.
+    // Prepared and placed before it is mapped: once a window is on its way
+    // to the screen, the window system places it by its client area rather
+    // than by its frame.
     if (visible && !isVisible())
         prepareToShow();
     QDialog::setVisible(visible);
@@ -256,8 +257,8 @@ void TrainingScreen::prepareToShow()
 {
     // A cut may come as soon as the screen is up.
     effects_.expect(Effect::Cut);
-    // The outer frame goes beside the anchor's, 24 pixels higher, wherever
-    // that puts it.
+    // The frame goes to the anchor frame's x, 24 pixels higher. The game
+    // does not move it back onto the screen.
     if (anchorFrame_) {
         const ScreenPoint anchor = anchorFrame_();
         placer_->placeBeforeShowing({anchor.x, anchor.y - 24});
@@ -289,13 +290,13 @@ void TrainingScreen::applyScene(const StageScene& scene)
     if (scene.pictures)
         loadPictureSet(*scene.pictures);
     describeProgress();
-    updateTicking();
+    strokes_.update();
 }
 
 void TrainingScreen::loadPictureSet(PictureSet set)
 {
-    // One guarded block: the first picture that fails ends it, and the
-    // controls after it keep what they had.
+    // The first picture that fails ends the load; the controls after it
+    // keep what they had.
     for (const StagePicture& picture : kStagePictures)
         if (!loadNamed(picture.image, picture.file(set), picture.name))
             return;
@@ -327,8 +328,8 @@ void TrainingScreen::backPressed()
 
 void TrainingScreen::done(int result)
 {
-    // Hidden first, so that the title screen does not come back beside a
-    // window still on the screen (a window manager would place it clear).
+    // Hidden first: a window manager would place the returning title
+    // screen clear of a window still on the screen.
     QDialog::done(result);
     emit closed(std::exchange(leaving_, Leaving::WindowClosed));
 }
@@ -351,71 +352,21 @@ void TrainingScreen::mouseMoveEvent(QMouseEvent* event)
 
 bool TrainingScreen::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return touchEvent(static_cast<QTouchEvent*>(event));
-    case QEvent::TouchCancel:
-        event->accept();
-        return true;
-    default:
-        return QDialog::event(event);
-    }
-}
-
-bool TrainingScreen::isButtonAt(const QPointF& pos) const
-{
-    return qobject_cast<const QAbstractButton*>(childAt(pos.toPoint())) != nullptr;
-}
-
-bool TrainingScreen::touchEvent(QTouchEvent* event)
-{
-    // A touch that begins on a button is turned into a mouse click by Qt,
-    // once we decline it.
-    if (event->type() == QEvent::TouchBegin && isButtonAt(event->points().front().position())) {
-        event->ignore();
-        return false;
-    }
-    // Every finger is a pointer of its own over the same zones, in the order
-    // its positions arrive: the strokes are judged on the zones visited, not
-    // on who visited them. A finger that lands counts as the pointer
-    // arriving; one at rest or lifting reports nothing, as a mouse that does
-    // not move.
-    for (const QEventPoint& point : event->points()) {
-        if (point.state() == QEventPoint::State::Pressed || point.state() == QEventPoint::State::Updated)
-            HitZoneControl::routeMove(this, point.position().toPoint());
-    }
-    event->accept();
-    return true;
+    if (ContactRouting::isTouch(event))
+        return contacts_.touchEvent(static_cast<QTouchEvent*>(event));
+    return QDialog::event(event);
 }
 
 void TrainingScreen::tabletEvent(QTabletEvent* event)
 {
-    // Only the tip in contact is handled here. A hovering pen, or one with
-    // only a barrel button held, is left to the mouse Qt makes of it.
-    const bool tip = event->type() == QEvent::TabletMove ? bool(event->buttons() & Qt::LeftButton)
-                                                         : event->button() == Qt::LeftButton;
-    if (!tip) {
-        event->ignore();
-        return;
-    }
-    if (event->type() == QEvent::TabletPress)
-        penOnButton_ = isButtonAt(event->position());
-    if (penOnButton_) {
-        event->ignore();
-        return;
-    }
-    if (event->type() != QEvent::TabletRelease)
-        HitZoneControl::routeMove(this, event->position().toPoint());
-    event->accept();
+    contacts_.tabletEvent(event);
 }
 
 void TrainingScreen::techniquePressed()
 {
     effects_.play(Effect::Thunder);
     applyMilestone(useTechnique(progress_));
-    updateTicking();
+    strokes_.update();
 }
 
 void TrainingScreen::againPressed()
@@ -426,18 +377,8 @@ void TrainingScreen::againPressed()
 
 void TrainingScreen::zoneEntered(HitZone zone)
 {
-    if (detector_.pointerOverZone(zone))
+    if (strokes_.pointerOverZone(zone))
         effects_.expect(Effect::Cut);
-    updateTicking();
-}
-
-// The two strokes are judged on one grid, the down-right one first, as two
-// timers of one period started together judge them.
-void TrainingScreen::tickStrokes()
-{
-    judge(StrokeKind::DownRight);
-    judge(StrokeKind::DownLeft);
-    updateTicking();
 }
 
 // The completion picture stops the stroke checks while it is up.
@@ -446,20 +387,13 @@ bool TrainingScreen::strokesBlocked() const
     return image(StageImage::CompletedTarget)->isVisibleTo(this);
 }
 
-// A tick changes nothing while the strokes are blocked, nor while they are
-// at rest with no cut picture up: the ticks sleep then, also while the
-// screen is hidden, and whatever a tick could act on wakes them. Each
-// change to the strokes, the cut pictures or the block ends here.
-void TrainingScreen::updateTicking()
+bool TrainingScreen::cutPictureShown() const
 {
-    const bool cutShown = !cutPicture(StrokeKind::DownRight)->isHidden() ||
-                          !cutPicture(StrokeKind::DownLeft)->isHidden();
-    ticker_.setAwake(!strokesBlocked() && (cutShown || !detector_.atRest()));
+    return !cutPicture(StrokeKind::DownRight)->isHidden() || !cutPicture(StrokeKind::DownLeft)->isHidden();
 }
 
-void TrainingScreen::judge(StrokeKind kind)
+void TrainingScreen::judged(StrokeKind kind, const TickResult& result)
 {
-    const TickResult result = detector_.tick(kind, strokesBlocked());
     if (result.hideCutPicture)
         cutPicture(kind)->hide();
     if (result.cutCompleted)
@@ -470,13 +404,13 @@ void TrainingScreen::cutReaction(StrokeKind kind)
 {
     effects_.play(Effect::Cut);
     applyMilestone(countCut(progress_));
-    // Also at the 320th cut, where it ends up beneath the completion picture.
+    // Also at the 320th cut, where it ends up under the completion picture.
     cutPicture(kind)->show();
 }
 
 void TrainingScreen::applyMilestone(const MilestoneEffect& e)
 {
-    // Each new count comes here, also one that reaches no row.
+    // Every new count comes here, also one that reaches no milestone.
     describeProgress();
     if (!e.matched)
         return;

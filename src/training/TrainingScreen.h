@@ -13,13 +13,12 @@
 #include "state/Progress.h"
 #include "training_rules/StagePictures.h"
 #include "training_rules/StageRules.h"
-#include "training_rules/StrokeDetector.h"
-#include "training_rules/StrokeTicker.h"
+#include "training/ContactRouting.h"
+#include "training/StrokeSchedule.h"
 
 class QLabel;
 class QPushButton;
 class QTabletEvent;
-class QTouchEvent;
 
 namespace darken {
 
@@ -28,10 +27,10 @@ class FramePlacer;
 class ImageControl;
 
 // The training screen: the target picture with its four hit zones, the
-// hero's portrait and sword, the story line and three buttons. Created
-// hidden at start-up and shown modally; closing it only hides it, and it
-// keeps its state for the next showing. Its controls carry object names
-// (TrainingScreen.cpp, the tables of controls), by which tests find them.
+// hero's portrait and sword, the story line and three buttons. It is made
+// hidden at start-up and shown modally. Closing it only hides it, so it
+// keeps its state for the next showing. Tests find its controls by their
+// object names (the tables in TrainingScreen.cpp).
 class TrainingScreen : public QDialog {
     Q_OBJECT
 public:
@@ -42,18 +41,17 @@ public:
     };
     Q_ENUM(Leaving)
 
-    // `progress` and `effects` must outlive the screen; pictures are read
-    // from `folder`. The strokes are timed by `ticks` (a test's clock),
-    // which must outlive the screen too, or without it by the event loop's
-    // precise timer on the steady clock.
+    // `progress` and `effects` must outlive the screen. Pictures are read
+    // from `folder`. The strokes are timed by `ticks` (a test's clock, which
+    // must outlive the screen too), or without it by the steady clock.
     TrainingScreen(Progress& progress, EffectPlayer& effects, GameFolder folder,
                    TickSource* ticks = nullptr, QWidget* parent = nullptr);
 
-    // Where the frame of the window the screen is placed beside (the title
-    // screen) is, asked on each showing; none leaves the screen where it is.
+    // Where the frame of the title screen is, asked on each showing to
+    // place this screen. Without it the screen stays where it is.
     void setAnchorFrame(std::function<ScreenPoint()> anchorFrame) { anchorFrame_ = std::move(anchorFrame); }
 
-    // Shows the screen modally; returns when it has been closed.
+    // Returns when the screen has been closed.
     int showModal();
 
     // Showing prepares the stage first, however the screen is shown.
@@ -68,8 +66,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Fingers and a pen in contact sweep the zones as the pointer does with
-    // its buttons up.
+    // Touch and pen events go to ContactRouting.
     bool event(QEvent* event) override;
     void tabletEvent(QTabletEvent* event) override;
 
@@ -84,8 +81,6 @@ private:
     void techniquePressed();
     void againPressed();
 
-    bool touchEvent(QTouchEvent* event);
-    bool isButtonAt(const QPointF& pos) const;
     void prepareToShow();
     void applyScene(const StageScene& scene);
     void applyMilestone(const MilestoneEffect& effect);
@@ -95,10 +90,9 @@ private:
     void describeProgress();
     bool tryLoad(ImageControl* control, std::string_view relative);
     void zoneEntered(HitZone zone);
-    void tickStrokes();
-    void judge(StrokeKind kind);
+    void judged(StrokeKind kind, const TickResult& result);
     bool strokesBlocked() const;
-    void updateTicking();
+    bool cutPictureShown() const;
     void cutReaction(StrokeKind kind);
     ImageControl* image(StageImage image) const;
     ImageControl* cutPicture(StrokeKind kind) const;
@@ -108,14 +102,10 @@ private:
     GameFolder folder_;
     std::function<ScreenPoint()> anchorFrame_;
     FramePlacer* placer_ = nullptr; // a child
-    StrokeDetector detector_;
-    std::unique_ptr<TickSource> ownTicks_;
-    StrokeTicker ticker_;
+    StrokeSchedule strokes_;
+    ContactRouting contacts_;
     // How the close under way leaves the screen.
     Leaving leaving_ = Leaving::WindowClosed;
-    // The pen last came down on a button: until it is lifted, it is left to
-    // the mouse Qt makes of it, so that the button is pressed.
-    bool penOnButton_ = false;
 
     // The controls the screen changes after it is made; Qt's parent-child
     // ownership holds them all.

@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 #include "ModalAnswer.h"
-#include "app/Game.h"
+#include "app/StartUp.h"
 
 using namespace darken;
 

@@ -9,7 +9,7 @@ namespace darken {
 // The stroke states behind a training screen, for tests.
 class TrainingScreenPeer {
 public:
-    static const StrokeDetector& detector(const TrainingScreen& screen) { return screen.detector_; }
+    static const StrokeDetector& detector(const TrainingScreen& screen) { return screen.strokes_.detector_; }
 };
 
 } // namespace darken
