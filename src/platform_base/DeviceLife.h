@@ -23,7 +23,7 @@ public:
     using Time = std::chrono::nanoseconds;
 
     enum class State {
-        Closed,  // not activated: nothing opens it
+        Closed,  // not open; once activated, the next action opens it
         Opening, // an open is under way
         Hung,    // an open under way for longer than kOpenHangsAfter
         Open,    // taking sound

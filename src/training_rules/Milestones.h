@@ -13,9 +13,9 @@ namespace darken {
 
 // One row of the story: what changes when the cut count reaches `count`.
 // Picture files are paths inside the game folder; empty means none, and no
-// row has both. A message breaks its line with '\n', as a label does.
-// Messages are marked for translation in kMilestonesContext, picture names
-// in kPictureNamesContext.
+// row has both. A message breaks its lines with '\n', which a label shows
+// as a line break. Messages are marked for translation in
+// kMilestonesContext, picture names in kPictureNamesContext.
 struct Milestone {
     std::int32_t count;
     std::string_view message;
