@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 # SPDX-License-Identifier: MIT
-# Writes OUT: the languages of TS_FILES (samurai-darken_<language>.ts) that
-# have every message finished, one a line. The game reads it to know where
-# a translation leaves texts to the next language of the player's list.
+# Writes to OUT the languages of TS_FILES (samurai-darken_<language>.ts)
+# that have every message finished, one per line. The game reads it to
+# know which translations leave texts to the next language of the player's
+# list. OUT changes only when the list does, so the resource is not built
+# again for nothing.
 set(complete "")
 foreach(ts IN LISTS TS_FILES)
   file(STRINGS ${ts} unfinished REGEX "type=\"unfinished\"")

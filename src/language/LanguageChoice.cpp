@@ -43,8 +43,8 @@ std::string languageOf(std::string_view entry)
     return name;
 }
 
-// Where a player's territory has no translation of its own, the one its
-// readers read; and for a language alone, its usual form.
+// For a territory without a translation of its own, the one its readers
+// read. For a language alone, its usual form.
 struct Alias {
     const char* wanted;
     const char* read;
@@ -93,7 +93,8 @@ std::vector<std::string> playerLanguages(const std::function<const char*(const c
         return std::string_view(v ? v : "");
     };
     std::vector<std::string> languages;
-    // A LANGUAGE of many thousand entries is read once through.
+    // A set, so that a LANGUAGE of many thousand entries is still read in
+    // one pass.
     std::unordered_set<std::string> seen;
     auto add = [&languages, &seen](std::string_view entry) {
         std::string language = languageOf(entry);

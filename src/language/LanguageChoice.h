@@ -19,20 +19,21 @@ struct BuiltInTranslation {
     bool complete;
 };
 
-// The player's languages, most wanted first, from the desktop's settings
-// as `variable` reads them (null or empty for one not set): each entry of
-// LANGUAGE ("de:en_GB"), then the locale of LC_ALL, else LC_MESSAGES, else
-// LANG. Each comes as "de" or "pt_BR", without codeset or modifier. C,
-// POSIX and entries that name no language ("english") are left out, as
-// gettext passes over what it has no catalogue for.
+// The player's languages, most wanted first, from the environment as
+// `variable` reads it (null or empty for a variable not set). First come
+// the entries of LANGUAGE ("de:en_GB"), then the locale of LC_ALL, else
+// LC_MESSAGES, else LANG. Each language comes once, as "de" or "pt_BR",
+// without codeset or modifier. C, POSIX and entries that name no language
+// ("english") are left out, as gettext passes over what it has no
+// catalogue for.
 std::vector<std::string> playerLanguages(const std::function<const char*(const char*)>& variable);
 
 // The translations to load for a player who wants `wanted`, most wanted
-// first: for each wanted language the game's translation of it, down to
-// the first that is complete or the first wanted language that is
-// Japanese. A language that `drawable` refuses (its fonts are missing) is
-// passed over. Where the list ends in neither, English follows, since such
-// a player more likely reads English than Japanese. Empty: Japanese, as
+// first. Each wanted language adds the game's translation of it, up to the
+// first complete one or the first wanted language that is Japanese. A
+// language that `drawable` refuses (its fonts are missing) is passed over.
+// If neither ends the list, English follows, since such a player more
+// likely reads English than Japanese. An empty result means Japanese, as
 // for a player who wants nothing.
 std::vector<std::string> chooseTranslations(const std::vector<std::string>& wanted,
                                             const std::vector<BuiltInTranslation>& builtIn,

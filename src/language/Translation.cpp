@@ -15,7 +15,7 @@ namespace darken {
 namespace {
 
 // A folder of compiled translations holds one "samurai-darken_<language>.qm"
-// each, and the list of those that have every text (CompleteLanguages.cmake).
+// per language, and the list of the complete ones (CompleteLanguages.cmake).
 const QString kPrefix = QStringLiteral("samurai-darken_");
 const QString kSuffix = QStringLiteral(".qm");
 const QString kCompleteList = QStringLiteral("complete_languages");
@@ -60,7 +60,7 @@ Translation& Translation::operator=(Translation&&) noexcept = default;
 
 QString Translation::builtInFolder()
 {
-    // qt_add_resources' folder in src/language/CMakeLists.txt.
+    // The PREFIX of qt_add_resources in src/language/CMakeLists.txt.
     return QStringLiteral(":/i18n");
 }
 

@@ -40,8 +40,8 @@ constexpr std::uint32_t kRgb = 0;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
 
-// The colour space of the 108-byte header: the pixels are taken as sRGB, as
-// a header without one is.
+// The colour space field of the 108-byte header. It is set to sRGB, which
+// is what a header without the field means.
 constexpr std::size_t kColourSpaceAt = 56; // in the header
 constexpr std::uint32_t kSrgb = 0x73524742;
 
@@ -51,8 +51,8 @@ std::size_t masksInHeader(std::uint32_t headerBytes)
     return headerBytes <= kInfoHeaderBytes ? 0 : std::min<std::size_t>((headerBytes - kInfoHeaderBytes) / 4, 4);
 }
 
-// How many masks the compression calls for; a header too short for them is
-// followed by those it lacks.
+// How many masks the compression calls for. When the header is too short
+// for them, the missing masks follow it.
 std::size_t masksOfCompression(std::uint32_t compression)
 {
     return compression == kAlphaBitFields ? 4 : compression == kBitFields ? 3 : 0;
@@ -79,11 +79,11 @@ struct Layout {
     std::size_t width, rows;
 };
 
-// The file's pixels with the 108-byte header in place of the old headers,
-// which end at `headersEnd`: `bitCount` and `compression`, and `mask` in
-// the header, the colour space sRGB. `pixels` go after the header; without
-// them the old ones stay where they lay, the pixel offset moving with the
-// longer header.
+// The file with the 108-byte header in place of its old headers, which end
+// at `headersEnd`. The new header holds `bitCount`, `compression`, `mask`
+// and the colour space sRGB. Given `pixels`, they follow the header.
+// Without them, the rest of the old file follows, and the pixel offset
+// grows by as much as the header did.
 std::vector<std::uint8_t> withV4Header(const std::vector<std::uint8_t>& file, const Layout& l,
                                        std::uint16_t bitCount, std::uint32_t compression,
                                        const std::uint32_t (&mask)[4], const std::vector<std::uint8_t>* pixels)
@@ -91,8 +91,8 @@ std::vector<std::uint8_t> withV4Header(const std::vector<std::uint8_t>& file, co
     const std::size_t newEnd = kFileHeaderBytes + kV4HeaderBytes;
     const auto rest = pixels ? pixels->begin() : file.begin() + static_cast<std::ptrdiff_t>(l.headersEnd);
     const auto restEnd = pixels ? pixels->end() : file.end();
-    // Made at its whole size at once: GCC 12 warns of a bogus overflow in
-    // an insert after the header.
+    // Made at its full size at once, because GCC 12 warns of a false
+    // overflow in an insert after the header.
     std::vector<std::uint8_t> out(newEnd + static_cast<std::size_t>(restEnd - rest), 0);
     std::copy(file.begin(), file.begin() + kFileHeaderBytes + kInfoHeaderBytes, out.begin());
     std::copy(rest, restEnd, out.begin() + newEnd);
@@ -110,8 +110,9 @@ std::vector<std::uint8_t> withV4Header(const std::vector<std::uint8_t>& file, co
         writeLe32(out, kColoursImportantAt, 0);
         writeLe32(out, kPixelsAt, static_cast<std::uint32_t>(newEnd));
     } else if (const std::uint32_t at = readLe32(file, kPixelsAt); at >= l.headersEnd) {
-        // An offset into the headers is bogus; the reader then reads the
-        // pixels right after them, and does so still.
+        // An offset into the headers is bogus, and the reader then takes the
+        // pixels from right after them. Such an offset stays as it is, so
+        // the reader still does.
         writeLe32(out, kPixelsAt, static_cast<std::uint32_t>(at + (newEnd - l.headersEnd)));
     }
     writeLe32(out, kFileSizeAt, static_cast<std::uint32_t>(out.size()));
@@ -128,8 +129,8 @@ bool anyFourthByte(const std::vector<std::uint8_t>& file, const Layout& l)
     return false;
 }
 
-// A field scaled exactly to 8 bits; a picture without an alpha field is
-// opaque.
+// A field scaled exactly to 8 bits. A missing field gives `none`: 255 for
+// alpha, so that a picture without an alpha field is opaque.
 std::uint8_t field(std::uint32_t pixel, std::uint32_t mask, std::uint8_t none)
 {
     if (mask == 0)
@@ -162,7 +163,8 @@ std::optional<std::vector<std::uint8_t>> widened16(const std::vector<std::uint8_
     return out;
 }
 
-// The kinds of pixels that Qt's reader takes otherwise than they are meant.
+// What the rewrite needs to know of the pixels. All but `plain` are kinds
+// that Qt's reader misreads.
 struct PixelKind {
     bool plain;    // no masks
     bool fields24; // 24 bits with masks
@@ -227,8 +229,9 @@ bool rewriteBitmapHeader(std::vector<std::uint8_t>& file)
     const PixelKind kind = kindOf(l);
 
     if (kind.pixels16) {
-        // Qt's reader scales a field by 256 / (max + 1), so 5 bits reach
-        // 248 and a set 1-bit alpha only 128: the pixels are widened here.
+        // Qt's reader scales a field by 256 / (max + 1), so 5 bits reach only
+        // 248 and a set 1-bit alpha only 128. The pixels are widened here
+        // instead.
         if (kind.plain)
             std::copy(std::begin(kRgb555Masks), std::end(kRgb555Masks), l.mask);
         const auto pixels = widened16(file, l);
@@ -247,9 +250,10 @@ bool rewriteBitmapHeader(std::vector<std::uint8_t>& file)
         std::fill(std::begin(l.mask), std::end(l.mask), 0);
     }
     if (kind.pixels32) {
-        // A fourth byte that is not 0 anywhere is alpha, as the tools that
-        // write it mean; all 0, the picture is opaque, as Windows shows it.
-        // Qt's reader would take the alpha mask of a longer header instead.
+        // If any pixel's fourth byte is not 0, the fourth bytes are alpha, as
+        // the tools that write them mean. If all are 0, the picture is
+        // opaque, as Windows shows it. Qt's reader would take the alpha mask
+        // of a longer header instead.
         const bool alpha = anyFourthByte(file, l);
         if (!alpha && l.headerBytes < kV4HeaderBytes)
             return true;
@@ -260,8 +264,8 @@ bool rewriteBitmapHeader(std::vector<std::uint8_t>& file)
     }
 
     if (l.headerBytes >= kV4HeaderBytes) {
-        // The reader knows this header; only the compression and the masks
-        // were new to it.
+        // The reader knows this header, so only the compression and the
+        // masks change.
         writeLe32(file, kCompressionAt, newCompression);
         for (std::size_t i = 0; i < 4; ++i)
             writeLe32(file, kMasksAt + 4 * i, l.mask[i]);

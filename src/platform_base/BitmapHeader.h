@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Windows bitmaps whose headers Qt's reader refuses although their pixels
-// lie as in a header it reads, or whose pixels it reads otherwise than their
-// tools meant. Rather than decode them ourselves, we give the reader the
-// header it knows, and widen only the pixels it scales wrongly
-// (docs/design.md, "Pictures").
+// Some Windows bitmaps have headers that Qt's reader refuses, although their
+// pixels are laid out as in a header it reads. In others the reader takes
+// the pixels otherwise than their tools meant. Rather than decode them
+// ourselves, we give the reader a header it knows, and widen only the
+// pixels it scales wrongly (docs/design.md, "Pictures").
 
 #include <cstdint>
 #include <vector>
@@ -23,8 +23,8 @@ namespace darken {
 //   that byte as alpha;
 // - 16-bit pixels become 32-bit ones, each field scaled exactly to 8 bits.
 // Every other file is left as it is, for the reader to judge. Returns false
-// for 24-bit bit fields with any other masks, which no header the reader
-// knows describes.
+// for 24-bit bit fields with other masks: no header the reader knows can
+// describe them.
 bool rewriteBitmapHeader(std::vector<std::uint8_t>& file);
 
 } // namespace darken

@@ -8,7 +8,7 @@ namespace darken {
 
 namespace {
 
-// The request's words without their end.
+// The request without its line end.
 constexpr std::string_view kWords = kComeForwardRequest.substr(0, kComeForwardRequest.size() - 1);
 
 bool isTokenCharacter(char c)

@@ -8,10 +8,10 @@
 
 namespace darken {
 
-// The one request that the channel to a running game takes: a later start
+// The one request that the channel to a running game takes. A later start
 // for the same save asks the game to bring its window forward, and may pass
-// on the token its desktop gave it for that. The channel is outside input:
-// whatever else comes is refused and changes nothing.
+// on the token its desktop gave it for that. The channel is outside input,
+// so anything else is refused and changes nothing.
 //
 // The request is "come forward\n", or "come forward <token>\n" with a token
 // of 1 to kMaxTokenBytes printable ASCII characters other than the space.
@@ -31,14 +31,14 @@ struct RequestJudgement {
     std::string_view token; // what the whole request carries; may be empty
 };
 
-// What the bytes received so far on one connection amount to.
+// Judges the bytes received so far on one connection.
 RequestJudgement judgeRequest(std::string_view received);
 
 // Whether a desktop's token can go with the request.
 bool isAcceptableToken(std::string_view token);
 
-// The request with `token`, or without one where it is empty or cannot
-// go with the request.
+// The request with `token`, or without a token when `token` is empty or
+// not acceptable.
 std::string comeForwardRequest(std::string_view token);
 
 // What a desktop hands a program it starts, for its window to come forward:
@@ -49,7 +49,7 @@ struct LaunchTokens {
 };
 
 // The token a start passes on to the running game: the one of the platform
-// it runs on, else the other; an empty or unacceptable one is skipped.
+// it runs on, else the other. An empty or unacceptable token is skipped.
 std::string launchToken(const LaunchTokens& tokens, bool onWayland);
 
 } // namespace darken

@@ -78,8 +78,8 @@ DeviceLife::Action DeviceLife::next(Time now, std::uint64_t framesQueued)
             return Action::None;
         if (framesQueued == 0)
             return close(State::Resting);
-        // Rests a rest time after what is queued has been played; an
-        // endless loop is looked at again a rest time later.
+        // The device rests a rest time after the queued sound has played.
+        // An endless loop is looked at again a rest time later.
         restAt_ = now;
         if (framesQueued != MixerCore::kEndlessFrames)
             restAt_ += std::chrono::duration_cast<Time>(std::chrono::seconds(framesQueued)) / kMixRate;

@@ -8,8 +8,8 @@ namespace darken {
 
 // The text of the default error box: the message, with "." appended when its
 // last character sorts above "." (a multi-byte character by its code point).
-// Kept, odd as it is ("ﾌｧｲﾙが見つかりません." but "I/O ｴﾗｰ (5)"), because
-// that is how the game's error boxes have always read.
+// This is odd ("ﾌｧｲﾙが見つかりません." but "I/O ｴﾗｰ (5)"), but it is how the
+// game's error boxes have always read.
 std::string errorBoxText(const std::string& utf8Message);
 
 } // namespace darken

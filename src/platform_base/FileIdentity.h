@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What tells one version of a file from another without reading it: a file
-// replaced or rewritten has another identity, however alike its contents.
+// Tells one version of a file from another without reading it. A file that
+// was replaced or rewritten has another identity, however alike the
+// contents are.
 
 #include <cstdint>
 #include <optional>

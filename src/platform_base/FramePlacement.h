@@ -37,12 +37,12 @@ struct FrameMargins {
 std::optional<FrameMargins> marginsFromFrameExtents(const std::uint32_t* values, std::size_t count);
 
 // The margins as they are now. A toolkit keeps the margins it saw last,
-// which may be from before the window manager framed the window; the
-// manager's own, where it publishes them, are the current ones.
+// which may date from before the window manager framed the window. The
+// manager's published margins, where there are any, are the current ones.
 FrameMargins currentMargins(FrameMargins kept, const std::optional<FrameMargins>& published);
 
-// A window system's pixels in the toolkit's, which are `scale` times
-// larger and share the screen's corner `origin` with them.
+// Converts a window system's pixels to the toolkit's, which are `scale`
+// times larger. Both share the screen corner `origin`.
 ScreenPoint scaledDown(ScreenPoint point, ScreenPoint origin, double scale);
 FrameMargins scaledDown(const FrameMargins& margins, double scale);
 

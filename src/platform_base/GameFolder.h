@@ -7,12 +7,13 @@
 
 namespace darken {
 
-// The folder every data file of the game is found from: the executable's
-// own folder in the game, any folder in a test. The working directory plays
-// no part.
+// The folder that every data file of the game is found from: the
+// executable's own folder in the game, any folder in a test. The working
+// directory plays no part, unless the executable's path cannot be read.
 class GameFolder {
 public:
-    // The folder of the running executable.
+    // The folder of the running executable, or "./" when /proc/self/exe
+    // cannot be read.
     static GameFolder ofExecutable();
 
     // A folder of the caller's choice; a '/' is added where it is missing.

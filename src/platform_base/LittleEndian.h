@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The fields of the file formats the game reads: little-endian in RIFF waves
-// and Windows bitmaps, big-endian in RIFX waves. The caller has checked that
-// the bytes are there.
+// Reads and writes the fields of the game's file formats: little-endian in
+// RIFF waves and Windows bitmaps, big-endian in RIFX waves. The caller
+// checks first that the bytes are there.
 
 #include <cstddef>
 #include <cstdint>

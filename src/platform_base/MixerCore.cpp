@@ -73,7 +73,7 @@ bool MixerCore::play(int channel, MixWave& wave, std::uint16_t loops)
 
 void MixerCore::remove(const MixWave& wave)
 {
-    // A wave that has ended is in no queue: releasing it walks none.
+    // A wave without instances is in no queue, so there is nothing to walk.
     if (wave.instances == 0)
         return;
     for (Channel& ch : channels_) {

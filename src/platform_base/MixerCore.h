@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The mixing of the wave mixer, without any audio device: eight channels,
-// each a queue of wave instances played back to back, summed into one
-// stream of 16-bit stereo frames at 44,100 Hz.
+// The mixing of the wave mixer, without any audio device. It has eight
+// channels, each a queue of wave instances played back to back, and sums
+// them into one stream of 16-bit stereo frames at 44,100 Hz.
 //
-// Threads: the device's callback calls mix(); everything else is called by
-// the owner's other threads. The owner serialises them all (its mutex), so
-// no member is ever entered twice at once. mix() never allocates or frees:
+// Threads: the device's callback calls mix(), and the owner's other threads
+// call everything else. The owner serialises all calls with its mutex, so
+// no member is entered twice at once. mix() never allocates or frees:
 // queue entries come from preallocated blocks and go back to a free list.
 
 #include <array>
@@ -40,8 +40,8 @@ struct PlayNode {
     PlayNode* next = nullptr;
 };
 
-// Queue storage, allocated by the caller where allocating is allowed and
-// handed to the mixer whole.
+// Queue storage. The caller allocates it where allocating is allowed and
+// hands it to the mixer whole.
 struct PlayNodeBlock {
     static constexpr std::size_t kNodes = 64;
     std::array<PlayNode, kNodes> nodes;
@@ -72,19 +72,20 @@ public:
     bool hasSpareNode() const { return free_ != nullptr; }
     void addNodes(std::unique_ptr<PlayNodeBlock> block);
 
-    // Appends the wave to the channel's queue, to play loops + 1 times
-    // (kLoopForever: endlessly). An idle channel starts it with the next
-    // frame mixed; a busy one right after the last queued wave ends.
-    // False, and nothing queued, when the channel is not open or no spare
-    // node is left.
+    // Appends the wave to the channel's queue, to play loops + 1 times, or
+    // endlessly for kLoopForever. An idle channel starts it with the next
+    // frame mixed; a busy one starts it when the last queued wave ends.
+    // Returns false, and queues nothing, when the channel is not open or no
+    // spare node is left.
     bool play(int channel, MixWave& wave, std::uint16_t loops);
 
     // Removes every queued or playing instance of the wave from all channels.
     void remove(const MixWave& wave);
 
-    // Frames still to be mixed on the channel before it falls idle, so how
-    // long a wave queued now waits; kEndlessFrames while an endless loop is
-    // queued. Kept as a running count: no walk of the queue.
+    // Frames still to be mixed on the channel before it falls idle, which is
+    // how long a wave queued now waits. kEndlessFrames while an endless loop
+    // is queued. It is kept as a running count, so no walk of the queue is
+    // needed.
     std::uint64_t framesQueued(int channel) const;
 
     // Fills `frames` stereo frames: the open channels summed, clamped once.
@@ -94,7 +95,8 @@ private:
     struct Channel {
         PlayNode* head = nullptr;
         PlayNode* tail = nullptr;
-        // Frames left of the queued instances that end, and how many do not.
+        // Frames left in the queued instances that end, and the number of
+        // endless ones.
         std::uint64_t frames = 0;
         std::uint32_t endless = 0;
     };

@@ -41,8 +41,8 @@ int readAll(int fd, std::size_t maxBytes, std::vector<std::uint8_t>& bytes)
     }
 }
 
-// 0 for a regular file; EISDIR for a folder; ENXIO for a pipe, a device or
-// a socket, which is what opening a pipe that no one reads gives.
+// 0 for a regular file, EISDIR for a folder, and ENXIO for a pipe, a device
+// or a socket. ENXIO is what opening a pipe that no one reads gives.
 int notRegularError(mode_t mode)
 {
     if (S_ISREG(mode))
@@ -55,8 +55,8 @@ int notRegularError(mode_t mode)
 int openRegularFile(const std::string& path, int access)
 {
     // The stat keeps a device from being opened at all, since opening some
-    // has effects of its own; O_NONBLOCK keeps a pipe swapped in after it
-    // from stalling the open.
+    // devices has effects of its own. O_NONBLOCK keeps a pipe swapped in
+    // after the stat from stalling the open.
     struct stat st{};
     if (stat(path.c_str(), &st) != 0)
         return -1;

@@ -28,9 +28,9 @@ std::string hashName(const std::string& text)
     return name;
 }
 
-// The folder for the user alone: made where missing; one that is there
-// must be a real folder (not a link) of the user's own, and loses any
-// access of others it was given.
+// Makes the folder for the user alone where it is missing. A folder that
+// exists must be a real folder (not a link) owned by the user, and loses
+// any access it gave others.
 bool ownFolder(const std::string& path)
 {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
@@ -38,7 +38,8 @@ bool ownFolder(const std::string& path)
     struct stat st{};
     if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
         return false;
-    // mkdir's mode passes the umask; the folder must be 0700 exactly.
+    // mkdir's mode passes through the umask, and the folder must be exactly
+    // 0700.
     return (st.st_mode & 07777) == 0700 || chmod(path.c_str(), 0700) == 0;
 }
 
@@ -50,7 +51,8 @@ std::string canonicalSavePath(const std::string& savePath)
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(savePath, error);
     if (!error)
         return resolved.string();
-    // A folder on the way that may not be searched: the path as written.
+    // A folder on the way may not be searched: the path is then only made
+    // absolute and tidied.
     return std::filesystem::absolute(savePath, error).lexically_normal().string();
 }
 

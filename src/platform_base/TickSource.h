@@ -7,12 +7,13 @@
 
 namespace darken {
 
-// A steady clock and one timed call on it at a time: what the training
-// screen's strokes are timed by (StrokeTicker), so that a test can drive
-// the time in place of the event loop. The game's is platform/SteadyTicks.h.
+// A steady clock with one timed call on it at a time. The training screen's
+// strokes are timed by it (through StrokeTicker), so that a test can drive
+// the time in place of the event loop. The game's own source is
+// platform/SteadyTicks.h.
 class TickSource {
 public:
-    // Since a start of the source's own; it never goes back.
+    // Counted from a start of the source's own; it never goes back.
     using Time = std::chrono::nanoseconds;
 
     virtual ~TickSource() = default;
@@ -20,10 +21,10 @@ public:
     virtual Time now() const = 0;
     // What a tick calls; an empty function calls nothing.
     virtual void setTick(std::function<void()> tick) = 0;
-    // One tick at `at`, or as soon after it as the event loop is free, in
-    // place of one still to come.
+    // Asks for one tick at `at`, or as soon after it as the event loop is
+    // free. It replaces a tick still to come.
     virtual void tickAt(Time at) = 0;
-    // The tick still to come, if any, does not come.
+    // Cancels the tick still to come, if any.
     virtual void cancel() = 0;
 };
 

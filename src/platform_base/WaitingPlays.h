@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Sounds asked for before they can be queued: their wave is still being
-// loaded, or the device is still opening. Each waits at most kMostLate; a
-// sound that would come later than that is not heard at all, as a cut that
-// the game counts but does not sound. Plays stay in the order asked for.
+// Sounds asked for before they can be queued, because their wave is still
+// loading or the device is still opening. Each waits at most kMostLate. A
+// sound that would come later is not heard at all: its cut still counts,
+// but makes no sound. Plays keep the order they were asked in.
 //
 // Not thread-safe: the mixer calls it under its own mutex.
 
@@ -46,10 +46,10 @@ public:
     std::size_t size() const { return plays_.size(); }
     void clear() { plays_.clear(); }
 
-    // Drops what waited too long (when `timed`: without a device there is no
-    // clock to be late against), then hands the plays on from the oldest as
-    // verdictOf allows: Play goes to `play`, Drop is forgotten, and the first
-    // Wait keeps itself and everything behind it.
+    // Drops the plays that waited too long, when `timed`. Without an
+    // activated device there is no clock to be late against. Then hands the
+    // plays on from the oldest, as verdictOf says: Play goes to `play`, Drop
+    // is forgotten, and the first Wait keeps itself and every play behind it.
     template <typename VerdictOf, typename Play>
     void flush(std::chrono::nanoseconds now, bool timed, VerdictOf&& verdictOf, Play&& play)
     {

@@ -14,14 +14,14 @@ namespace darken {
 
 namespace {
 
-// Frames read, folded and resampled at a time: what the conversion needs
-// beyond its result.
+// Frames read, folded and resampled at a time. This bounds the memory that
+// the conversion needs beyond its result.
 constexpr std::size_t kBlockFrames = 4096;
 
-// Where each channel of the usual speaker layout of its count lies, for
-// the down-mix to stereo: the weights, in halves, it gives the left and the
-// right side. A centre, a low-frequency or a back-centre speaker gives half
-// to each.
+// The down-mix to stereo. For the usual speaker layout of each channel
+// count, the weights in halves that each channel gives the left and the
+// right side. A centre, low-frequency or back-centre speaker gives half to
+// each side.
 struct Side {
     std::uint8_t left, right;
 };
@@ -38,9 +38,9 @@ constexpr std::array<std::array<Side, kMaxWaveChannels>, kMaxWaveChannels + 1> k
     {kL, kR, kC, kC, kL, kR, kL, kR},     // 7.1
 }};
 
-// Each sample as the 32-bit sample with the same top bits, the bits below
-// the valid ones cleared: they carry no sound, and some writers leave
-// noise there.
+// Widens each sample to 32 bits with the same top bits. The bits below the
+// valid ones are cleared: they carry no sound, and some writers leave noise
+// there.
 template <std::size_t Bytes, bool BigEndian>
 void widenAs(const std::uint8_t* from, std::size_t samples, std::uint32_t keep, std::int32_t* to)
 {
@@ -79,7 +79,8 @@ void widen(const PcmFormat& f, const std::uint8_t* from, std::size_t samples, st
 }
 
 // Folds interleaved frames of `channels` down to `outChannels` (fewer or
-// equal), keeping a level that all channels share.
+// equal). The weights are divided out, so a level that all channels share
+// stays the same.
 void fold(const std::int32_t* in, std::size_t frames, std::uint16_t channels, std::uint16_t outChannels,
           std::int32_t* out)
 {
@@ -116,9 +117,9 @@ struct SoxrDeleter {
 using Resampler = std::unique_ptr<soxr, SoxrDeleter>;
 
 // sox's own quality: a tone's mirror images stay below -100 dB, and the
-// pass band is flat to 0.01 dB. It costs no more here than the lower ones.
-// The int16 output is left undithered, so that equal input gives equal
-// output.
+// pass band is flat to 0.01 dB. Here it costs no more than the lower
+// qualities. The 16-bit output is not dithered, so that equal input gives
+// equal output.
 Resampler makeResampler(std::uint32_t from, std::uint32_t to, std::uint16_t channels)
 {
     soxr_io_spec_t io = soxr_io_spec(SOXR_INT32_I, SOXR_INT16_I);

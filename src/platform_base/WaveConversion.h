@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A parsed wave's samples in the output device's format, so that mixing is a
-// plain sum (docs/design.md, "Wave files").
+// Converts a parsed wave's samples to the output device's format, so that
+// mixing is a plain sum (docs/design.md, "Wave files").
 
 #include <cstdint>
 #include <span>
@@ -18,12 +18,14 @@ struct OutputFormat {
     std::uint32_t sampleRate = 44100; // frames per second
 };
 
-// The samples that `layout` finds in `file`, as signed 16-bit samples of
-// `out`: widened, folded down to out.channels (a mono wave is copied to
-// each), then resampled block by block. The result holds
-// frames * out.sampleRate / sampleRate frames, rounded down; the memory
-// needed beyond it is a fixed amount. Throws WaveFormatError "The wave file
-// is too short to play" when that is none.
+// The samples that `layout` finds in `file`, as signed 16-bit samples in
+// the `out` format. They are widened, folded down to out.channels (a mono
+// wave is copied to each channel), then resampled block by block. The
+// result holds frames * out.sampleRate / sampleRate frames, rounded down;
+// beyond it the conversion needs only a fixed amount of memory. Throws
+// WaveFormatError "The wave file is too short to play" when the result
+// would hold no frame, and another WaveFormatError when the resampler
+// fails.
 std::vector<std::int16_t> convertWave(std::span<const std::uint8_t> file, const PcmLayout& layout,
                                       const OutputFormat& out);
 

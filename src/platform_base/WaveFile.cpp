@@ -26,11 +26,11 @@ constexpr std::size_t kValidBitsAt = 18;
 constexpr std::size_t kSubFormatAt = 24;
 constexpr std::uint8_t kSubFormatGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                                  0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-// Fewer valid bits than this in a wider room are not a sound effect's.
+// No sound effect has fewer valid bits than this in a wider room.
 constexpr std::uint16_t kMinValidBits = 12;
 
-// Chunk ids that writers put into wave files, to tell where a chunk
-// starts when a writer left out the padding byte of an odd chunk.
+// Chunk ids that writers put into wave files. They tell where a chunk
+// starts when a writer left out the padding byte after an odd-sized chunk.
 constexpr const char* kKnownChunkIds[] = {"fmt ", "data", "LIST", "fact", "cue ", "smpl", "inst", "bext",
                                           "JUNK", "junk", "PAD ", "id3 ", "ID3 ", "iXML", "acid", "plst",
                                           "DISP", "cart", "PEAK", "umid", "afsp", "FLLR", "regn"};
@@ -43,7 +43,7 @@ bool hasTag(std::span<const std::uint8_t> b, std::size_t at, const char* tag)
     return true;
 }
 
-// The fields of the file in its byte order.
+// Reads the file's fields in its byte order.
 struct Fields {
     std::span<const std::uint8_t> b;
     bool bigEndian;
@@ -67,9 +67,9 @@ std::uint16_t subFormatTag(const Fields& f, Chunk fmt)
 {
     if (fmt.size < kExtensibleFormatBytes)
         throw WaveFormatError("The extensible format chunk of the wave file is too short");
-    // The GUID is a format tag, in the file's byte order, followed by the
-    // bytes -0000-0010-8000-00AA00389B71 of a little-endian file (RIFX
-    // writers copy them as they are).
+    // The GUID is a format tag in the file's byte order, followed by the
+    // bytes -0000-0010-8000-00AA00389B71 as a little-endian file has them.
+    // RIFX writers copy those bytes as they are.
     const std::size_t guid = fmt.body + kSubFormatAt;
     if (!std::equal(std::begin(kSubFormatGuidTail), std::end(kSubFormatGuidTail), f.b.begin() + guid + 2))
         notPcm("format tag 65534, unknown sub-format");
@@ -83,23 +83,23 @@ PcmFormat checkFormat(const Fields& b, Chunk fmt)
     const std::uint16_t tag = b.u16(fmt.body);
     const bool extensible = tag == kFormatTagExtensible;
     if (extensible) {
-        // The samples of extensible PCM lie as those of plain PCM do; the
-        // speaker mask changes nothing we play: the converter chooses the
-        // down-mix.
+        // The samples of extensible PCM are laid out as those of plain PCM.
+        // The speaker mask changes nothing we play, because the converter
+        // chooses the down-mix.
         if (const std::uint16_t sub = subFormatTag(b, fmt); sub != kFormatTagPcm)
             notPcm("format tag 65534, sub-format " + std::to_string(sub));
     } else if (tag != kFormatTagPcm) {
         notPcm("format tag " + std::to_string(tag));
     }
-    // Byte rate and block align are derived values; the layout of the samples
-    // follows from the channel count and width alone, so they are not trusted.
+    // Byte rate and block align are not trusted: they are derived values,
+    // and the channel count and width alone give the layout of the samples.
     PcmFormat f;
     f.bigEndian = b.bigEndian;
     f.channels = b.u16(fmt.body + 2);
     f.sampleRate = b.u32(fmt.body + 4);
     const std::uint16_t bits = b.u16(fmt.body + 14);
-    // A plain header's bit count that is no multiple of 8 is the valid bits
-    // of the next wider room; the extensible form says both.
+    // In a plain header, a bit count that is not a multiple of 8 gives the
+    // valid bits of the next wider room. The extensible form gives both.
     const bool room = bits == 8 || bits == 16 || bits == 24 || bits == 32;
     if (!room && (extensible || bits < kMinValidBits || bits > 32))
         throw WaveFormatError("The wave file has " + std::to_string(bits) +
@@ -146,8 +146,9 @@ Walk walkChunks(const Fields& f, std::size_t end)
     Walk w;
     std::size_t pos = kRiffHeaderBytes;
     while (pos < end) {
-        // Once both are whole, nothing after them is needed: a damaged chunk
-        // there (often metadata written last) does not cost the sound.
+        // Once both are found whole, nothing after them is needed, so a
+        // damaged chunk there (often metadata written last) does not cost
+        // the sound.
         const bool haveBoth = w.fmt && w.data;
         if (end - pos < kChunkHeaderBytes) {
             if (!haveBoth)
@@ -168,10 +169,11 @@ Walk walkChunks(const Fields& f, std::size_t end)
             break;
         }
         std::size_t next = chunk.body + chunk.size;
-        // An odd-sized chunk is followed by one padding byte; without it every
-        // later chunk header would be read one byte off. Some writers never
-        // pad: where a known chunk follows without the byte and none with
-        // it, it has none. One that ends the form without it is whole.
+        // An odd-sized chunk is followed by one padding byte. Missing it
+        // would read every later chunk header one byte off. Some writers
+        // never pad, so the byte counts as missing where a known chunk id
+        // follows without it and none follows with it. A chunk that ends the
+        // form without the byte is whole.
         if (chunk.size % 2 != 0 && next < end &&
             (knownChunkAt(b, next + 1, end) || !knownChunkAt(b, next, end)))
             ++next;
@@ -184,11 +186,11 @@ Walk walkChunks(const Fields& f, std::size_t end)
     return w;
 }
 
-// The chunks of the RIFF form. A RIFF size of 0 (a writer that streamed) or
-// one smaller than the chunks that follow counts for nothing when the
+// The chunks of the RIFF form. A RIFF size of 0 (from a writer that
+// streamed) or one smaller than the chunks that follow is ignored when the
 // format and the whole data lie in the file. Otherwise bytes after the RIFF
-// form are not part of the wave and are ignored, and a RIFF size past the
-// end of the file means the file's end, as a copy cut short leaves it.
+// form are not part of the wave and are ignored. A RIFF size past the end
+// of the file means the file's end, as a copy cut short leaves it.
 Walk chunksOf(const Fields& fields, std::size_t fileSize)
 {
     const std::uint64_t formEnd = std::uint64_t{8} + fields.u32(4);

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Reading of RIFF WAVE files holding integer PCM. The checks are ours rather
+// Reads RIFF WAVE files that hold integer PCM. The checks are ours rather
 // than the audio library's, because that library also decodes compressed
-// and floating-point formats the mixer must refuse.
+// and floating-point formats, which the mixer must refuse.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,23 +41,24 @@ struct PcmLayout {
 };
 
 // Limits that keep a hostile or damaged file from making the mixer allocate
-// without bound: no sound effect comes near them.
+// without bound. No sound effect comes near them.
 inline constexpr std::size_t kMaxWaveFileBytes = 128u << 20;
 inline constexpr std::uint32_t kMinSampleRate = 1000;
 inline constexpr std::uint32_t kMaxSampleRate = 384000;
 inline constexpr std::uint32_t kMaxWaveSeconds = 600;
-// What the output converter mixes down to stereo.
+// The most channels that the converter folds down to stereo.
 inline constexpr std::uint16_t kMaxWaveChannels = 8;
 
-// Checks a whole file's bytes and finds its PCM data, as tolerant of damage
-// and of sizes that lie as common players are (docs/design.md, "Wave
-// files"). Never reads outside `bytes`; throws WaveFormatError for anything
-// but integer PCM of 8, 16, 24 or 32 bits, or 12 to 32 valid bits in a wider
-// room, of 1 to 8 channels holding at least one whole frame.
+// Checks a whole file's bytes and finds its PCM data. It is as tolerant of
+// damage and of wrong sizes as common players are (docs/design.md, "Wave
+// files"), and never reads outside `bytes`. Throws WaveFormatError for
+// anything but integer PCM of 8, 16, 24 or 32 bits (or 12 to 32 valid bits
+// in a wider room) and 1 to 8 channels, holding at least one whole frame,
+// within the rate and length limits above.
 PcmLayout parseWave(std::span<const std::uint8_t> bytes);
 
-// The whole file, or WaveFormatError when it cannot be opened or read, is
-// not a regular file, or is larger than kMaxWaveFileBytes.
+// Reads the whole file. Throws WaveFormatError when it cannot be opened or
+// read, is not a regular file, or is larger than kMaxWaveFileBytes.
 std::vector<std::uint8_t> readWaveFile(const std::string& path);
 
 } // namespace darken

@@ -55,11 +55,11 @@ bool syncFailed(int fd)
 }
 
 // Throws when the file at `path` may not be replaced. Opening it for
-// writing (without truncating) is the one check that sees every reason it
+// writing, without truncating, is the one check that sees every reason it
 // may not be written: mode bits, ACLs, read-only mounts. Anything but a
-// regular file (a pipe, a device) is refused rather than replaced: the
-// player put it there. Gives the file's mode, or false when there is no
-// file yet.
+// regular file (a pipe, a device) is refused, not replaced, because the
+// player put it there. Returns whether `mode` now holds the file's mode;
+// false when there is no file yet.
 bool checkReplaceable(const std::string& path, mode_t& mode)
 {
     const int fd = openRegularFile(path, O_WRONLY);
@@ -75,6 +75,11 @@ bool checkReplaceable(const std::string& path, mode_t& mode)
     return known;
 }
 
+// Creates the temporary file "<path>.XXXXXX" beside the save. The name is
+// made here rather than by mkstemp, because mkstemp always creates mode
+// 0600, and the umask cannot be read without changing it for the whole
+// process. A new save gets 0644 less the umask, as any new file does; a
+// replaced one gets its old mode back.
 int createBeside(const std::string& path, std::string& tempPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -146,10 +151,10 @@ void replaceDataFile(const std::string& requestedPath, std::string_view bytes)
     if (rename(tempPath.c_str(), path.c_str()) != 0)
         fail(errno, false);
 
-    // The rename itself reaches the disk with the folder. A folder that
-    // cannot be opened for reading is left to the system's own write-back:
-    // the new contents are already in place, and failing here would only
-    // keep the player from ever closing the game.
+    // The rename reaches the disk only when the folder is synced. A folder
+    // that cannot be opened for reading is left to the system's own
+    // write-back. The new contents are already in place, and failing here
+    // would only keep the player from ever closing the game.
     const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
         return;

@@ -13,14 +13,15 @@ namespace darken {
 // All bytes of the file. Others may read it at the same time.
 std::string readDataFile(const std::string& path);
 
-// Puts `bytes` in place of the file's contents so that the old contents
-// stay whole until the new ones are safely on disk: they are written to a
-// new file beside it, synced, and renamed over it. On any failure up to the
-// rename the old file is left exactly as it was and no new file remains. A
-// failed sync of the folder after the rename is reported as well, although
-// the new contents are then in place: they might not survive a power loss,
-// and the next save tries again. The folder is never created; an existing
-// file that may not be written is refused.
+// Replaces the file's contents with `bytes`. The old contents stay whole
+// until the new ones are safely on disk: the new ones go to a file beside
+// it, which is synced and renamed over it. A failure up to the rename
+// leaves the old file exactly as it was, and no new file remains. A failed
+// sync of the folder after the rename is reported too, though the new
+// contents are in place: they might not survive a power loss, and the next
+// save tries again. A link is followed, and the file it points to is
+// replaced. The folder is never created. An existing file that may not be
+// written is refused.
 void replaceDataFile(const std::string& path, std::string_view bytes);
 
 } // namespace darken

@@ -7,16 +7,17 @@
 
 namespace darken {
 
-// The input/output error of the save files. what() is the text the player
-// sees (UTF-8); code() is the system's error number, or 0 for a bad number.
+// An error reading or writing a save file. what() is the text the player
+// sees (UTF-8). code() is the system's error number, or 0 for a field that
+// is not a number.
 class FileError : public std::runtime_error {
 public:
     // `text` is one of the texts marked for translation in
     // kFileErrorContext; "%1" in it stands for `code`.
     FileError(int code, const char* text);
     int code() const { return code_; }
-    // The text before the number is put in, as the translation tools know
-    // it: a screen translates this, then puts the number in.
+    // The text without the number, as the translation tools know it. A
+    // screen translates this and then puts the number in.
     const char* sourceText() const { return sourceText_; }
 
 private:

@@ -8,11 +8,11 @@
 
 namespace darken {
 
-// The player's progress. Field order is the line order of dat/my.dat.
-// Texts are byte strings kept exactly as read (the game's own are Shift-JIS).
-// The training reads and changes only stage and cutCount. No other field is
-// ever read: the start-up defaults and the resets set some of them, and all
-// are kept so that whatever a save file holds in them survives a save.
+// The player's progress, in the line order of dat/my.dat. Texts are byte
+// strings kept exactly as read; the game's own are Shift-JIS. The training
+// reads and changes only stage and cutCount. No other field is ever read.
+// The start-up defaults and the resets set some of them. All are kept, so
+// whatever a save file holds in them survives a save.
 struct Progress {
     std::string firstText;
     std::int32_t maxDistance = 0;

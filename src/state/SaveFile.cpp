@@ -12,8 +12,8 @@ namespace darken {
 
 namespace {
 
-// The folder and the ones above it that are missing, each for the player
-// alone; folders that exist are left as they are.
+// Makes the folder and any missing ones above it, each for the player alone.
+// Folders that exist are left as they are.
 void makeFolders(const std::string& folder, const std::string& forPath)
 {
     struct stat st{};
@@ -37,7 +37,7 @@ bool ownSave(const SaveFiles& files)
 void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
                       Progress& progress, NameList& names)
 {
-    // The name list is only read after the whole record came in cleanly.
+    // The name list is read only after the whole record has loaded cleanly.
     parseProgress(readDataFile(myDatPath), progress);
     parseNameList(readDataFile(nameDatPath), names);
 }

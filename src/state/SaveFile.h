@@ -14,9 +14,9 @@ namespace darken {
 struct SaveFiles {
     std::string progress; // my.dat: read at start-up, written at the end
     std::string nameList; // name.dat: read at start-up only
-    // A save of the player's own, away from the game folder: the game
-    // folder's fresh my.dat, copied to `progress` at the player's first
-    // start. Empty for a save beside the game.
+    // For a save of the player's own, away from the game folder: the game
+    // folder's fresh my.dat, which is copied to `progress` at the player's
+    // first start. Empty for a save beside the game.
     std::string freshProgress;
 
     // dat/my.dat and dat/name.dat of the game folder.
@@ -27,14 +27,15 @@ struct SaveFiles {
     static SaveFiles perUser(const GameFolder& folder, const char* xdgDataHome, const char* home);
 };
 
-// my.dat into `progress`, then name.dat into `names`. The first error stops
-// the load and is thrown as FileError. A save of the player's own is first
-// set up: its folder made for the player alone and, when there is no save
-// yet, the fresh one copied there; where that cannot be done the fresh save
-// is read, and the end of the game reports the folder.
+// Reads my.dat into `progress`, then name.dat into `names`. The first error
+// stops the load and is thrown as FileError. A save of the player's own is
+// set up first: its folder is made for the player alone, and the fresh save
+// is copied there when there is no save yet. Where that fails, the fresh
+// save is read instead, and the save at the end of the game reports the
+// folder's error.
 void loadProgress(const SaveFiles& files, Progress& progress, NameList& names);
-// `progress` into my.dat. Throws FileError; a failed save leaves the
-// previous file as it was.
+// Writes `progress` into my.dat. Throws FileError; a failed save leaves
+// the previous file as it was.
 void saveProgress(const SaveFiles& files, const Progress& progress);
 
 } // namespace darken

@@ -9,12 +9,12 @@
 
 namespace darken {
 
-// The contents of dat/my.dat and dat/name.dat, apart from the files that
-// hold them.
+// The contents of dat/my.dat and dat/name.dat. Reading and writing the
+// files themselves is in DataFile.h.
 
-// Reads the 521 fields of my.dat into `state` in line order. At a field
-// that is not a number it throws notANumberError(): the fields before it
-// hold their new values, that field and all later ones keep theirs.
+// Reads the 521 fields of my.dat into `state` in line order. A field that
+// is not a number throws notANumberError(). The fields before it then hold
+// their new values; that field and all later ones keep theirs.
 void parseProgress(std::string_view bytes, Progress& state);
 
 // Reads the 226 lines of name.dat; entries past the end become empty.

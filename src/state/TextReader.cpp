@@ -65,7 +65,6 @@ std::optional<std::int32_t> parseDecimal(std::string_view text)
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-// The value of a number token, or nullopt.
 std::optional<std::int32_t> parseIntegerToken(std::string_view token)
 {
     if (!token.empty() && token[0] == '$')

@@ -24,10 +24,10 @@ public:
     // Every byte up to the next CR or the end.
     std::string readText();
 
-    // Skips bytes <= 32 (across lines), then takes the token up to the next
-    // byte <= 32 and judges only its first 32 bytes: [+-]digits within the
-    // signed 32-bit range, or $hexdigits fitting 32 bits as a bit pattern.
-    // nullopt when those bytes are not such a number.
+    // Skips bytes <= 32, across lines too. Then takes the token up to the
+    // next byte <= 32 and judges only its first 32 bytes: [+-]digits within
+    // the signed 32-bit range, or $hexdigits that fit 32 bits as a bit
+    // pattern. Gives nullopt when those bytes are not such a number.
     std::optional<std::int32_t> readInteger();
 
     // The rest of the current line, through its CR and one LF after it.

@@ -12,11 +12,10 @@
 namespace darken {
 
 // One row of the story: what changes when the cut count reaches `count`.
-// Picture files are paths inside the game folder; empty means none. No row
-// has both.
-// A line break inside a message is '\n', which is what breaks a label's line.
-// The messages are marked for translation in the context below, the
-// picture's name in kPictureNamesContext.
+// Picture files are paths inside the game folder; empty means none, and no
+// row has both. A message breaks its lines with '\n', which a label shows
+// as a line break. Messages are marked for translation in
+// kMilestonesContext, picture names in kPictureNamesContext.
 struct Milestone {
     std::int32_t count;
     std::string_view message;
@@ -26,7 +25,8 @@ struct Milestone {
     std::string_view pictureName = {};
 };
 
-// Counts 10 to 320 in steps of 10, and 185; the same in both stages.
+// Rows for 10 to 320 in steps of 10, and one for 185. Both stages use the
+// same rows.
 extern const std::array<Milestone, 33> kMilestones;
 inline constexpr char kMilestonesContext[] = "Milestones";
 
@@ -37,18 +37,18 @@ struct MilestoneEffect {
     std::string message;
     std::string portraitFile;
     std::string swordFile;
-    // The names of the pictures above, each empty with its file.
+    // The names of the pictures above; each is empty when its file is.
     std::string portraitName;
     std::string swordName;
     bool completesStage = false;
     std::int32_t newStage = 0; // meaningful when completesStage
-    bool offerAgain = false;   // the completion moved stage to the second
+    bool offerAgain = false;   // the completion moved to the second stage
 
     bool operator==(const MilestoneEffect&) const = default;
 };
 
-// The row of exactly cutCount, and at 320 the change of stage: any stage
-// other than the second counts as the first.
+// The effect of the row for exactly cutCount. At 320 it also changes the
+// stage; any stage other than the second counts as the first.
 MilestoneEffect milestoneFor(std::int32_t cutCount, std::int32_t stage);
 
 } // namespace darken

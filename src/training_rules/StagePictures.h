@@ -17,8 +17,8 @@ enum class PictureSet { FirstStage, SecondStage };
 enum class StageImage { Target, CompletedTarget, CutDownRight, CutDownLeft, Portrait, Sword };
 inline constexpr std::size_t kStageImageCount = 6;
 
-// What a screen reader calls the pictures: each name says what its picture
-// shows. They are marked for translation in this context.
+// The names a screen reader gives the pictures. Each name says what its
+// picture shows. They are marked for translation in this context.
 inline constexpr char kPictureNamesContext[] = "PictureNames";
 inline constexpr std::string_view kCutTargetName = QT_TRANSLATE_NOOP("PictureNames", "斬られた的");
 
@@ -35,9 +35,10 @@ struct StagePicture {
     }
 };
 
-// Loaded on every showing and by "もう一回", in this order; the first picture
-// that fails ends the load, and the pictures after it keep what they had.
-// A fresh stage also puts back the first portrait and sword.
+// A set is loaded in this order at every showing, and when "もう一回"
+// starts the second stage again. The first picture that fails ends the
+// load, and the pictures after it keep what they had. Loading a set also
+// puts back the first portrait and sword.
 inline constexpr std::array<StagePicture, kStageImageCount> kStagePictures = {{
     {StageImage::Target, "cg/ki.bmp", "cg/ki3.bmp", QT_TRANSLATE_NOOP("PictureNames", "的")},
     {StageImage::CompletedTarget, "cg/ki2.bmp", "cg/ki4.bmp", QT_TRANSLATE_NOOP("PictureNames", "的（修行完了）")},

@@ -6,8 +6,7 @@ namespace darken {
 
 namespace {
 
-// The second stage's pictures and call, whether it is entered on showing or
-// by "もう一回".
+// The second stage's pictures and call, on a showing and on "もう一回" alike.
 void enterSecondStage(StageScene& scene)
 {
     scene.pictures = PictureSet::SecondStage;
@@ -31,8 +30,8 @@ StageScene prepareShowing(Progress& progress)
     scene.target = completed ? TargetShows::Completion : TargetShows::Target;
     scene.storyLine = completed ? kNoMoreTrainingText : kInstructionText;
     if (progress.stage == kSecondStageValue) {
-        // The completion picture stays up for this showing even so: the
-        // strokes resume at the next one.
+        // The completion picture still stays up for this showing. The
+        // strokes start again at the next one.
         if (completed)
             progress.cutCount = 0;
         enterSecondStage(scene);

@@ -12,8 +12,8 @@
 
 namespace darken {
 
-// What the training screen's stage steps do to the progress, and what the
-// screen is to show afterwards. The screen applies the result.
+// The stage steps of the training screen: what each does to the progress,
+// and what the screen shows afterwards. The screen applies the result.
 
 // What stands where the target is.
 enum class TargetShows {
@@ -39,20 +39,21 @@ inline constexpr std::string_view kInstructionText =
 inline constexpr std::string_view kNoMoreTrainingText = QT_TRANSLATE_NOOP("StageRules", "もう修行できません");
 inline constexpr std::string_view kSecondStageCallText = QT_TRANSLATE_NOOP("StageRules", "弓矢狼！！！ゆるさぬ！");
 
-// Each showing of the screen. A first stage shows the target, or the
-// completion picture once 320 cuts are made. The second stage starts from 0
-// when it is reached with the first stage's full count.
+// Called at each showing of the screen. It shows the target, or the
+// completion picture once 320 cuts are made. In the second stage a full
+// count (the first stage's, just completed) goes back to 0, while the
+// completion picture still shows this once.
 StageScene prepareShowing(Progress& progress);
 
-// "もう一回": in the second stage it starts that stage afresh; in the first it
-// changes nothing (the screen only hides the button).
+// "もう一回" starts the second stage afresh. In the first stage it changes
+// nothing; the screen only hides the button.
 StageScene startSecondStage(Progress& progress);
 
-// One more cut, and the story row it reaches; completing a stage moves the
-// stage on.
+// Counts one more cut and gives the story row it reaches. Completing a
+// stage changes the stage, as milestoneFor says.
 MilestoneEffect countCut(Progress& progress);
 
-// The special technique: the full count at once, and the row of 320.
+// The special technique: the full count at once, with the row of 320.
 MilestoneEffect useTechnique(Progress& progress);
 
 } // namespace darken

@@ -8,8 +8,9 @@ namespace darken {
 
 bool StrokeDetector::pointerOverZone(HitZone zone)
 {
-    // Arming and disarming touch only the armed flag: a disarmed stroke keeps
-    // its tick count until its next tick, and an end it already reached.
+    // Arming and disarming change only the armed flag. A disarmed stroke
+    // keeps its tick count until its next tick, and keeps an end it has
+    // already reached.
     StrokeState& right = stateOf(StrokeKind::DownRight);
     StrokeState& left = stateOf(StrokeKind::DownLeft);
     bool armed = false;
@@ -64,8 +65,9 @@ TickResult StrokeDetector::tick(StrokeKind kind, bool blocked)
         return result;
     }
     if (w.endReached) {
-        // ticks stays: the cut picture lasts until a tick finds it back at 0,
-        // and a stroke armed again at once has only the rest of this window.
+        // The count stays. The cut picture lasts until a tick finds the count
+        // at 0 again, and a stroke armed again at once gets only the rest of
+        // this window.
         result.cutCompleted = true;
         w.armed = false;
         w.endReached = false;

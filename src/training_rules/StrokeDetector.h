@@ -10,15 +10,19 @@ namespace darken {
 // The four invisible zones over the corners of the target picture.
 enum class HitZone { UpperLeft, LowerRight, LowerLeft, UpperRight };
 
-// DownRight: the upper-left zone, then the lower-right one.
-// DownLeft:  the upper-right zone, then the lower-left one.
-// Each stroke is judged on its own 10 ms timer.
+// DownRight goes from the upper-left zone to the lower-right one.
+// DownLeft goes from the upper-right zone to the lower-left one.
+// Both strokes share one stream of ticks (StrokeTicker, every 10 ms). The
+// training screen judges both at each tick, down-right first.
 enum class StrokeKind { DownRight, DownLeft };
 
 struct StrokeState {
     bool armed = false;      // start zone touched, stroke being timed
     bool endReached = false; // end zone touched while armed
-    std::int32_t ticks = 0;  // timer ticks since the stroke was armed
+    // Ticks that found the stroke armed since the count was last 0. Arming
+    // does not reset it. A tick that finds the stroke not armed does, and
+    // so does the end of the window.
+    std::int32_t ticks = 0;
 };
 
 struct TickResult {
@@ -28,19 +32,21 @@ struct TickResult {
     bool operator==(const TickResult&) const = default;
 };
 
-// Turns zone movements and timer ticks into cuts. A cut is a stroke from a
-// start zone to its diagonally opposite end zone within 10 ticks.
+// Turns zone movements and ticks into cuts. A cut is a stroke from a start
+// zone to its diagonally opposite end zone within kWindowTicks ticks.
 class StrokeDetector {
 public:
-    // True when the zone armed a stroke that was not armed: a cut may come.
+    // True when the zone arms a stroke that was not armed, so a cut may
+    // follow.
     bool pointerOverZone(HitZone zone);
 
-    // blocked: the completion picture is up, and then nothing changes.
+    // `blocked` means the completion picture is up; the tick then changes
+    // nothing.
     TickResult tick(StrokeKind kind, bool blocked);
 
     const StrokeState& state(StrokeKind kind) const { return states_[index(kind)]; }
-    // No stroke armed and every count at 0: a tick changes nothing here; it
-    // only hides a cut picture that is still shown.
+    // No stroke is armed and every count is 0. A tick then changes no state;
+    // it only hides a cut picture that is still shown.
     bool atRest() const;
 
     static constexpr std::int32_t kWindowTicks = 10;

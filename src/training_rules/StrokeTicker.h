@@ -8,11 +8,11 @@
 
 namespace darken {
 
-// The ticks that time the strokes: one every kPeriod, on a grid of the tick
-// source's clock that starts when the ticker is made, for as long as they
-// are wanted. Asleep, no tick comes; the first one after waking falls on
-// the grid point where it would have fallen had the ticks never stopped,
-// so that a count of ticks is the same either way.
+// The ticks that time the strokes: one every kPeriod while they are wanted.
+// They fall on a grid of the source's clock that starts when the ticker is
+// made. While the ticker sleeps, no tick comes. The first tick after waking
+// falls on the grid point it would have had without the sleep, so sleeping
+// does not change a count of ticks.
 class StrokeTicker {
 public:
     static constexpr TickSource::Time kPeriod = std::chrono::milliseconds(10);
@@ -23,9 +23,9 @@ public:
     StrokeTicker(const StrokeTicker&) = delete;
     StrokeTicker& operator=(const StrokeTicker&) = delete;
 
-    // Awake, the next tick comes at the next point of the grid; each tick
-    // puts the ticker to sleep until it is woken again, so the one it calls
-    // says whether it wants the next.
+    // Awake, the next tick comes at the next grid point. Each tick puts the
+    // ticker back to sleep, so the tick function wakes it again when it
+    // wants the next tick.
     void setAwake(bool awake);
     bool isAwake() const { return pending_; }
 
@@ -37,8 +37,8 @@ private:
     const TickSource::Time origin_;
     // The grid point of the tick to come.
     TickSource::Time due_;
-    // That of the last tick: one that came a little early still counts as
-    // the one due there, and the next comes after it.
+    // The grid point of the last tick. A tick that came a little early still
+    // counts as the one due there, so the next one comes after it.
     TickSource::Time last_;
     bool pending_ = false;
 };
