@@ -137,7 +137,8 @@ SaveGuard::Outcome SaveGuard::take(const std::optional<SaveGuardPlace>& place,
 
 void SaveGuard::release()
 {
-    // The channel goes first, while the guard still makes its file ours.
+    // The channel goes first, while the guard still makes the socket's file
+    // ours.
     closeChannel();
     if (lock_)
         lock_->unlock();

@@ -230,8 +230,7 @@ struct WaveMixer::Impl {
             spareNodes = std::move(block);
     }
 
-    // On the device thread, without the lock. Returns the device opened, or
-    // 0.
+    // On the device thread, without the lock. Returns the opened device, or 0.
     SDL_AudioDeviceID openDevice(bool afresh, std::string& error)
     {
         error = deviceWillNotOpen();
