@@ -15,7 +15,7 @@ namespace {
 const char* const kRoleProperty = "accessibleRole";
 const char* const kDecorationProperty = "accessibleDecoration";
 
-// A window whose view lists its child controls less its decoration.
+// A window's view: its child controls, without the decoration.
 class WindowView : public QAccessibleWidget {
 public:
     WindowView(QWidget* window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
@@ -50,7 +50,8 @@ private:
     }
 };
 
-// Qt asks for each class of the object, the most derived first.
+// Qt calls this for each class of the object, the most derived first, until
+// one call gives a view.
 QAccessibleInterface* gameView(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);

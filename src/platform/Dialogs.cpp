@@ -19,7 +19,7 @@ QString& titleStore()
     return title;
 }
 
-// ProgramAnswersBoxes alive.
+// How many ProgramAnswersBoxes are alive.
 int answeringPrograms = 0;
 
 bool nobodyCanAnswer()
@@ -30,7 +30,7 @@ bool nobodyCanAnswer()
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
-// For whoever started the game from a terminal or a launcher log.
+// For whoever started the game from a terminal, or a launcher's log.
 void printLine(const QString& text)
 {
     QString line = text;
@@ -38,16 +38,16 @@ void printLine(const QString& text)
     std::fprintf(stderr, "samurai-darken: %s\n", line.toLocal8Bit().constData());
 }
 
-// Message boxes of the platform carry no parent: they belong to the
-// application, not to a window, and are centred on the screen.
+// The boxes have no parent window. They belong to the application, not to
+// one window, and are centred on the screen.
 int runBox(QMessageBox& box)
 {
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec();
 }
 
-// The question box behind confirmYesNo and askYesNo; No is always the
-// cancel. True only for Yes.
+// The question box of confirmYesNo and askYesNo. No is always the cancel.
+// Returns true only for Yes.
 bool yesNoBox(const QString& caption, const QString& text, const char* name, bool yesIsDefault)
 {
     if (nobodyCanAnswer())

@@ -49,8 +49,8 @@ bool socketAnswers(const std::string& path)
 
 namespace {
 
-// The interface every windowing platform plugin declares, whatever its
-// version.
+// Every windowing platform plugin declares this interface. Its version
+// follows, so only the start is compared.
 const char* const kPlatformInterface = "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface";
 
 void addPlatformsIn(const QString& folder, std::vector<std::string>& names)

@@ -44,9 +44,9 @@ QString& languageInUse()
 
 void installFontSubstitutes()
 {
-    // Qt tries a family itself before its substitutes, so a machine that
-    // has the former keeps them. Asking which families are installed would
-    // read the whole font configuration before the first window.
+    // Qt tries a family before its substitutes, so a machine that has the
+    // MS fonts still draws in them. Asking which families are installed
+    // would read the whole font configuration before the first window.
     QFont::insertSubstitution(kGothic, QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(kMincho, QStringLiteral("IPAPMincho"));
 }
@@ -60,8 +60,8 @@ QString familyFor(const QString& language, Typeface typeface)
 
 bool hasFontsFor(const QString& language)
 {
-    // Only a language with fonts of its own asks, so that the others start
-    // without reading the font configuration.
+    // Only a language with fonts of its own asks. The others start without
+    // reading the font configuration.
     if (!ownFontsOf(language))
         return true;
     return QFontDatabase::hasFamily(familyFor(language, Typeface::Gothic)) &&
@@ -72,8 +72,8 @@ void useFontsFor(const QString& language)
 {
     const bool hadOwnFonts = ownFontsOf(languageInUse()) != nullptr;
     languageInUse() = language;
-    // The message boxes draw in the application's font: a language's own
-    // family, or the desktop's as it was.
+    // The message boxes draw in the application's font. It is the
+    // language's own family, or else the desktop's font as it was.
     static const QFont desktopFont = QGuiApplication::font();
     if (ownFontsOf(language) || hadOwnFonts) {
         QFont font = desktopFont;
@@ -93,11 +93,11 @@ QFont screenFont(Typeface typeface, int pixelSize, bool bold)
 
 int lineHeight(const QFont& font, int given)
 {
-    // Measuring loads the font; the Japanese fonts need not be loaded
+    // Measuring loads the font, and the Japanese fonts need not be loaded
     // before the first window.
     if (!ownFontsOf(languageInUse()))
         return given;
-    // As a label lays out one line.
+    // Measured as a label lays out one line.
     const QRect line = QFontMetrics(font).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop,
                                                        QStringLiteral("X"));
     return std::max(given, line.height());

@@ -21,14 +21,15 @@ HitZoneControl::HitZoneControl(QWidget* parent) : QWidget(parent)
 {
     // A zone must hear movement with no button held.
     setMouseTracking(true);
-    // It shows nothing, so a screen reader has nothing to say of it.
+    // It shows nothing, so a screen reader has nothing to say about it.
     markAsDecoration(this);
 }
 
 void HitZoneControl::mouseMoveEvent(QMouseEvent* event)
 {
-    // Qt holds the pointer for the pressed control whatever the button, so
-    // such a move goes up to the window, which routes it by position.
+    // Qt keeps the pointer with the pressed control whatever the button.
+    // Such a move goes up to the window instead, which routes it by
+    // position.
     if (heldWithoutLeft(event->buttons())) {
         event->ignore();
         return;

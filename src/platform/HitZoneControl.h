@@ -8,22 +8,22 @@ class QMouseEvent;
 
 namespace darken {
 
-// An invisible control that reports the pointer moving over it: it draws
-// nothing, so whatever lies beneath shows, and it hears movement with no
-// button held, as with the left one.
+// An invisible control that reports the pointer moving over it. It draws
+// nothing, so whatever lies beneath it shows. It hears movement with no
+// button held, and with the left button held.
 class HitZoneControl : public QWidget {
     Q_OBJECT
 public:
     explicit HitZoneControl(QWidget* parent = nullptr);
 
-    // For a window's mouseMoveEvent: a move made with a button other than
-    // the left one held goes to the topmost zone under the pointer, as only
-    // the left button holds the pointer for the control it was pressed on.
+    // For a window's mouseMoveEvent. The game keeps only a left-button drag
+    // with the control where it was pressed. A move with other buttons held
+    // goes to the topmost zone under the pointer, as a free move would.
     // Returns whether a zone took it.
     static bool routeHeldMove(QWidget* window, QMouseEvent* event);
-    // Reports a pointer at pos (in window's coordinates) to the topmost
-    // child there, if that is a zone: for pointers that no control holds,
-    // such as a finger or a pen. Returns whether a zone was there.
+    // Reports a pointer at `pos` (in the window's coordinates) to the
+    // topmost child there, if that is a zone. For pointers that no control
+    // holds, such as a finger or a pen. Returns whether a zone was there.
     static bool routeMove(QWidget* window, const QPoint& pos);
 
 signals:

@@ -16,8 +16,8 @@ namespace darken {
 
 namespace {
 
-// Far above any picture of the game, and twice what Qt's reader decodes by
-// default (128 MB of pixels), so that a larger file is refused before it is
+// Far above any picture of the game, and twice the 128 MB of pixels that
+// Qt's reader decodes by default. A larger file is refused before it is
 // read into memory.
 constexpr std::size_t kMaxPictureFileBytes = 256u << 20;
 
@@ -34,8 +34,8 @@ void ImageControl::loadFromFile(const std::string& path)
     std::vector<std::uint8_t> bytes;
     if (const int err = readRegularFile(path, kMaxPictureFileBytes, bytes))
         throw PictureError("cannot read picture " + path + ": " + std::strerror(err));
-    // Only Windows bitmaps: left to itself the reader would take PNG, JPEG
-    // and the like by their content, and headerless DIBs as well.
+    // Only Windows bitmaps. Left to itself, the reader would also take PNG,
+    // JPEG and the like by their content, and headerless DIBs.
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M')
         throw PictureError("not a bitmap: " + path);
     if (!rewriteBitmapHeader(bytes))
@@ -93,10 +93,10 @@ void ImageControl::paintEvent(QPaintEvent*)
     if (shown_.isNull())
         return;
     QPainter painter(this);
-    // Smooth wherever the picture is scaled, which a scaled screen does also
-    // at its own size. Pixel for pixel it is a plain copy, where the smooth
-    // path would only spend more (on threads of Qt's pool) for the same
-    // pixels.
+    // Smooth wherever the picture is scaled, which a scaled screen does even
+    // at the picture's own size. Drawn pixel for pixel, it is a plain copy:
+    // the smooth path would give the same pixels at more cost, on threads of
+    // Qt's pool.
     const QSize drawn = stretch_ ? size() : shown_.deviceIndependentSize().toSize();
     if (drawn * devicePixelRatioF() != shown_.size())
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -10,25 +10,26 @@
 
 namespace darken {
 
-// A bitmap file that could not be read as one; the picture stays as it was.
+// A bitmap file that could not be read. The control keeps its old picture.
 class PictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// A control that shows a picture: stretched to the control, or at its own
-// size from the upper-left corner, optionally leaving out the colour of its
-// lower-left pixel. Without a picture it draws nothing.
+// A control that shows a picture, stretched to the control or at its own
+// size from the upper-left corner. It can leave out the colour of the
+// picture's lower-left pixel (setTransparent). Without a picture it draws
+// nothing.
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
     explicit ImageControl(QWidget* parent = nullptr);
 
-    // Replaces the picture by the Windows bitmap at path (a file-system path
-    // in the local encoding), its header rewritten first where Qt's reader
-    // would refuse it (rewriteBitmapHeader). Throws PictureError on a
-    // missing, unreadable or non-bitmap file, or one that is not a regular
-    // file, and keeps the old picture then.
+    // Replaces the picture by the Windows bitmap at `path`, a file-system
+    // path in the local encoding. A header that Qt's reader would refuse is
+    // rewritten first (rewriteBitmapHeader). Throws PictureError, and keeps
+    // the old picture, for a file that is missing, unreadable, too large,
+    // not a regular file or not a bitmap.
     void loadFromFile(const std::string& path);
 
     void setStretch(bool stretch);

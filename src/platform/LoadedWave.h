@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What a WaveHandle points at, for the mixer and its tests: the samples as
-// MixerCore mixes them. The sound layer sees only the handle.
+// What a WaveHandle points at: the samples as MixerCore mixes them. Only
+// the mixer, its tests and benchmarks include this; the sound layer sees
+// only the handle.
 
 #include "platform/WaveMixer.h"
 #include "platform_base/MixerCore.h"

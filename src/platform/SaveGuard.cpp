@@ -20,11 +20,11 @@
 
 namespace darken {
 
-// The channel is a plain local socket watched by a QSocketNotifier rather
-// than Qt's QLocalServer: the network module would bring nine libraries
-// (Kerberos, a proxy library, the resolver) into every start for a socket
-// this small, and the socket is the same, a file of mode 0600 in the
-// user's own 0700 folder.
+// The channel is a plain local socket under a QSocketNotifier, not Qt's
+// QLocalServer. The network module would bring nine libraries (Kerberos, a
+// proxy library, the resolver) into every start, for a socket this small.
+// The socket is the same either way: a file of mode 0600 in the user's own
+// 0700 folder.
 
 namespace {
 
@@ -38,8 +38,8 @@ bool addressFor(const std::string& path, sockaddr_un& address)
     return true;
 }
 
-// One connection on the channel: what it sent so far, never more than the
-// longest request and one byte over it, and the time it has left.
+// One connection on the channel. It keeps what was sent so far, at most the
+// longest request and one byte more, and drops itself after kRequestTime.
 class Connection : public QObject {
 public:
     Connection(int fd, QObject* parent, std::function<void(const std::string&)> onRequest)
@@ -121,6 +121,9 @@ SaveGuard::Outcome SaveGuard::take(const std::optional<SaveGuardPlace>& place,
             lock_.reset();
             return Outcome::Unguarded;
         }
+        // remainingTime() is 0 once the deadline has passed, and a timeout
+        // of 0 would leave the ask unbounded (SO_SNDTIMEO). The floor also
+        // gives the last ask time to go out.
         const auto left = std::chrono::milliseconds(deadline.remainingTime());
         if (!place->socket.empty() && askToComeForward(place->socket, std::max(left, 100ms), token))
             break;
@@ -134,7 +137,8 @@ SaveGuard::Outcome SaveGuard::take(const std::optional<SaveGuardPlace>& place,
 
 void SaveGuard::release()
 {
-    // The channel goes first, while the guard says its file is ours.
+    // The channel goes first, while the guard still makes the socket's file
+    // ours.
     closeChannel();
     if (lock_)
         lock_->unlock();
@@ -149,13 +153,19 @@ void SaveGuard::openChannel(const std::string& socket)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return;
-    // A socket left by a game that was killed: nobody listens there, or
-    // the guard would not be ours.
+    // A socket file here was left by a game that was killed. Nobody listens
+    // on it, or the guard would not be ours.
     unlink(socket.c_str());
-    // The folder keeps others out from the start; the mode says it too.
+    // The 0700 folder keeps others out from the start; the socket's mode
+    // says so too. The backlog holds connections until the event loop
+    // accepts them, so it is not the limit on open ones: acceptConnections
+    // takes every waiting one at once and closes those over
+    // kMaxConnections. It only needs room for a burst between two turns of
+    // the loop. A start that finds it full waits in connect() for at most
+    // its timeout, then asks again.
     if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         chmod(socket.c_str(), 0600) != 0 || listen(fd, 16) != 0) {
-        // Without a channel the guard still holds: a later start waits its
+        // Without a channel the guard still holds. A later start waits its
         // second for an answer, then ends.
         close(fd);
         unlink(socket.c_str());
@@ -204,8 +214,8 @@ bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeo
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    // Bounds the wait for a game whose queue of connections is full, and
-    // the send.
+    // Bounds the send, and the connect to a game whose queue of waiting
+    // connections is full.
     timeval limit{};
     limit.tv_sec = static_cast<time_t>(timeout.count() / 1000);
     limit.tv_usec = static_cast<suseconds_t>(timeout.count() % 1000 * 1000);

@@ -15,15 +15,15 @@ class QLockFile;
 namespace darken {
 
 // One game per save file. A start takes the guard of its save, a lock file,
-// before anything reads or writes the save, and opens the channel beside
-// it, a local socket for the user alone. A later start for the same save
-// finds the guard held and asks the game on the channel to come forward,
-// instead of starting a second game whose last save would undo the first
-// one's.
+// before anything reads or writes the save. Beside it, it opens a channel, a
+// local socket for the user alone. A later start for the same save finds
+// the guard held and asks the running game, over the channel, to come
+// forward. Two games of one save would each write back what they had read,
+// so the one closed last would undo the other's progress.
 //
 // A guard whose process is gone (killed, crashed) is stale and taken over.
-// Where there is no place for a guard there is none, and the game starts
-// as it always did.
+// Where there is no place for a guard, the game starts unguarded, as it
+// always did.
 class SaveGuard : public QObject {
     Q_OBJECT
 public:
@@ -34,29 +34,29 @@ public:
     };
 
     explicit SaveGuard(QObject* parent = nullptr);
-    // Releases.
-    ~SaveGuard() override;
+    ~SaveGuard() override; // releases
 
     // Tries to take the guard at `place`. While a live game holds it, that
-    // game is asked to come forward, with the desktop's `token` for it where
-    // there is one (launchToken); one that does not answer yet (it may be
-    // starting) is asked again, and the guard tried again, for `patience`.
+    // game is asked to come forward, with the desktop's `token` where there
+    // is one (launchToken). A holder that does not answer yet may still be
+    // starting: it is asked again, and the guard tried again, for
+    // `patience`.
     static constexpr std::chrono::milliseconds kPatience{1000};
     Outcome take(const std::optional<SaveGuardPlace>& place, std::chrono::milliseconds patience = kPatience,
                  const std::string& token = {});
-    // Closes the channel and gives the guard up for the next start: nothing
+    // Closes the channel and gives the guard up for the next start. Nothing
     // may read or write the save after this.
     void release();
 
-    // Connections open at a time; more are dropped as they come, so that
-    // the game never runs short of file descriptors for its save.
+    // The most connections open at a time. More are dropped as they come,
+    // so that the game never runs short of file descriptors for its save.
     static constexpr int kMaxConnections = 8;
     // How long a connection may take to send the request.
     static constexpr std::chrono::milliseconds kRequestTime{1000};
 
 signals:
-    // A later start for the same save asked for the game's window, with the
-    // token its desktop gave it, or none (empty).
+    // A later start for the same save asked for the game's window. `token`
+    // is the one its desktop gave it, or empty.
     void comeForwardAsked(const std::string& token);
 
 private:
@@ -65,18 +65,18 @@ private:
     void acceptConnections();
 
     std::unique_ptr<QLockFile> lock_;
-    // The listening socket and the connections it took, all children of
-    // `channel_`; the socket's file is this game's to remove while it holds
-    // the guard.
+    // The listening socket's notifier and the connections it took, all
+    // children of `channel_`. The socket's file is this game's to remove
+    // while it holds the guard.
     std::unique_ptr<QObject> channel_;
     int listening_ = -1;
     std::string socketPath_;
     int connections_ = 0;
 };
 
-// Sends the request to come forward, with `token` where it can go with it,
-// to the game listening at `socket`; true once it went out within
-// `timeout`.
+// Sends the request to come forward to the game listening at `socket`,
+// with `token` where the request can carry it. True once it went out
+// within `timeout`.
 bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeout,
                       const std::string& token = {});
 

@@ -30,9 +30,9 @@ void SteadyTicks::setTick(std::function<void()> tick)
 
 void SteadyTicks::tickAt(Time at)
 {
-    // Qt counts whole milliseconds from the start; rounding the wait up
-    // keeps the tick from coming before its time, and less than a
-    // millisecond after it.
+    // Qt counts whole milliseconds from the start. Rounding the wait up
+    // keeps the tick from coming early, and it comes less than a
+    // millisecond late.
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(at - now(), Time::zero()));
     timer_.start(wait);
 }

@@ -8,8 +8,8 @@
 
 namespace darken {
 
-// Ticks from the event loop of the thread that makes it: a precise
-// single-shot timer on the system's steady clock.
+// The game's ticks: a precise single-shot timer in the event loop of the
+// thread that makes it, and the system's steady clock.
 class SteadyTicks : public TickSource {
 public:
     SteadyTicks();

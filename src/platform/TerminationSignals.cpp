@@ -18,7 +18,8 @@ constexpr std::array kSignals{SIGTERM, SIGHUP, SIGINT};
 
 // The write end of the one instance's pipe, for the handler.
 volatile sig_atomic_t writeEnd = -1;
-// The status the handler ends the process with, once told; -1 before.
+// The status the handler ends the process with after endProcessWith; -1
+// before.
 volatile sig_atomic_t endStatus = -1;
 std::array<struct sigaction, kSignals.size()> previous{};
 sig_atomic_t previousEndStatus = -1;
@@ -60,7 +61,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
         throw std::logic_error("TerminationSignals: only one instance at a time");
     int fds[2];
     // Without a pipe (no descriptor left) the signals keep their default
-    // handling: they end the process as they always did.
+    // handling, which ends the process as it always did.
     if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0)
         return;
     readEnd_ = fds[0];

@@ -11,13 +11,17 @@ namespace darken {
 // The signals by which the system or a user asks the process to end:
 // SIGTERM (a logout, a shutdown, `kill`), SIGHUP (the terminal or the
 // session went away) and SIGINT (Ctrl+C). Each one arrives as `received`
-// from whichever event loop runs at the time, a modal box's included. The
-// handler itself only writes the signal's number to a pipe, the one thing
-// a handler may safely do in a program like this.
+// from whichever event loop runs at the time, a modal box's included.
 //
-// A signal the process was started with ignored (by nohup, or as a
-// background job of a script) stays ignored: whoever started it asked for
-// that. One instance at a time; it puts the previous handling back when
+// The handler does one of two things. Normally it writes the signal's
+// number to a non-blocking pipe, which the event loop reads. After
+// endProcessWith it calls _exit() instead. write() and _exit() are both
+// async-signal-safe, and the handler takes no lock, allocates nothing and
+// keeps errno, so it is safe wherever the signal interrupts the program.
+//
+// A signal that was ignored when the process started (by nohup, or in a
+// script's background job) stays ignored: whoever started it asked for
+// that. One instance at a time. It puts the previous handling back when
 // destroyed, unless it was told to end the process.
 class TerminationSignals : public QObject {
     Q_OBJECT
@@ -25,10 +29,10 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
-    // From now on a signal ends the process at once with `status`, also
-    // after this instance is gone, for as long as the process lives: for
-    // the teardown after the last save, which has nothing left to lose and
-    // no event loop to hear `received`.
+    // From now on a signal ends the process at once with `status`, even
+    // after this instance is gone. A later instance sets this aside while
+    // it lives. For the teardown after the last save: it has nothing left
+    // to lose, and no event loop to hear `received`.
     void endProcessWith(int status);
 
 signals:

@@ -29,8 +29,8 @@ namespace {
 
 constexpr int kDeviceBufferFrames = 512;
 
-// We always open the system's default output device, which we count as
-// device 0; that index is the number reported when it cannot be opened.
+// The mixer always opens the system's default output device. It counts as
+// device 0, the number in the error when it cannot be opened.
 constexpr int kDefaultDeviceNumber = 0;
 
 [[noreturn]] void invalidPointer()
@@ -58,9 +58,9 @@ Clock::time_point timePoint(Time t)
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(t));
 }
 
-// A device whose callback has not run for this long while open has a
-// server that stopped answering: what is queued would come late, so it is
-// dropped, and new sounds wait as for a device that is not open.
+// An open device whose callback has not run for this long has a server
+// that stopped answering. What is queued would come late, so it is dropped,
+// and new sounds wait as for a device that is not open.
 constexpr Time kStalledAfter = std::chrono::milliseconds(250);
 
 // The wave's samples, read, checked and converted; WaveMixError otherwise.
@@ -86,8 +86,8 @@ struct WaveMixer::Impl {
         std::unique_ptr<LoadedWave> wave;
         Loading loading = Loading::Ready;
         std::string error;
-        // Tells the loader's result for this record from one for a record
-        // that came later at the same address.
+        // Tells the loader's result for this record from a result for a
+        // later record at the same address.
         std::uint64_t serial = 0;
     };
     struct LoadJob {
@@ -96,8 +96,9 @@ struct WaveMixer::Impl {
         std::string path;
     };
 
-    // The mixer's one lock: everything below, the callback's mixing and the
-    // threads' hand-overs. Nothing holds it across a call that can wait.
+    // The mixer's one lock. It guards everything below, the callback's
+    // mixing and the threads' hand-overs. Nothing holds it across a call
+    // that can wait.
     mutable std::mutex mutex;
     // Wakes the device thread: news for the device's life, or the end.
     std::condition_variable deviceNews;
@@ -131,11 +132,11 @@ struct WaveMixer::Impl {
     bool quitting = false;
     int threadsRunning = 0;
 
-    // Only the device thread touches these. SDL's driver at the first
-    // start: a look for a lost device tries it alone, since the others may
-    // not be what the player uses (a missing sound server would make SDL
-    // fall back to ALSA, which writes its failures to standard error), and
-    // a machine with ALSA alone keeps it.
+    // Only the device thread touches these. `driver` is SDL's audio driver
+    // at the first start. A look for a lost device tries that driver alone:
+    // the others may not be what the player uses, and a missing sound
+    // server would make SDL fall back to ALSA, which writes its failures to
+    // standard error. A machine with ALSA alone keeps ALSA.
     bool audioStarted = false;
     std::string driver;
 
@@ -146,8 +147,8 @@ struct WaveMixer::Impl {
         {
             std::lock_guard<std::mutex> lock(impl.mutex);
             const Time t = now();
-            // A server that stood still: what was queued before it would
-            // now come late.
+            // The server stood still for a while: what was queued before
+            // that would now come late.
             if (t - impl.lastMix > kStalledAfter)
                 impl.dropQueues();
             impl.lastMix = t;
@@ -155,10 +156,10 @@ struct WaveMixer::Impl {
                           static_cast<std::size_t>(len) / (kMixChannelsPerFrame * sizeof(std::int16_t)));
             device = impl.lostSeen ? 0 : impl.device;
         }
-        // SDL goes on calling back, for no one, once it has given a device
-        // up (a close on purpose pauses it first, so never gets here), and
-        // the status is a plain flag: this is the earliest and cheapest
-        // place to see a loss.
+        // SDL goes on calling back, for no one, after it has given a device
+        // up. (A close on purpose pauses the device first, so it never gets
+        // here.) The status is a plain flag, so this is the earliest and
+        // cheapest place to see a loss.
         if (!device || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
             return;
         std::lock_guard<std::mutex> lock(impl.mutex);
@@ -213,6 +214,11 @@ struct WaveMixer::Impl {
     {
         if (!core.hasSpareNode() && spareNodes)
             core.addNodes(std::move(spareNodes));
+        // False means nothing was queued: the channel was closed after the
+        // sound was asked for, or no queue storage was left. The sound is
+        // then dropped, like one that waited too long. There is nobody to
+        // tell: this also runs on the device and loader threads, and
+        // playWave has already checked the channel for its caller.
         core.play(channel, wave, loops);
     }
 
@@ -224,7 +230,7 @@ struct WaveMixer::Impl {
             spareNodes = std::move(block);
     }
 
-    // On the device thread, without the lock: the device opened, or 0.
+    // On the device thread, without the lock. Returns the opened device, or 0.
     SDL_AudioDeviceID openDevice(bool afresh, std::string& error)
     {
         error = deviceWillNotOpen();
@@ -243,8 +249,8 @@ struct WaveMixer::Impl {
                 driver = current;
         } else if (afresh) {
             // A sound server that went away, or an unplugged device, stops
-            // the device for good, and a server that restarted is only
-            // found by starting SDL's audio anew.
+            // the device for good. A server that restarted is only found by
+            // starting SDL's audio anew.
             SDL_AudioQuit();
             if (SDL_AudioInit(driver.c_str()) != 0)
                 return 0;
@@ -259,10 +265,10 @@ struct WaveMixer::Impl {
         want.samples = kDeviceBufferFrames;
         want.callback = fillOutput;
         want.userdata = this;
-        // No changes allowed: SDL converts for the hardware, the callback
+        // No changes allowed: SDL converts for the hardware, so the callback
         // always gets exactly our format. SDL's PulseAudio driver waits in
-        // here until the server has started the stream, for as long as the
-        // server hangs; only this thread waits with it.
+        // here until the server has started the stream, however long the
+        // server hangs. Only this thread waits with it.
         return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
 
@@ -356,8 +362,8 @@ struct WaveMixer::Impl {
                 error = e.what();
             }
             auto block = std::make_unique<PlayNodeBlock>();
-            // The old samples, if the record went meanwhile, are freed
-            // after the lock.
+            // If the record went meanwhile, its samples are freed after the
+            // lock.
             std::vector<std::int16_t> unused;
             lock.lock();
             loaderBusy = false;
@@ -403,8 +409,8 @@ WaveMixer::WaveMixer() : WaveMixer(StreamLabels{}) {}
 
 WaveMixer::WaveMixer(const StreamLabels& labels) : impl_(std::make_shared<Impl>()), threads_(std::make_unique<Threads>())
 {
-    // Read when the device is opened; unnamed, a volume control would list
-    // an anonymous "Audio Stream".
+    // SDL reads these when the device opens. Without a name, a volume
+    // control would list an anonymous "Audio Stream".
     if (!labels.appName.empty()) {
         SDL_SetHint(SDL_HINT_APP_NAME, labels.appName.c_str());
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, labels.appName.c_str());
@@ -413,9 +419,10 @@ WaveMixer::WaveMixer(const StreamLabels& labels) : impl_(std::make_shared<Impl>(
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, labels.streamName.c_str());
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
         // SDL's PulseAudio driver, which it also uses for PipeWire's
-        // PulseAudio server, passes neither the role nor an icon on;
-        // libpulse takes its client's properties from the environment
-        // when SDL's audio starts. A player's own choice stays.
+        // PulseAudio server, passes on neither the role nor an icon.
+        // libpulse takes its client's properties from the environment when
+        // SDL's audio starts. setenv does not overwrite here, so a player's
+        // own choice stays.
         setenv("PULSE_PROP_media.role", "game", 0);
     }
     if (!labels.iconName.empty())

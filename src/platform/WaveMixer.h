@@ -33,26 +33,26 @@ struct StreamLabels {
     std::string iconName;   // the program's icon in the desktop's icon theme
 };
 
-// The process's one mixer: after a lost device it starts SDL's audio anew,
+// One mixer per process: after a lost device it starts SDL's audio anew,
 // which would close any other mixer's device too.
 //
 // Threads: every SDL audio call that can wait on the sound server (starting
 // SDL's audio, opening and closing the device, looking for a lost one) runs
-// on the mixer's device thread, and files are read and converted on its
-// loader thread. The calling thread shares nothing with them but the
-// mixer's own mutex, held only while the queues change, so no call below
-// waits on the sound server or on a file, except those that say so.
+// on the mixer's device thread. Files are read and converted on its loader
+// thread. The calling thread shares only the mixer's mutex with them, and
+// that is held only while the queues change. So no call below waits on the
+// sound server or on a file, unless it says so.
 class WaveMixer {
 public:
-    // Sets the mixer up; the device's fate comes later (waitForDevice).
+    // Sets the mixer up. The device stays closed until setActivated(true).
     WaveMixer();
-    // The same, with the output stream labelled for the desktop; its role
-    // is "game".
+    // The same, with the output stream labelled for the desktop's volume
+    // control. A named stream has the role "game".
     explicit WaveMixer(const StreamLabels& labels);
-    // Closes all channels (their queues are dropped) and the device. Waits
-    // at most kMostWaitAtEnd for the mixer's threads; a thread that an SDL
-    // call or a file still holds then ends on its own, and the mixer's
-    // queues and waves with it.
+    // Closes all channels, dropping their queues, and the device. Waits at
+    // most kMostWaitAtEnd for the mixer's threads. A thread that an SDL call
+    // or a file still holds ends on its own later, and frees the mixer's
+    // queues and waves then.
     ~WaveMixer();
     WaveMixer(const WaveMixer&) = delete;
     WaveMixer& operator=(const WaveMixer&) = delete;
@@ -66,29 +66,31 @@ public:
     static constexpr std::chrono::milliseconds kOpenHangsAfter{1000};
 
     // True asks for the system's default output device (44,100 Hz, 16-bit
-    // stereo) and returns at once: it opens on the device thread. False
-    // closes the device on purpose; queues stay and wait.
+    // stereo) and returns at once; the device opens on the device thread.
+    // False closes the device on purpose, and the queues stay and wait.
     void setActivated(bool on);
     bool isActivated() const;
-    // Waits at most `most` for the first open since activation. True once
-    // the device is open, false while the open is still under way (it goes
-    // on, and the sound joins when it opens; should it fail, the device
-    // counts as lost). Throws WaveMixError when it failed in time: "No wave
-    // output devices available" when SDL's audio cannot start or the system
-    // has no output device, "Failed to open waveform output device #0", 0
-    // being the default device's number, when the open failed.
+    // Waits at most `most` for the first open since activation. Returns
+    // true once the device is open. Returns false while the open is still
+    // under way, or when the mixer is not activated; an open under way goes
+    // on, and the sound joins when it opens. If it fails later, the device
+    // counts as lost. Throws WaveMixError when the open failed in time: "No
+    // wave output devices available" when SDL's audio cannot start or the
+    // system has no output device, and "Failed to open waveform output
+    // device #0" when the open failed (0 is the default device's number).
     bool waitForDevice(std::chrono::milliseconds most);
-    // Whether the device is taking sound now. A device lost while activated
-    // (the sound server gone, the device unplugged), or whose open failed,
-    // is looked for again once a second with the sound driver that it was
-    // opened with; what was queued for it is dropped.
+    // Whether the device is taking sound now. A device may be lost while
+    // activated (the sound server went away, the device was unplugged), or
+    // its open may fail. Then what was queued for it is dropped, and it is
+    // looked for again once a second, with the sound driver it was opened
+    // with.
     bool isOutputRunning() const;
 
     // With a rest time, an activated device that has had nothing to play
     // for that long is closed, so that neither SDL's audio thread nor the
-    // sound server mixes silence; it stays activated, is not lost, and
-    // opens again at the next wake() or playWave(). Without one (the
-    // default) it stays open.
+    // sound server mixes silence. It stays activated and is not lost: it
+    // opens again at the next wake() or playWave(). Without a rest time
+    // (the default) it stays open.
     void setRestTime(std::optional<std::chrono::milliseconds> rest);
     // A sound may come in a moment: a device closed at rest starts to open,
     // and an open one has its whole rest time again. A device that will not
@@ -101,24 +103,24 @@ public:
 
     // Reads, checks and converts an integer PCM wave file (8, 16, 24 or 32
     // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see parseWave and
-    // convertWave) on the calling thread, and waits for that; throws
-    // WaveMixError for anything else.
+    // convertWave). It works on the calling thread, so it waits on the
+    // file. Throws WaveMixError for any other file.
     WaveHandle loadWaveFile(const std::string& path);
-    // The same on the loader thread: the handle comes at once, its wave
+    // The same on the loader thread. The handle comes at once, its wave
     // once loaded. A wave that fails to load plays nothing, and playWave
     // throws its error.
     WaveHandle loadWaveFileInBackground(const std::string& path);
-    // Waits at most `most` until the loader thread has nothing left to do;
-    // true when it has not.
+    // Waits at most `most` until the loader thread has nothing left to do.
+    // Returns true once it has nothing left.
     bool waitForLoads(std::chrono::milliseconds most);
 
     // Appends the wave to the channel's queue, to play loops + 1 times
-    // (kLoopForever: endlessly). Throws for an unknown handle, a
-    // channel that is not open and a wave that failed to load. A wave still
-    // loading, or an activated device not open yet (opening, at rest, lost,
-    // or a server that has stopped answering), makes the sound wait: it
-    // plays if both are ready within WaitingPlays::kMostLate (one tick),
-    // and is dropped otherwise, so it is never heard late.
+    // (kLoopForever: endlessly). Throws for an unknown handle, a channel
+    // that is not open and a wave that failed to load. The sound waits
+    // while its wave is still loading, or while an activated device is not
+    // open yet (opening, at rest, lost, or its server stopped answering).
+    // It plays if both are ready within WaitingPlays::kMostLate (one tick).
+    // Otherwise it is dropped, so it is never heard late.
     void playWave(int channel, WaveHandle wave, std::uint16_t loops);
     // Frees the wave and removes its queued, playing or waiting instances
     // from every channel. A null handle throws "The given pointer was not
@@ -134,8 +136,8 @@ public:
     std::uint64_t framesQueued(int channel);
 
     // Mixes the next `frames` stereo frames into `out`, as the device does.
-    // For a caller that keeps its own clock (tests, benchmarks): with the
-    // mixer not activated, nothing else consumes the queues.
+    // For a caller that keeps its own clock, such as tests and benchmarks.
+    // While the mixer is not activated, nothing else takes from the queues.
     void pullFrames(std::int16_t* out, std::size_t frames);
 
 private:

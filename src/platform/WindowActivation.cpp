@@ -27,8 +27,8 @@ xcb_atom_t atomNamed(xcb_connection_t* c, const char* name)
     return atom;
 }
 
-// The startup-notification message, in pieces of 20 bytes with its final
-// zero byte, as window managers and launchers read it.
+// Sends a startup-notification message in pieces of 20 bytes, with its
+// final zero byte, as window managers and launchers read it.
 void sendStartupMessage(xcb_connection_t* c, xcb_window_t from, const std::string& message)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -59,9 +59,9 @@ std::string quoted(const std::string& value)
     return out + '"';
 }
 
-// The window manager reads the startup id of a window it shows already
-// as the launch's request to activate it, with the launch's time, which
-// is later than the game's last input.
+// A window manager reads a new startup id on a window it already shows as
+// the launch's request to activate it. The request carries the launch's
+// time, which is later than the game's last input.
 void activateOnX11(QWidget& window, const std::string& startupId)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -85,8 +85,8 @@ void activateOnWayland(QWidget& window, const std::string& token)
 {
     qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
     window.activateWindow();
-    // A compositor without activation leaves it unused: no later request
-    // may pass it off as its own.
+    // A compositor without activation leaves the token unused. It goes, so
+    // that no later request passes it off as its own.
     qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 

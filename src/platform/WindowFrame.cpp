@@ -72,7 +72,7 @@ std::optional<FrameNow> askXServer(const QWidget& window)
     if (margins && margins->format == 32 && margins->type == XCB_ATOM_CARDINAL)
         published = marginsFromFrameExtents(static_cast<const std::uint32_t*>(xcb_get_property_value(margins.get())),
                                             static_cast<std::size_t>(xcb_get_property_value_length(margins.get()) / 4));
-    // Qt's pixels are the window system's scaled down by its scale factor,
+    // Qt's pixels are the window system's, scaled down by Qt's scale factor
     // about the screen's corner, which both share.
     const QWindow* handle = window.windowHandle();
     const double scale = handle ? handle->devicePixelRatio() : 1.0;
@@ -126,9 +126,9 @@ ScreenPoint FramePlacer::measureFrame()
 
 void FramePlacer::placeBeforeShowing(ScreenPoint targetFrame)
 {
-    // A window never framed is placed by its frame, and the window manager
-    // puts the frame there itself; later the client area goes inside the
-    // margins the frame had, which Qt may no longer know.
+    // A window that was never framed is placed by its frame, and the window
+    // manager puts the frame there itself. Later showings place the client
+    // area inside the margins the frame had, which Qt may no longer know.
     if (lastMargins_ && window_.windowHandle() && onX11()) {
         const ScreenPoint client = clientTopLeftFor(targetFrame, *lastMargins_);
         window_.windowHandle()->setPosition(client.x, client.y);
@@ -147,8 +147,8 @@ bool FramePlacer::nativeEventFilter(const QByteArray& eventType, void* message, 
     switch (event->response_type & ~0x80) {
     case XCB_MAP_NOTIFY:
         // A window manager that framed the window before mapping it has
-        // published the margins already; one that has not yet says so
-        // later.
+        // published the margins already. Otherwise they come later, as a
+        // property change.
         if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == id)
             checkFrame();
         break;

@@ -12,25 +12,25 @@ class QWidget;
 
 namespace darken {
 
-// Where a shown top-level window's frame is now. On X11 this asks the X
+// Where a shown top-level window's frame is now. On X11 it asks the X
 // server for the client area's place and reads the window manager's
-// _NET_FRAME_EXTENTS, since the position and the margins Qt keeps may be
-// from before the window was framed; elsewhere it is Qt's geometry less
-// the margins Qt has.
+// _NET_FRAME_EXTENTS, because the position and margins that Qt keeps may be
+// from before the window was framed. Elsewhere it is Qt's geometry less
+// Qt's margins.
 ScreenPoint currentFrameTopLeft(const QWidget& window);
 
-// Puts a top-level window's frame at a point on each showing. The window
-// is placed before it is mapped; once the window manager has framed it,
-// the frame is checked and, if it is elsewhere, moved there once.
+// Puts a top-level window's frame at a given point each time it is shown.
+// The window is placed before it is mapped. On X11, once the window manager
+// has framed it, the frame is checked, and moved once if it is elsewhere.
 class FramePlacer : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit FramePlacer(QWidget& window);
     ~FramePlacer() override;
 
-    // Where the shown window's frame is now (currentFrameTopLeft); its
-    // margins are kept for placing it once it is hidden.
+    // Where the shown window's frame is now (currentFrameTopLeft). The
+    // margins are kept, for placing the window after it was hidden.
     ScreenPoint measureFrame();
-    // Called while the window is hidden, just before it is shown.
+    // Call it while the window is hidden, just before showing it.
     void placeBeforeShowing(ScreenPoint targetFrame);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

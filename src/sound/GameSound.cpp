@@ -29,9 +29,10 @@ WaveMixer& withDevice(WaveMixer& mixer, GameSound::Device device, Clock::time_po
 
 } // namespace
 
-// The device is opened before the effects are set up, as the game has
-// always done it. The cut sound loads within the same wait, so that the
-// first cut finds it ready; a file that takes longer loads on meanwhile.
+// The device opens before the effects are set up, as the game has always
+// done. The cut sound loads within the same wait, so that the first cut
+// finds it ready. A file that takes longer goes on loading in the
+// background.
 GameSound::GameSound(const GameFolder& folder, Device device, const StreamLabels& labels,
                      std::chrono::milliseconds startWait)
     : GameSound(folder, device, labels, Clock::now() + startWait)

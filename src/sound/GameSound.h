@@ -10,31 +10,31 @@
 
 namespace darken {
 
-// The game's sound in one piece, set up in one place for the game, its
-// tests and the benchmarks: the process's mixer, with its device opened or
-// left off, and the sound effects on it. The effects go first, so that
-// their last wave is released while the mixer still exists.
+// The game's sound in one piece: the process's mixer, with its device
+// opened or left off, and the sound effects on it. The game, its tests and
+// the benchmarks all set it up here. The effects are declared after the
+// mixer, so they are destroyed first and release their last wave while the
+// mixer still exists.
 class GameSound {
 public:
     enum class Device {
         Opened,       // the system's output device plays what is queued
         ClosedAtRest, // the same, but closed after kRestTime with nothing to
-                      // play, and opened again by the next effect or word of
-                      // one (SoundEffects::expect)
+                      // play; the next effect, or expect(), opens it again
         LeftOff       // nothing drains the queues but WaveMixer::pullFrames
     };
     // Long enough that a player who pauses between strokes keeps the
-    // device; a closed one opens in a few milliseconds, within the stroke
-    // that arms it.
+    // device. A closed device opens in a few milliseconds, within the
+    // stroke that arms it.
     static constexpr std::chrono::seconds kRestTime{3};
     // The longest the start-up waits for the device's first open: an open
     // that takes longer counts as hung.
     static constexpr std::chrono::milliseconds kStartWait = WaveMixer::kOpenHangsAfter;
 
     // Waits at most `startWait` for the device to open and the cut sound to
-    // load, and throws WaveMixError when the open failed by then
-    // (WaveMixer::waitForDevice). Still opening, the game starts without
-    // sound, which joins when it opens.
+    // load. Throws WaveMixError when the open failed by then
+    // (WaveMixer::waitForDevice). If the device is still opening, the game
+    // starts without sound, and the sound joins when the device opens.
     GameSound(const GameFolder& folder, Device device, const StreamLabels& labels = {},
               std::chrono::milliseconds startWait = kStartWait);
 

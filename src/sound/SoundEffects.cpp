@@ -14,12 +14,13 @@ struct EffectSound {
     Effect effect;
     std::string_view file;
     // Only the cut sound comes at the player's pace, as fast as he can
-    // swing: queued without a bound it would lag ever further behind the
+    // swing. Queued without a bound, it would lag ever further behind the
     // cuts. So it is queued only while the sounds ahead of it end within a
-    // second, measured on the mixer's own clock (the frames still queued on
-    // the channel), which holds for a cut sound of any length. A few cuts in
-    // quick succession are still all heard back to back, and a silent cut is
-    // still a cut. The thunder, one press at a time, always waits its turn.
+    // second. That is measured on the mixer's own clock (the frames still
+    // queued on the channel), so it holds for a cut sound of any length. A
+    // few quick cuts are still all heard, back to back, and a cut whose
+    // sound is left out still counts. The thunder comes one press at a
+    // time and always waits its turn.
     bool mayStayUnheard;
 };
 
@@ -79,8 +80,8 @@ WaveHandle SoundEffects::waveFor(Effect effect)
     Kept& kept = kept_[static_cast<std::size_t>(effect)];
     if (kept.wave && kept.identity == *identity)
         return kept.wave;
-    // The replaced wave goes to retired_ first, and only there, so that a
-    // load that fails leaves it in one place.
+    // The replaced wave moves to retired_ before the new load starts. A
+    // load that throws then leaves it in one place, not in two.
     if (kept.wave)
         retired_.push_back(kept.wave);
     kept.wave = nullptr;
@@ -120,11 +121,12 @@ void SoundEffects::expect(Effect effect) noexcept
 
 void SoundEffects::releaseFinished() noexcept
 {
-    // Every effect plays once on the one channel, so the waves end about in
-    // the order they were replaced, which is the order of retired_ (a wave
-    // that was never played is not in use at all). Each call releases what
-    // ended since the last one and looks at one wave more, however long the
-    // game: a wave behind one still in use waits for it.
+    // Every effect plays once on the one channel, so the waves end in about
+    // the order they were replaced, which is the order of retired_. A wave
+    // that was never played is not in use at all. Each call releases what
+    // ended since the last call and looks at one wave more, so its cost
+    // does not grow with the length of the game. A wave behind one still in
+    // use waits for it.
     while (!retired_.empty() && !mixer_.isWaveInUse(retired_.front())) {
         try {
             mixer_.releaseWave(retired_.front());

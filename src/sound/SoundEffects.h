@@ -14,17 +14,17 @@
 
 namespace darken {
 
-// The game's sound effects on its mixer: each one the wave of its file in
-// the game folder (effectFile), queued on one channel behind the effects
-// before it. Each file's wave is kept, read and converted on the mixer's
-// loader thread, for as long as the file stays the same (FileIdentity): a
-// file replaced while the game runs is heard as the new one at its next
-// play. None of them ever throws: a sound that cannot be loaded or played
-// is simply not heard.
+// The game's sound effects on its mixer. Each effect is the wave of its
+// file in the game folder (effectFile), queued on one channel behind the
+// effects before it. The wave is read and converted on the mixer's loader
+// thread, and kept for as long as the file stays the same (FileIdentity).
+// A file replaced while the game runs is heard as the new one at its next
+// play. No call throws: a sound that cannot be loaded or played is simply
+// not heard.
 class SoundEffects : public EffectPlayer {
 public:
     // Every effect is queued on channel 0. Channels 0 and 1 are opened, as
-    // the game always has; channel 1 stays silent.
+    // the game always did; channel 1 stays silent.
     static constexpr int kChannel = 0;
     // The longest a cut's sound may wait for the sounds queued before it, in
     // mixer frames: one second.
@@ -34,20 +34,19 @@ public:
     // it, so that the first cut finds it ready. The mixer must outlive this
     // object.
     SoundEffects(WaveMixer& mixer, GameFolder folder);
-    // Releases the kept waves, and the replaced ones that have ended; those
+    // Releases the kept waves, and the replaced ones that have ended. Those
     // still playing stay with the mixer, which frees them when it goes.
     ~SoundEffects() override;
     SoundEffects(const SoundEffects&) = delete;
     SoundEffects& operator=(const SoundEffects&) = delete;
 
-    // Costs one stat of the effect's file while the file is unchanged. A
-    // cut's sound is the one effect that may stay unheard: when the sounds
-    // ahead of it would make it wait more than kCutSoundMaxWaitFrames, it is
-    // not queued.
+    // Costs one stat of the effect's file while the file is unchanged. The
+    // cut's sound is the one effect that may stay unheard: it is not queued
+    // when the sounds ahead of it would make it wait more than
+    // kCutSoundMaxWaitFrames.
     void play(Effect effect) noexcept override;
-    // Every effect plays on the one device: a device resting with nothing
-    // to play opens for any of them, and the effect's wave starts loading
-    // if it is not kept.
+    // Every effect plays on the one device, so a resting device opens for
+    // any of them. The effect's wave starts loading if it is not kept.
     void expect(Effect effect) noexcept override;
 
 private:

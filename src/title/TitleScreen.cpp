@@ -26,8 +26,8 @@ namespace darken {
 
 namespace {
 
-// The title screen's texts keep their context without the namespace that
-// tr() would put before it.
+// The texts keep the plain context "TitleScreen": tr() would put the
+// namespace before it.
 QString translated(const char* source)
 {
     return QCoreApplication::translate("TitleScreen", source);
@@ -38,8 +38,8 @@ QFont gothic(int pixels, bool bold)
     return screenFont(Typeface::Gothic, pixels, bold);
 }
 
-// Page texts keep the line breaks of the story as '\n'; two in a row leave
-// an empty line. They are translated where they are shown.
+// Page texts keep the line breaks of the story as '\n', and two in a row
+// leave an empty line. They are translated where they are shown.
 const char* const kProfile = QT_TRANSLATE_NOOP("TitleScreen",
     "侍ダルケン\n\n本名：ダルケン・雷像\n年齢：４８歳、男、人斬り\n"
     "刀：名刀「風林火山」(後にベルタ・ゴウに受け継がれたという");
@@ -52,15 +52,16 @@ const char* const kStory2 = QT_TRANSLATE_NOOP("TitleScreen",
     "その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。"
     "以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。");
 
-// A text of this screen in the player's language, its places filled.
+// A text of this screen in the player's language, with its places (%1...)
+// filled.
 QString screenText(const char* source, const std::vector<std::string>& values = {})
 {
     const QString text = translated(source);
     return values.empty() ? text : QString::fromStdString(withValues(text.toStdString(), values));
 }
 
-// The about page; its credits are the build's (GameFacts.h), the frame of
-// them is fixed.
+// The about page. Its credits come from the build (GameFacts.h); the text
+// around them is fixed.
 QString aboutText()
 {
     const QDate made(kReleaseYear, kReleaseMonth, kReleaseDay);
@@ -102,6 +103,13 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
     createButtons();
     createHiddenControls();
 
+    // The focus order is the one the game has always had, kept as it was
+    // (README, "Controls"). The six hidden stops come first, so that the
+    // first focus shows on no button and Enter or Space at start does
+    // nothing. The visible buttons follow in their old order, with the
+    // hidden 完全初期化 between 説明１ｐ and 修行する: Tab from 説明１ｐ
+    // reaches it, and Enter or Space there resets the greatest distance
+    // without asking.
     QList<QWidget*> focusOrder(focusStops_.begin(), focusStops_.end());
     for (const char* name : {"resetButton", "aboutButton", "story1Button", "fullResetButton", "trainButton",
                              "profileButton", "story2Button"})
@@ -134,14 +142,15 @@ void TitleScreen::createButtons()
     findChild<QPushButton*>(QStringLiteral("trainButton"))->setFont(gothic(16, true));
 }
 
-// Outside the client area too, never seen or clicked.
+// The two labels and the six focus stops, outside the client area too:
+// never seen or clicked.
 void TitleScreen::createHiddenControls()
 {
-    // Their sizes are those of their Japanese texts in IPA P Gothic, given
-    // rather than measured: measuring would load a font before the window
-    // is first shown, for labels that are never seen. A translation fits
-    // them too (TextFitTest); a language with fonts of its own gets their
-    // taller line.
+    // Their sizes are those of their Japanese texts in IPA P Gothic. They
+    // are given, not measured: measuring would load a font before the
+    // window is first shown, for labels that nobody sees. Every translation
+    // fits them too (TextFitTest). A language with fonts of its own gets
+    // their taller line (lineHeight).
     for (auto [name, text, x, y, w] : {
              std::tuple{"secretModeLabel", QT_TRANSLATE_NOOP("TitleScreen", "ヒミツモード"), 380, 0, 61},
              std::tuple{"fullResetLabel", QT_TRANSLATE_NOOP("TitleScreen", "最大距離データも初期値に戻します。"), 452, 16, 186},
@@ -205,9 +214,9 @@ void TitleScreen::closeEvent(QCloseEvent* event)
 
 void TitleScreen::returnFromTraining()
 {
-    // A window whose position the program never set is placed anew by the
-    // window manager each time it is mapped; this one comes back where it
-    // was, by its frame, as the player saw it.
+    // The window manager places a window anew each time it is mapped,
+    // unless the program set its position. This one comes back where it
+    // was, placed by its frame as the player saw it.
     placer_->placeBeforeShowing(frameWhenHidden_);
     show();
 }

@@ -16,23 +16,23 @@ namespace darken {
 
 class FramePlacer;
 
-// The title screen, the game's main window: the game's title, four
-// information pages, the resets, and the way into training. Closing it ends
-// the program. Its controls carry object names (TitleScreen.cpp), by which
-// tests find them.
+// The title screen, the game's main window. It shows the game's title and
+// four pages of information, and holds the resets and the way into
+// training. Closing it ends the program. Its controls carry object names
+// (TitleScreen.cpp), by which the tests find them.
 class TitleScreen : public QWidget {
     Q_OBJECT
 public:
     // The resets change `progress`, which must outlive the screen.
     explicit TitleScreen(Progress& progress, QWidget* parent = nullptr);
 
-    // Asked when the window is about to close; it may close only when this
-    // returns true. Without one the window always closes.
+    // Called when the window is about to close. The window closes only when
+    // the handler returns true; without a handler it always closes.
     void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
 
-    // After training: back where it was, as it was.
+    // After training: shows the window again where it was, as it was.
     void returnFromTraining();
-    // "旅に戻る": in front and active as well.
+    // After training left by "旅に戻る": also in front and active.
     void comeForward();
     // The top-left corner of the window's frame: where it is now while the
     // window is shown, else where it was when it hid for training.
@@ -56,13 +56,13 @@ private:
     Progress& progress_;
     QLabel* pageText_ = nullptr;
     std::function<bool()> closeHandler_;
-    // Buttons outside the client area that no one sees or can click: they
-    // exist only as stops of the keyboard focus, the first of them taking
-    // the focus at start so that Enter or Space right away does nothing.
+    // The six buttons outside the client area that nobody sees or can
+    // click. They are only stops of the keyboard focus. The first takes the
+    // focus at start, so that Enter or Space right away does nothing.
     QList<QPushButton*> focusStops_;
     bool shownOnce_ = false;
     // Measured before the window hides, while the window manager still
-    // frames it; the window comes back there.
+    // frames it. The window comes back there.
     ScreenPoint frameWhenHidden_;
     FramePlacer* placer_ = nullptr; // a child
 };
