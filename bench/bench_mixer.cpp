@@ -257,7 +257,7 @@ void measureMemory()
         effects.play(Effect::Cut);
         mostRetired = std::max(mostRetired, SoundEffectsPeer::retiredCount(effects));
         if (i % 8 == 0)
-            while (mixer.isWaveInUse(SoundEffectsPeer::lastWave(effects)))
+            while (mixer.isWaveInUse(SoundEffectsPeer::keptWave(effects, Effect::Cut)))
                 std::this_thread::yield();
         if (i == 1000)
             after1k = residentBytes();

@@ -50,8 +50,9 @@ SoundEffects::SoundEffects(WaveMixer& mixer, GameFolder folder)
     : mixer_(mixer), folder_(std::move(folder))
 {
     mixer_.setChannels(kOpenChannels);
+    // The cut sound starts loading at once, to be ready for the first cut.
     try {
-        lastWave_ = waveFor(Effect::Cut);
+        waveFor(Effect::Cut);
     } catch (...) {
         // Start-up goes on silently without the cut sound.
     }
@@ -100,7 +101,6 @@ void SoundEffects::play(Effect effect) noexcept
         const WaveHandle wave = waveFor(effect);
         if (!wave)
             return;
-        lastWave_ = wave;
         mixer_.playWave(kChannel, wave, 0);
     } catch (...) {
         // A sound that fails is not heard; the game goes on.

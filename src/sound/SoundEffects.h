@@ -67,7 +67,6 @@ private:
     WaveMixer& mixer_;
     GameFolder folder_;
     std::array<Kept, 2> kept_;
-    WaveHandle lastWave_ = nullptr;
     // Owned: waves whose file was replaced, oldest first, released once
     // nothing of them is queued or playing, so that back-to-back effects
     // are not cut off.

@@ -52,7 +52,7 @@ TEST(SoundEffects, quickCutsAreHeardAsThatManyCopiesBackToBack)
     writeFile(disk.folder() / "dat" / "1.wav", cutWave());
     {
         TestSound game(disk.folder());
-        ASSERT_NE(SoundEffectsPeer::lastWave(game.effects()), nullptr) << "the cut sound is loaded at start";
+        ASSERT_NE(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut), nullptr) << "the cut sound is loaded at start";
         for (int i = 0; i < 3; ++i)
             game.effects().play(Effect::Cut);
         // The driver writes a buffer after the mixer has handed it over:
@@ -189,7 +189,7 @@ TEST(SoundEffects, effectFollowsWhateverIsQueuedBeforeIt)
         game.effects().play(Effect::Thunder);
         ASSERT_TRUE(game.mixer().waitForLoads(std::chrono::seconds(10)));
         game.mixer().setActivated(true);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::lastWave(game.effects())); }));
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::keptWave(game.effects(), Effect::Thunder)); }));
     }
     auto out = disk.samples();
     out.erase(std::remove(out.begin(), out.end(), 0), out.end());
@@ -292,11 +292,11 @@ TEST(SoundEffects, cutsWhileTheDeviceWillNotOpenPileNothingUpAndTheFirstAfterItI
         for (int i = 0; i < 20; ++i)
             game.effects().play(Effect::Cut); // more than a second of sound
         EXPECT_EQ(game.mixer().framesQueued(SoundEffects::kChannel), 0u);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::lastWave(game.effects())); }));
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut)); }));
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
         ASSERT_TRUE(waitUntil([&] { return game.mixer().isOutputRunning(); }));
         game.effects().play(Effect::Cut);
-        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::lastWave(game.effects())); }));
+        ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut)); }));
     }
     const auto out = disk.samples();
     const auto first = std::find_if(out.begin(), out.end(), [](std::int16_t s) { return s != 0; });
@@ -332,7 +332,7 @@ TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole
         effects.expect(Effect::Cut);
         ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         effects.play(Effect::Cut);
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(SoundEffectsPeer::lastWave(effects)); }));
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(SoundEffectsPeer::keptWave(effects, Effect::Cut)); }));
     }
     // The last open wrote the file anew, from the cut on.
     const auto out = disk.samples();

@@ -11,9 +11,6 @@ namespace darken {
 // The waves behind the sound effects, for tests and benchmarks.
 class SoundEffectsPeer {
 public:
-    // The wave of the effect played last, or of the cut sound loaded at
-    // start; null when its file was not there.
-    static WaveHandle lastWave(const SoundEffects& effects) { return effects.lastWave_; }
     // The wave kept for the effect's file; null when none is.
     static WaveHandle keptWave(const SoundEffects& effects, Effect effect)
     {

@@ -779,14 +779,14 @@ TEST_F(Training, quickCutsAreAllCountedWhileTheirSoundsAreNot)
     rebuildWith(sound.effects());
     showScreen();
     cutDownRight();
-    const WaveHandle firstCutsWave = SoundEffectsPeer::lastWave(sound.effects());
+    const WaveHandle firstCutsWave = SoundEffectsPeer::keptWave(sound.effects(), Effect::Cut);
     ASSERT_NE(firstCutsWave, nullptr);
     for (int i = 1; i < 10; ++i) {
         ticks(12);
         cutDownRight();
     }
     EXPECT_EQ(progress.cutCount, 10);
-    EXPECT_EQ(SoundEffectsPeer::lastWave(sound.effects()), firstCutsWave);
+    EXPECT_EQ(SoundEffectsPeer::keptWave(sound.effects(), Effect::Cut), firstCutsWave);
     EXPECT_EQ(SoundEffectsPeer::retiredCount(sound.effects()), 0u);
     screen.reset();
 }
