@@ -184,9 +184,9 @@ QImage paintedAt(const QLabel* label, const QString& text, int width)
     return copy.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Whether the letters of a single line end inside the label where its
-// advance runs past the right edge: with room to spare on the right it
-// paints the same pixels, and nothing beyond its width.
+// Whether the letters of a single line end inside the label although the
+// text's advance runs past the right edge. Given more room on the right,
+// the label then paints the same pixels and nothing beyond its width.
 bool inkEndsInside(const QLabel* label, const QString& text)
 {
     if (!(label->alignment() & Qt::AlignLeft) || label->wordWrap() || text.contains(u'\n'))

@@ -306,8 +306,8 @@ TEST(SoundEffects, cutsWhileTheDeviceWillNotOpenPileNothingUpAndTheFirstAfterItI
         << "heard once, whole, and nothing of the cuts before";
 }
 
-// The screens open a device that rests through the effects, by what may
-// come, before they ask for it.
+// The screens tell the effects what may come, so that a resting device
+// opens before a sound is asked for.
 TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole)
 {
     DiskOutput disk(1);
@@ -326,9 +326,9 @@ TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole
             effects.expect(effect);
             ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         }
-        EXPECT_NE(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "word of the thunder starts its load";
+        EXPECT_NE(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "told the thunder may come, it starts its load";
         ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
-        // As a stroke gives it: word of the cut, then the cut.
+        // As a stroke does: first that a cut may come, then the cut.
         effects.expect(Effect::Cut);
         ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         effects.play(Effect::Cut);
