@@ -327,9 +327,9 @@ QStringList translationFiles()
     return files;
 }
 
-// Holds each message, in the language of `file` or, when `japanese`, as
-// written, to the rule of each of its places, in the fonts the game draws
-// that language in.
+// Checks each message against the rule of every place it is shown in: in
+// the language of `file`, or as written when `japanese`, and in the fonts
+// the game draws that language in.
 void expectEveryTextFits(const TsFile& file, bool japanese)
 {
     useFontsFor(japanese ? QStringLiteral("ja") : file.language);
@@ -416,9 +416,10 @@ TEST(TextFit, everyRowThatNamesATextNamesOneTheCodeHas)
     }
 }
 
-// Nothing in a file is unfinished or left over, and each says its
-// languages as its name does; what is missing from one or left over in it
-// against the code, lupdate finds (Translations.lupdateLeavesTheFilesAsTheyAre).
+// No message in a file is unfinished, left over or empty; each file's
+// language is the one its name says, and its source language is Japanese.
+// Texts missing from a file, or left over against the code, are lupdate's
+// to find (Translations.lupdateLeavesTheFilesAsTheyAre).
 TEST(TranslationFiles, everyMessageIsTranslated)
 {
     for (const QString& path : translationFiles()) {

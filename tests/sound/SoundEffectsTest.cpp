@@ -33,8 +33,8 @@ Bytes cutWave()
     return pcmWave(kOutputFormat, kCutFrames, cutSample);
 }
 
-// The game's sound set up as the game sets it up, in a test's game folder,
-// waiting for the device and the cut sound as long as a busy machine needs.
+// The game's sound, set up as the game does it, in a test's game folder.
+// It waits for the device and the cut sound as long as a busy machine needs.
 struct TestSound : GameSound {
     explicit TestSound(const std::filesystem::path& gameFolder, Device device = Device::Opened)
         : GameSound(GameFolder(gameFolder.string()), device, {}, std::chrono::seconds(10))
