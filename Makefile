@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 # SPDX-License-Identifier: MIT
 # Everything a fresh Debian machine needs: `make play` and `make test`.
-# The builds' make says what it builds, not which folder it enters.
+# The makes that CMake's builds run print what they build, not every
+# folder they enter.
 MAKEFLAGS += --no-print-directory
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
@@ -31,11 +32,11 @@ play: build
 
 # The package's build tree is built first, so that its compiling does not
 # slow the end-to-end tests that run beside the package's test.
-# Beside the suite here, the same `make test` runs on Debian 13 in a
-# chroot of its own (test-debian13), where this machine lets it.
+# The same `make test` also runs on Debian 13, in a chroot of its own
+# (test-debian13), where this machine allows it.
 # A test that fails gets one more run, so that one stroke lost on a busy
-# machine does not fail the lot; a test that fails twice fails make test,
-# and the first failure's output stays in the log.
+# machine does not fail everything. A test that fails twice fails make
+# test, and the first failure's output stays in the log.
 test: build deb
 	@echo "test: every test; debian_package builds the package once more, from a clone of the commit"
 	@JOBS=$(JOBS) TEST_DEBIAN13_LOG=$(abspath $(BUILD))/test-debian13.log \

@@ -3,10 +3,10 @@
 #pragma once
 
 // A private PulseAudio with a null sink, and a recorder of what the sink
-// plays, for the benchmarks that time a cut's sound on a real sound server:
-// the time from the cut's play(Effect::Cut) to the sound arriving at a
-// recorder of the sink's monitor (parec). Runs in the folders this process
-// was pointed at (XDG_RUNTIME_DIR, HOME).
+// plays (parec on its monitor). The benchmarks use it to time a cut's
+// sound on a real sound server, from play(Effect::Cut) to the sound at the
+// recorder. Runs in the folders this process was given (XDG_RUNTIME_DIR,
+// HOME).
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -42,8 +42,8 @@ inline bool run(const std::string& command)
     return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// The Qt event loop goes on meanwhile: the mixer looks for a lost device,
-// and closes a resting one, through it.
+// Waits `span` with the Qt event loop running, because the mixer uses it
+// to look for a lost device and to close a resting one.
 inline void spin(std::chrono::milliseconds span)
 {
     const auto end = Clock::now() + span;

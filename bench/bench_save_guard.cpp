@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 // SPDX-License-Identifier: MIT
-// How long a second start for the same save takes to end: answered by the
-// running game, against the request alone; with no answer (a game still
-// starting, or one without a channel), against the patience it is given;
-// and how soon it takes the guard after a silent holder ends.
+// How long a second start for the same save takes to end. When the
+// running game answers, against the request alone. When nothing answers (a
+// game still starting, or one without a channel), against the patience the
+// start is given. Also how soon a start takes the guard after a silent
+// holder ends.
 //
 //   bench_save_guard [rounds]   (5)
 

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 // The first cut after the sound device has rested against a cut during
 // play, both on a private PulseAudio with a null sink and timed as
-// PrivatePulseAudio.h times a cut. In both, word of the cut comes a quick
-// stroke before it (SoundEffects::expect when the stroke is armed, then
-// play(Effect::Cut) 30 ms later), as the training screen gives it; after a
-// rest that word opens the device. Also the first cut after a rest with no
-// word before it, which opens the device itself: it is heard only when the
-// device opens within a tick of it, and never later. The goal: within one
-// tick (10 ms) of a cut during play.
+// PrivatePulseAudio.h times a cut. In both, the mixer is told a quick
+// stroke ahead that a cut may come (SoundEffects::expect when the stroke is
+// armed, then play(Effect::Cut) 30 ms later), as the training screen does;
+// after a rest, that notice opens the device. Also the first cut after a
+// rest with no notice, which opens the device itself: it is heard only when
+// the device opens within a tick of it, and never later. The goal: within
+// one tick (10 ms) of a cut during play.
 //
 //   bench_sound_rest [rounds]   (5)
 

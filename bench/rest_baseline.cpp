@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 // SPDX-License-Identifier: MIT
-// The game at rest as it was before its stroke timers slept and its sound
-// device closed, as the baseline of bench_rest: a window, two precise 10 ms
-// timers that tick whether or not anything could happen, and an SDL audio
+// The game at rest as it was before its stroke ticks could sleep and its
+// sound device could close: the baseline of bench_rest. A window, two
+// precise 10 ms timers that tick whether or not anything could happen (one
+// per stroke, as the game had then), and an SDL audio
 // device of 512 frames at 44,100 Hz, 16-bit stereo, open for the whole run
 // and fed silence.
 

@@ -63,10 +63,10 @@ endforeach()
 add_custom_target(darken_package_docs ALL DEPENDS ${compressed})
 
 # The same commit gives the same package, byte for byte, wherever and
-# whenever it is built: CPack stamps every file and archive member with
-# SOURCE_DATE_EPOCH, which is the release date unless the builder set it
-# (as dpkg-buildpackage takes it from the changelog's date, this package's
-# release date too).
+# whenever it is built. CPack stamps every file and archive member with
+# SOURCE_DATE_EPOCH, which is the release date unless the builder set it.
+# dpkg-buildpackage sets it from the changelog's date, which is the release
+# date here too.
 execute_process(COMMAND date -u -d ${DARKEN_RELEASE_DATE} +%s
   OUTPUT_VARIABLE release_epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 file(WRITE ${out}/SourceDate.cmake

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 // SPDX-License-Identifier: MIT
 // Prints the captions of the game's two windows and of its message boxes,
-// one NAME=value a line, for the scripts that look for those windows
+// one NAME=value per line, for the scripts that look for those windows
 // (WriteCaptions.cmake puts them into the build's captions.sh): first in
 // the game's own language, then in each built-in translation, the names
 // ending in the language (DARKEN_TITLE_CAPTION_EN). The screens are made as

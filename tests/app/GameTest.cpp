@@ -103,8 +103,8 @@ TEST_F(Lifecycle, failedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain)
 }
 
 // A pipe in place of my.dat, with bytes waiting in it that a read would
-// take: it is reported as a save of it has always been, and never read or
-// replaced.
+// take. The load and each save report it as an I/O error; it is never read
+// or replaced.
 TEST_F(Lifecycle, aPipeInPlaceOfMyDatIsReportedNeverReadAndNeverReplaced)
 {
     const std::string myDat = game.path("dat/my.dat");

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 // SPDX-License-Identifier: MIT
-// The close's ending: once its save is done the process ends at once, with
-// status 0, the save whole, the guard given up and standard output flushed,
-// and without taking the game down; a termination signal that comes as
-// the close completes changes none of that, and neither does an audio
-// thread that cannot go on. The signal is raised by the game itself
-// (tests/app/teardown_game.cpp), so that nothing depends on when a signal
-// from outside would land.
+// The ending after a close. Once the save is done, the process ends at
+// once with status 0: the save is whole, the guard is given up, standard
+// output is flushed, and the game is not taken down first. A termination
+// signal that comes as the close completes changes none of that, and
+// neither does an audio thread that is stuck. The game raises the signal
+// itself (tests/app/teardown_game.cpp), so that nothing depends on when a
+// signal from outside would land.
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>

@@ -1,17 +1,18 @@
 // SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 // SPDX-License-Identifier: MIT
 // The game as its executable runs it, from the folder this program is
-// copied into, with its title screen closed (farewell answered):
+// copied into. It closes the title screen and answers the farewell:
 //   teardown_game WHEN SIGNAL
-// WHEN: "closed" raises SIGNAL when the title screen hides, its close
-// complete; "none" raises nothing; "stuck" waits until a thread of the
-// process waits in a write to a full pipe (the sound device's output, in
-// the test), then raises SIGNAL, or closes the title screen for 0. The
-// game's ending ends the process with the game's status; were the game
-// taken down instead, it would end with 4 once the title screen is
-// destroyed, and with 3 once runGame returns. It first writes a line to
-// standard output, which stays in stdio's buffer until the ending flushes
-// it.
+// WHEN is one of:
+//   closed  raise SIGNAL when the title screen hides, its close complete;
+//   none    raise nothing;
+//   stuck   wait until a thread of the process blocks in a write to a full
+//           pipe (the sound device's output, in the test), then raise
+//           SIGNAL, or close the title screen when SIGNAL is 0.
+// The game's ending ends the process with the game's status. Were the game
+// taken down instead, the process would end with 4 once the title screen
+// is destroyed, or with 3 once runGame returns. A line written to standard
+// output first stays in stdio's buffer until the ending flushes it.
 #include <QApplication>
 #include <QTimer>
 #include <csignal>

@@ -138,11 +138,21 @@ logged() { # pattern, tries of 50 ms
     return 1
 }
 launcher_says() { # line
-    for _ in $(seq 100); do
-        grep -qx -- "$1" "$work/launcher.out" && return 0
+    grep -qx -- "$1" "$work/launcher.out"
+}
+
+# Focus moves when the compositor gets round to it, which on a busy
+# machine may be seconds after the request. Tries the check until it
+# holds, for up to 10 s by the clock rather than by a count of tries,
+# and prints how long it took.
+eventually() { # command...
+    local start=${EPOCHREALTIME/./} waited
+    for (( ; ; )); do
+        "$@" && { waited=$(( (${EPOCHREALTIME/./} - start) / 1000 )); echo "  ($1: ${waited} ms)"; return 0; }
+        waited=$(( (${EPOCHREALTIME/./} - start) / 1000 ))
+        [ "$waited" -lt 10000 ] || { echo "  ($1: still not after ${waited} ms)"; return 1; }
         sleep 0.05
     done
-    return 1
 }
 
 activation() { # name, launcher options, how the compositor shows the active window
@@ -156,12 +166,16 @@ activation() { # name, launcher options, how the compositor shows the active win
     check "$name: the game starts on native Wayland" logged 'xdg_toplevel[@#][0-9]*\.configure(' 200
     check "$name: with its channel" test -S "$(ls "$XDG_RUNTIME_DIR"/samurai-darken/*.socket 2>/dev/null | head -n1)"
 
-    # The launcher's window is the active one when it gives out the token.
-    start_launcher $options
-    check "$name: the launcher has a token ($token)" test -n "$token" -a "$token" != left
-
     env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland "$work/game/samurai-darken" 2>"$work/second.err"
     check "$name: a second start without a token ends with status 0" test $? = 0
+
+    # The launcher's window is the active one when it gives out the token.
+    # It does so right before the start that uses it, as a launcher does.
+    # mutter forgets an X11 launch some seconds after its announcement and
+    # then ignores its id (here 8 s passed, 13 s failed); a busy machine
+    # took that long over two starts of the game.
+    start_launcher $options
+    check "$name: the launcher has a token ($token)" test -n "$token" -a "$token" != left
     env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland XDG_ACTIVATION_TOKEN="$token" \
         "$work/game/samurai-darken" 2>"$work/second.err"
     check "$name: a second start with it ends with status 0" test $? = 0
@@ -171,8 +185,8 @@ activation() { # name, launcher options, how the compositor shows the active win
     # start without one had been answered.
     check "$name: and the start without a token asked for no activation" \
         test "$(grep -c 'xdg_activation_v1[@#][0-9]*\.activate(' "$work/out.log")" = 1
-    check "$name: the launcher's window is no longer the active one" launcher_says left
-    check "$name: the game's window is the active one" "$active_check"
+    check "$name: the launcher's window is no longer the active one" eventually launcher_says left
+    check "$name: the game's window is the active one" eventually "$active_check"
     stop_launcher
     kill -TERM "$game_pid"
     check "$name: the game ends" wait_exit
@@ -195,12 +209,7 @@ stop_launcher() {
 }
 
 active_x_window_is() { # window id
-    for _ in $(seq 100); do
-        [ "$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*')" = "$(printf '0x%x' "$1")" ] &&
-            return 0
-        sleep 0.05
-    done
-    return 1
+    [ "$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*')" = "$(printf '0x%x' "$1")" ]
 }
 
 # Through Xwayland: the startup id of an X11 launch goes to the game's
@@ -215,7 +224,7 @@ x11_activation() { # name
     check "$1, X11: the launch is announced ($id)" test -n "$id"
     env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb DESKTOP_STARTUP_ID="$id" "$work/game/samurai-darken" 2>"$work/second.err"
     check "$1, X11: a second start with its startup id ends with status 0" test $? = 0
-    check "$1, X11: the game's window is the active one" active_x_window_is "$title"
+    check "$1, X11: the game's window is the active one" eventually active_x_window_is "$title"
     check "$1, X11: and carries the startup id"         test "$(xprop -id "$title" _NET_STARTUP_ID 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p')" = "$id"
     stop_launcher
     kill -TERM "$game_pid"
@@ -227,18 +236,16 @@ x11_activation() { # name
 # one (XDG_TOPLEVEL_STATE_ACTIVATED) after the activation request. That
 # configure may come a while after the launcher lost its focus.
 mutter_activated() {
-    for _ in $(seq 200); do
-        awk '/xdg_activation_v1[@#][0-9]*\.activate\(/ {after = 1; next}
-             after && /xdg_toplevel[@#][0-9]*\.configure\(.*array\[4\]\)/ {found = 1}
-             END {exit !found}' "$work/out.log" && return 0
-        sleep 0.05
-    done
-    return 1
+    awk '/xdg_activation_v1[@#][0-9]*\.activate\(/ {after = 1; next}
+         after && /xdg_toplevel[@#][0-9]*\.configure\(.*array\[4\]\)/ {found = 1}
+         END {exit !found}' "$work/out.log"
 }
 
 # KWin says which window is active to a script it runs, in its own log.
+# Each call runs the script again and reads only the line it adds.
 kwin_active_is_game() {
-    local script=$work/active.js id
+    local script=$work/active.js id before line
+    before=$(grep -c "darken-active: " "$compositor_log")
     echo 'print("darken-active: " + (workspace.activeClient ? workspace.activeClient.caption : "none"));' >"$script"
     id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript string:"$script" string:"darken-active-$RANDOM" |
@@ -247,11 +254,11 @@ kwin_active_is_game() {
     dbus-send --session --print-reply --dest=org.kde.KWin "/$id" org.kde.kwin.Script.run >/dev/null 2>&1 ||
         dbus-send --session --print-reply --dest=org.kde.KWin "/Scripting/Script$id" org.kde.kwin.Script.run >/dev/null
     for _ in $(seq 100); do
-        grep -q "darken-active: " "$compositor_log" && break
+        [ "$(grep -c "darken-active: " "$compositor_log")" -gt "$before" ] && break
         sleep 0.05
     done
-    grep "darken-active: " "$compositor_log" | tail -n1
-    grep "darken-active: " "$compositor_log" | tail -n1 | grep -qF "darken-active: $DARKEN_TITLE_CAPTION"
+    line=$(grep "darken-active: " "$compositor_log" | sed -n "$((before + 1))p")
+    grep -qF "darken-active: $DARKEN_TITLE_CAPTION" <<<"$line" || { echo "$line"; return 1; }
 }
 
 if command -v mutter >/dev/null; then

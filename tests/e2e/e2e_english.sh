@@ -60,7 +60,7 @@ sed -i '4s/.*/ten\r/' "$work/game/dat/my.dat"
 english_game
 box=$(wait_window "$DARKEN_BOX_CAPTION_EN" "$game_pid")
 check "a count that is no number: an error box with the English caption" test -n "$box"
-# The box's full stop, as the Japanese has it.
+# The box adds a full stop by the same rule as in Japanese (errorBoxText).
 check "and the English error" shows "$DARKEN_BOX_CAPTION_EN" "$(english FileError 入力値が数値ではありません)."
 answer "$box"
 title=$(wait_window "$DARKEN_TITLE_CAPTION_EN" "$game_pid")

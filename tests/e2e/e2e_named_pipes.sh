@@ -31,8 +31,8 @@ for file in cg/bak.bmp cg/ki.bmp dat/1.wav samurai-darken.png; do
     start_game "$work/game" SDL_AUDIODRIVER=dummy
     title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
     check "$file a pipe: the game starts" test -n "$title"
-    # The icon beside the game is read as a game file is; the row that
-    # replaces it leaves the window without one here (no theme has one).
+    # The icon beside the game is read as any game file is. When the icon
+    # is the pipe, the window has none here, as no theme has one.
     [ "$file" = samurai-darken.png ] ||
         check "$file a pipe: the window shows the 64 px icon beside the game" \
             grep -q "^_NET_WM_ICON = 64, 64," <(xprop -id "$title" -notype 32c _NET_WM_ICON)

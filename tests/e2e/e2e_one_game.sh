@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 # SPDX-License-Identifier: MIT
 # One game per save, with the built game, a real X server, window manager
-# and pointer: a second start for the same save brings the running game's
+# and pointer. A second start for the same save brings the running game's
 # shown window forward and ends at once, reading and writing nothing; the
 # first game's cuts reach the save at its close. A guard left by a killed
 # game does not block, two game folders are two games, a game without a
-# runtime folder starts as it always did, and what else reaches the
-# channel changes nothing. Run under scripts/with-xserver.
+# runtime folder starts as it always did, and anything else that reaches
+# the channel changes nothing. Run under scripts/with-xserver.
 set -uo pipefail
 
 BUILD=${1:?build folder}

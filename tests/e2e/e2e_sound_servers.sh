@@ -3,18 +3,20 @@
 # SPDX-License-Identifier: MIT
 # The built game's sound under real sound servers, each the test's own,
 # with a null sink: PulseAudio, and PipeWire with its PulseAudio server.
-# The stream shows as a desktop's volume control names it; the server,
-# restarted during training, gets the stream back without a cut and
-# without a word on standard error, and the first cut after it is heard;
-# so is the first cut after the stream has gone at rest (how soon, against
-# a cut in the fresh game, bench_sound_restart and bench_sound_rest
-# measure). A server that stops answering (PulseAudio
-# stopped with SIGSTOP before the start, while the device rests and while
-# a sound plays; PipeWire without its session manager) freezes nothing:
-# the title shows, strokes count, the training window closes and SIGTERM
-# saves; once it answers again, the next cut is heard. A ten-minute
-# 8-channel cut sound costs no stroke. Run under scripts/with-xserver
-# (PipeWire's session manager needs its D-Bus).
+# - The stream shows under the name a desktop's volume control gives it.
+# - A server restarted during training gets the stream back without a cut
+#   and without a word on standard error, and the first cut after it is
+#   heard. So is the first cut after the stream has closed at rest.
+#   (bench_sound_restart and bench_sound_rest measure how soon, against a
+#   cut in a fresh game.)
+# - A server that stops answering freezes nothing: PulseAudio stopped with
+#   SIGSTOP before the start, while the device rests and while a sound
+#   plays, and PipeWire without its session manager. The title shows,
+#   strokes count, the training window closes and SIGTERM saves; once the
+#   server answers again, the next cut is heard.
+# - A ten-minute 8-channel cut sound costs no stroke.
+# Run under scripts/with-xserver (PipeWire's session manager needs its
+# D-Bus).
 #   e2e_sound_servers.sh BUILD_DIR SOUND_ONSET
 set -uo pipefail
 

@@ -119,8 +119,8 @@ if commit=$(git -C "$SOURCE_DIR" rev-parse --verify -q HEAD) &&
         echo "deb_test: building the clone's package, from commit $commit under umask 077, in $clone"
         git clone -q --no-checkout "$SOURCE_DIR" "$clone" && git -C "$clone" checkout -q --detach "$commit"
         (umask 077 && bash "$clone/scripts/build-deb" "$clone/out") >"$work/clone.log" 2>&1
-        # Besides the progress of CMake, make and CPack, a word of the build
-        # is a warning that every build of the package would show.
+        # Any line other than CMake's, make's and CPack's progress is a
+        # warning that every build of the package would show.
         said=$(grep -Ev '^(\[ *[0-9]+%\] |-- |CPack|Run CPack |build-deb: )' "$work/clone.log")
         [ -n "$said" ] && printf '%s\n' "$said"
         check "a clone of the same commit builds its package saying nothing but progress" test -z "$said"

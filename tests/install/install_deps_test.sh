@@ -19,7 +19,7 @@ check() { # name, then a command that must succeed
     else failed=$((failed + 1)); echo "FAILED: $name"; fi
 }
 
-# The fakes. machine/installed lists the installed packages, one a line;
+# The fakes. machine/installed lists the installed packages, one per line;
 # machine/unavailable those the sources do not offer; machine/apt says how
 # apt-get behaves (ok, locked, or fails-after-first); machine/uid is the
 # user's id; machine/sudo-refuses makes sudo -v fail.

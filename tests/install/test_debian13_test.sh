@@ -15,7 +15,8 @@ fi
 step=$SOURCE_DIR/scripts/test-debian13
 # Also inside the Debian 13 chroot's own run, which the step would skip.
 unset DARKEN_IN_DEBIAN13
-# Another user may not read the source folder: the step comes on its input.
+# Another user may not read the source folder, so the step is fed on
+# standard input.
 as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups bash -s -- "$@" <"$step"; }
 
 said() { # what the step said, then the words it must have said
@@ -35,8 +36,8 @@ the chroot's own make test|DARKEN_IN_DEBIAN13=1 bash $step --if-possible|0|this 
 END
 
 # A killed run's chroot: a tmpfs on its dev, and its proc bound to a folder
-# outside whose file must outlive the removal. With no network the step
-# then skips; the leftover goes first.
+# outside, whose file must outlive the removal. The step removes the
+# leftover first; then, with no network, it skips.
 leftover=$work/chroot.4194305
 mkdir -p "$leftover/dev" "$leftover/proc" "$leftover/root" "$work/outside"
 touch "$leftover/root/file" "$work/outside/kept"

@@ -7,7 +7,7 @@
 # copies in WORK, never the files themselves.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-# One source a line, as lupdate reads a list file; the include folders too.
+# One source per line, as lupdate reads a list file; the include folders too.
 list(TRANSFORM INCLUDE_DIRECTORIES PREPEND "-I" OUTPUT_VARIABLE includes)
 list(JOIN SOURCES "\n" sources)
 list(JOIN includes "\n" includes)

@@ -184,9 +184,9 @@ QImage paintedAt(const QLabel* label, const QString& text, int width)
     return copy.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Whether the letters of a single line end inside the label where its
-// advance runs past the right edge: with room to spare on the right it
-// paints the same pixels, and nothing beyond its width.
+// Whether the letters of a single line end inside the label although the
+// text's advance runs past the right edge. Given more room on the right,
+// the label then paints the same pixels and nothing beyond its width.
 bool inkEndsInside(const QLabel* label, const QString& text)
 {
     if (!(label->alignment() & Qt::AlignLeft) || label->wordWrap() || text.contains(u'\n'))
@@ -327,9 +327,9 @@ QStringList translationFiles()
     return files;
 }
 
-// Holds each message, in the language of `file` or, when `japanese`, as
-// written, to the rule of each of its places, in the fonts the game draws
-// that language in.
+// Checks each message against the rule of every place it is shown in: in
+// the language of `file`, or as written when `japanese`, and in the fonts
+// the game draws that language in.
 void expectEveryTextFits(const TsFile& file, bool japanese)
 {
     useFontsFor(japanese ? QStringLiteral("ja") : file.language);
@@ -416,9 +416,10 @@ TEST(TextFit, everyRowThatNamesATextNamesOneTheCodeHas)
     }
 }
 
-// Nothing in a file is unfinished or left over, and each says its
-// languages as its name does; what is missing from one or left over in it
-// against the code, lupdate finds (Translations.lupdateLeavesTheFilesAsTheyAre).
+// No message in a file is unfinished, left over or empty; each file's
+// language is the one its name says, and its source language is Japanese.
+// Texts missing from a file, or left over against the code, are lupdate's
+// to find (Translations.lupdateLeavesTheFilesAsTheyAre).
 TEST(TranslationFiles, everyMessageIsTranslated)
 {
     for (const QString& path : translationFiles()) {

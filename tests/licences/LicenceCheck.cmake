@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 # SPDX-License-Identifier: MIT
 # Fails unless `reuse lint` passes on SOURCE_DIR and each file's copyright
-# is the holder of LICENSE's copyright line, its licence MIT. The build
-# holds LICENSE to the team of CMakeLists.txt, so the headers follow it too.
+# is the holder of LICENSE's copyright line, its licence MIT. The top
+# CMakeLists.txt checks LICENSE against the team's name, so the headers
+# are held to that name too.
 execute_process(COMMAND ${REUSE} --root ${SOURCE_DIR} lint RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "reuse lint fails (the report above)")

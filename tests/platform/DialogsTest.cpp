@@ -14,7 +14,8 @@ using namespace darken;
 
 namespace {
 
-// Any box that opens anyway: its name, and closed, so that the test goes on.
+// Catches any box that opens anyway: keeps its name and closes it, so that
+// the test goes on.
 class BoxCatcher {
 public:
     BoxCatcher()

@@ -122,7 +122,7 @@ const Masks kArgb{0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
 const Masks kRgb{0x00FF0000, 0x0000FF00, 0x000000FF, 0};
 const Masks kRgb555{0x7C00, 0x03E0, 0x001F, 0};
 
-// The pixels of every test bitmap, one row of three a line, top first: each
+// The pixels of every test bitmap, a row of three per line, top first: each
 // channel differs, and so does the alpha, down to fully transparent.
 const QRgb kPixels[2][3] = {{qRgba(255, 0, 0, 255), qRgba(0, 255, 0, 128), qRgba(0, 0, 255, 0)},
                             {qRgba(10, 20, 30, 255), qRgba(200, 100, 50, 64), qRgba(1, 2, 3, 200)}};
@@ -326,9 +326,9 @@ std::vector<QRgb> magickPixels(const std::string& file, const std::string& raw)
     return pixels;
 }
 
-// 32-bit pictures with compression 0, as the tools that write alpha so
-// write it: the picture ImageMagick reads, alpha and all. One whose fourth
-// bytes are all 0 is opaque, whatever masks a longer header holds.
+// 32-bit pictures with compression 0, as written by the tools that put
+// alpha there. They show what ImageMagick reads, alpha and all. One whose
+// fourth bytes are all 0 is opaque, whatever masks a longer header holds.
 TEST_F(ImageControlTest, thirtyTwoBitPicturesShowTheAlphaTheirToolsWroteAsImageMagickReadsIt)
 {
     writeFile("source.rgba", rgbaOfPixels());
@@ -381,10 +381,11 @@ TEST_F(ImageControlTest, thirtyTwoBitPicturesShowTheAlphaTheirToolsWroteAsImageM
     }
 }
 
-// 16-bit pictures, each field scaled to 8 bits as v * 255 / max, rounded,
-// and a set alpha bit opaque. The fields' own values are those built, or
-// for ImageMagick's files its reading of them, its top bits (ImageMagick 6.9
-// makes a set alpha bit 128, and cannot read compression 6).
+// 16-bit pictures: each field is scaled to 8 bits as v * 255 / max,
+// rounded, and a set alpha bit is opaque. The fields' own values are those
+// built; for ImageMagick's files, its reading of them, of which only the
+// top bits count (ImageMagick 6.9 makes a set alpha bit 128, and cannot
+// read compression 6).
 TEST_F(ImageControlTest, sixteenBitPicturesScaleEachFieldExactly)
 {
     writeFile("source.rgba", rgbaOfPixels());

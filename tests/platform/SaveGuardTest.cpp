@@ -31,8 +31,8 @@ using Outcome = SaveGuard::Outcome;
 
 namespace {
 
-// A connection, waited for while the system's queue of connections the
-// game has not accepted yet is full.
+// A connection to `path`. While the system's queue of connections that the
+// game has not accepted yet is full, it waits and tries again.
 int connectTo(const std::string& path)
 {
     sockaddr_un addr{};

@@ -79,8 +79,8 @@ TEST_F(WaveMixLoad, convertsEveryPcmFormToStereo44100WithExactLengths)
 }
 
 // Every shape of integer PCM that players' files come in, and the damage at
-// the end of a file that common players read past: each accepted row plays
-// as the frames it holds, the others are refused.
+// the end of a file that common media players read past. Each accepted row
+// plays as the frames it holds; the others are refused.
 TEST_F(WaveMixLoad, everyIntegerPcmShapeConvertsToTheFramesItHolds)
 {
     // Levels that 8 bits hold exactly; wider samples carry low bits that the
@@ -373,12 +373,12 @@ TEST(WaveMixDevice, aDeviceAtRestClosesWithoutBeingLostAndOpensForTheNextSound)
         const auto out = disk.samples();
         longHeard = static_cast<std::size_t>(std::count(out.begin(), out.end(), std::int16_t{500}));
 
-        // Word of a sound opens it, and it rests again.
+        // Told that a sound may come, it opens, then rests again.
         mixer.wake();
         ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
 
-        // Word of the sound opens it, and the sound plays whole.
+        // Told again, it opens, and the sound plays whole.
         mixer.wake();
         ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         mixer.playWave(0, cut, 0);

@@ -28,7 +28,7 @@ namespace {
 enum class Do {
     Activate,
     Deactivate,
-    Sound,   // a sound queued, or word of one
+    Sound,   // a sound queued, or told that one may come
     Loss,    // the open device stopped by itself
     Advance, // ms: time passes
     Next,    // ms of sound queued: the device thread asks what to do
@@ -151,8 +151,8 @@ TEST(DeviceLife, everyTransitionHungOnesIncluded)
     }
 }
 
-// The device thread sleeps until nextCheck unless news wakes it: a time
-// that comes too late leaves a device open or lost for good.
+// The device thread sleeps until nextCheck unless something wakes it. A
+// time that comes too late leaves a device open or lost for good.
 TEST(DeviceLife, nextCheckIsWhenTheRestEndsOrTheNextLookIsDue)
 {
     DeviceLife life;

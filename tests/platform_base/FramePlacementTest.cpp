@@ -12,8 +12,8 @@ namespace {
 
 // Under a window manager that reparents the window into a frame with a
 // 37-pixel title bar, the client area at (201, 138) has its frame at
-// (201, 101). The margins a toolkit kept may be none (looked before the
-// window was reparented) or the offset inside the frame window (looked
+// (201, 101). The margins a toolkit kept may be none (read before the
+// window was reparented) or the offset inside the frame window (read
 // before the extents were published).
 TEST(FramePlacement, theFrameComesFromTheClientAndTheMarginsAsTheyAreNow)
 {

@@ -20,8 +20,8 @@ using namespace darken;
 
 namespace {
 
-// What reading gives, in a child that an open or read that waits would
-// kill, so that such a fault fails the test instead of hanging it.
+// What reading gives. It reads in a child that an alarm ends should an open
+// or a read wait, so that such a fault fails the test instead of hanging it.
 std::string readResult(const std::string& path, std::size_t maxBytes)
 {
     return inChild([&] {

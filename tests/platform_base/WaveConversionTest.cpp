@@ -105,10 +105,9 @@ TEST(WaveConversion, everyShapeMatchesSoxInTheBandOfItsOwnSound)
         std::string sound; // sox's synth, one tone per channel or one for all
     };
     // Tones in the lower 40 % of each file's band, where the file's sound
-    // is. sox writes a wide file's channels each with its own dither noise,
-    // which down-mixes with other weights differ on: they are copies of one
-    // channel instead, which any down-mix that keeps a shared level agrees
-    // on.
+    // is. sox dithers each channel of a wide file on its own, and down-mixes
+    // with other weights disagree on that noise. So every channel is a copy
+    // of one, and any down-mix that keeps a shared level agrees.
     const Case cases[] = {
         {"8-bit mono at 8,000 Hz", 8, 1, false, 8000, "sine 440 sine 3000"},
         {"16-bit mono at 11,025 Hz", 16, 1, false, 11025, "sine 1000"},

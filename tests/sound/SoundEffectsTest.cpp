@@ -33,8 +33,8 @@ Bytes cutWave()
     return pcmWave(kOutputFormat, kCutFrames, cutSample);
 }
 
-// The game's sound set up as the game sets it up, in a test's game folder,
-// waiting for the device and the cut sound as long as a busy machine needs.
+// The game's sound, set up as the game does it, in a test's game folder.
+// It waits for the device and the cut sound as long as a busy machine needs.
 struct TestSound : GameSound {
     explicit TestSound(const std::filesystem::path& gameFolder, Device device = Device::Opened)
         : GameSound(GameFolder(gameFolder.string()), device, {}, std::chrono::seconds(10))
@@ -306,8 +306,8 @@ TEST(SoundEffects, cutsWhileTheDeviceWillNotOpenPileNothingUpAndTheFirstAfterItI
         << "heard once, whole, and nothing of the cuts before";
 }
 
-// The screens open a device that rests through the effects, by what may
-// come, before they ask for it.
+// The screens tell the effects what may come, so that a resting device
+// opens before a sound is asked for.
 TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole)
 {
     DiskOutput disk(1);
@@ -326,9 +326,9 @@ TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole
             effects.expect(effect);
             ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         }
-        EXPECT_NE(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "word of the thunder starts its load";
+        EXPECT_NE(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "told the thunder may come, it starts its load";
         ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
-        // As a stroke gives it: word of the cut, then the cut.
+        // As a stroke does: first that a cut may come, then the cut.
         effects.expect(Effect::Cut);
         ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
         effects.play(Effect::Cut);

@@ -27,14 +27,13 @@ std::string lines(std::initializer_list<std::string> lines)
     return out;
 }
 
-// The eight lines before byteTable, with the given values.
 // The first five lines: a text and four numbers.
 std::string headLines()
 {
     return lines({"first", "1", "2", "3", "4"});
 }
 
-// The eight lines before byteTable.
+// The eight lines before byteTable: the first five, then three texts.
 std::string headerLines()
 {
     return headLines() + lines({"e1", "e2", "e3"});

@@ -120,7 +120,8 @@ TEST(SaveFileSave, datBeingAFileIsABadFileName)
     EXPECT_EQ(readBytes(root / "dat"), "x");
 }
 
-// Root may write anything, so the check runs as nobody.
+// Root may write anything, so these checks run as nobody; they are skipped
+// where root cannot become nobody.
 #define SKIP_IF_STILL_ROOT(result)                                                  \
     if ((result) == kCannotDropRoot)                                                \
     GTEST_SKIP() << "running as root and cannot become nobody, so permissions do " \
@@ -202,8 +203,8 @@ TEST(SaveFileSave, replacedFileKeepsItsModeAndANewOneFollowsTheUmask)
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-// The player put it there: a save fails as it would for a pipe that no one
-// reads, and leaves it as it is.
+// A pipe or device the player put in place of my.dat: the save fails as it
+// would for a pipe that no one reads, and leaves the file as it is.
 TEST(SaveFileSave, aPipeOrDeviceInPlaceOfMyDatIsNeitherWrittenNorReplaced)
 {
     SaveFolder f;

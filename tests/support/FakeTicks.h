@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A tick source whose time the test moves on. Its ticks come at the times
-// asked for (AsAsked), or, as the reference that sleeping ticks are held
-// to, at every period from its start whatever was asked (EveryPeriod), as
-// timers that never stop give them.
+// A tick source whose clock the test moves on. AsAsked gives each tick at
+// the time asked for. EveryPeriod gives a tick every period from the start,
+// whatever was asked, as ticks that never sleep would: the tests hold the
+// sleeping ticks to that.
 
 #include <chrono>
 #include <functional>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Answers the modal boxes a test provokes: each answer waits for the next
-// modal widget to appear, records it, and then acts on it.
+// Answers the modal boxes a test provokes. Each queued answer waits for
+// the next modal box to open, records what it shows, then acts on it.
 
 #include <QMessageBox>
 #include <QPointer>
@@ -36,7 +36,6 @@ public:
 
     // Queues an action for the next modal box that opens.
     void then(Action action);
-    // Convenience actions.
     static Action press(const QString& buttonText);
     static Action key(int qtKey);
     static Action closeBox();

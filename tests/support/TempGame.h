@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A throw-away game folder: a test folder holding dat/ with a fresh save and
-// a name list, and an empty cg/, that a game is started in, in place of its
-// executable's folder.
+// A throw-away game folder: a test folder with dat/ holding a fresh save
+// and a name list, and an empty cg/. A test starts its game there, in place
+// of the executable's folder.
 
 #include <string>
 

@@ -302,7 +302,7 @@ TEST_P(Strokes, overTheZonesAreCutsWithTheirSound)
     const struct {
         const char* stroke;
         std::vector<QPoint> path;
-        int ticksBeforeLast; // timer ticks before the last point is reached
+        int ticksBeforeLast; // ticks before the last point is reached
         int cuts;
         const char* cutPicture;
     } strokes[] = {
@@ -874,10 +874,10 @@ TEST_F(Training, showModalRunsUntilTheScreenIsClosed)
     EXPECT_EQ(closed.count(), 1);
 }
 
-TEST_F(Training, realTimersJudgeStrokesFromCreationAlsoWhileHidden)
+TEST_F(Training, steadyTicksJudgeStrokesFromCreationAlsoWhileHidden)
 {
-    // Its timers run as they do in the game. The waits are long only so
-    // that a busy machine still gets there; a hang runs out.
+    // The screen's own ticks on the steady clock, as in the game. The waits
+    // are long only so that a busy machine still gets there; a hang runs out.
     constexpr int kAnyTime = 60000;
     TrainingScreen screen(progress, effects, game.folder());
     emit child<HitZoneControl>(&screen, "upperLeftZone")->pointerMoved();
@@ -928,11 +928,11 @@ TEST_F(Training, theSoundGetsReadyWhenACutOrTheThunderMayCome)
     training->close();
 }
 
-// One screen on a clock of its own, taken through a script while its
-// state is written down after every step and every millisecond. Steps: a b
-// c d the pointer over the upper-left, lower-right, lower-left and
-// upper-right zones; show, close, again (もう一回), tech (the technique);
-// a number: that many milliseconds pass.
+// One screen on a clock of its own, driven by a script; its state is
+// written down after every step and every millisecond. Steps: a b c d the
+// pointer over the upper-left, lower-right, lower-left and upper-right
+// zones; show, close, again (もう一回), tech (the technique); a number:
+// that many milliseconds pass.
 class TimedRun {
 public:
     TimedRun(const GameFolder& folder, FakeTicks::Mode mode, int count, int stage)
@@ -1032,9 +1032,10 @@ const struct {
      "show a b 30 close 5 show a b 40 close 5 show 30 a 3 b 40"},
 };
 
-// The ticks sleep while a tick could change nothing, and the first after
-// waking falls where it would have had they never stopped: so every outcome
-// is that of ticks that never stop, however the zones fall between ticks.
+// The ticks sleep while a tick could change nothing. The first tick after
+// waking falls where it would have fallen had they never stopped, so every
+// outcome is that of ticks that never stop, wherever the zones fall between
+// two ticks.
 TEST_F(Training, sleepingTicksGiveEveryOutcomeOfTicksThatNeverStop)
 {
     constexpr int kPhases = 20; // half a millisecond apart, over one period

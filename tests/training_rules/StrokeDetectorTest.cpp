@@ -14,7 +14,7 @@ namespace {
 // Runs a script against a fresh detector and returns one letter per tick:
 // '.' nothing, 'h' hide the cut picture, 'c' cut, 'x' hide and cut.
 // Tokens: a b c d pointer over the upper-left, lower-right, lower-left and
-// upper-right zones; R / L a tick of the down-right / down-left judge;
+// upper-right zones; R / L a tick for the down-right / down-left stroke;
 // R# / L# a blocked tick; a trailing *n repeats a token n times.
 std::string run(StrokeDetector& detector, const std::string& script)
 {
@@ -60,7 +60,7 @@ const Sequence kSequences[] = {
     {"second quick cut has the rest of the window: too late", "a R*3 b R a R*6 b R", "h..c......h"},
     {"blocked ticks change nothing and do not count", "a R*5 R#*3 b R#*2 R", "h.........c"},
     {"a stroke drawn while blocked is pending when the block ends", "R# a b R#*2 R", "...x"},
-    {"the two timers judge their own strokes", "d c R L L L", "hx.h"},
+    {"a stroke's tick judges that stroke only", "d c R L L L", "hx.h"},
     {"a disarmed stroke resets at its own next tick only", "a R R d L R R", "h.h.h"},
     {"the same for the other stroke", "d L L a R L L", "h.h.h"},
 };
