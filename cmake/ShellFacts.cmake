@@ -7,7 +7,7 @@
 #
 #   darken_shell_assignments(OUT NAME value [NAME value ...])
 #
-# OUT: one line NAME='value' a pair, the value quoted for the shell.
+# OUT: one line NAME='value' for each pair, the value quoted for the shell.
 function(darken_shell_assignments out)
   set(text "")
   set(pairs ${ARGN})

@@ -118,9 +118,14 @@ TEST_F(Guards, aSecondStartFindsTheGuardHeldAndAsksTheGameToComeForward)
     SaveGuard second;
     // The game's answer ends the wait: without it, this one would not.
     EXPECT_EQ(second.take(place, kForever), Outcome::HeldElsewhere);
-    EXPECT_TRUE(eventually([this] { return asked == 1; }));
-    QTest::qWait(100);
-    EXPECT_EQ(asked, 1) << "once";
+    EXPECT_TRUE(eventually([this] { return asked >= 1; }));
+    // A later request, once answered and closed, shows that the first one
+    // asked no more while the game went on reading its channel.
+    const int later = connectTo(place->socket);
+    ASSERT_TRUE(sendAll(later, kRequest));
+    EXPECT_TRUE(eventually([later] { return closedByGame(later); }));
+    close(later);
+    EXPECT_EQ(asked, 2) << "once for each request";
 
     const auto otherSave = SaveGuardPlace::forSave(run.path().c_str(), saves / "other/dat/my.dat");
     EXPECT_EQ(second.take(otherSave), Outcome::Taken) << "another save is another game";
@@ -258,7 +263,8 @@ TEST_F(Guards, theChannelDropsAnythingButTheRequestWithoutEffect)
         }
         close(fd);
     }
-    QTest::qWait(50);
+    // Each connection was closed by the game, which answers before it
+    // closes: nothing more can come of them.
     EXPECT_EQ(asked, 0);
 
     const int fd = connectTo(place->socket);

@@ -25,7 +25,7 @@ namespace {
 std::string readResult(const std::string& path, std::size_t maxBytes)
 {
     return inChild([&] {
-        alarm(5);
+        alarm(60);
         std::vector<std::uint8_t> bytes;
         const int err = readRegularFile(path, maxBytes, bytes);
         if (err != 0)

@@ -60,10 +60,4 @@ inline bool waitUntil(const std::function<bool()>& done)
     return true;
 }
 
-inline void processEventsFor(std::chrono::milliseconds span)
-{
-    const auto end = std::chrono::steady_clock::now() + span;
-    waitUntil([&] { return std::chrono::steady_clock::now() >= end; });
-}
-
 } // namespace darken

@@ -94,9 +94,9 @@ TEST_F(Title, enterOrSpaceRightAfterStartDoesNothing)
     const Progress before = *progress;
     const QString text = page();
     boxes.then(ModalAnswerer::closeBox()); // closes a box that must not open
+    // A box or the training screen would open modally inside the press.
     press(Qt::Key_Return);
     press(Qt::Key_Space);
-    QTest::qWait(50);
     EXPECT_TRUE(boxes.seen().empty());
     EXPECT_FALSE(training->isVisible());
     EXPECT_EQ(*progress, before);
