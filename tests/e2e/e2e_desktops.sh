@@ -7,8 +7,9 @@
 # training window's frame opens 24 pixels above the title window's frame,
 # at the same x. On native Wayland: a second start hands the desktop's
 # activation token to the running game, which activates its window with
-# it, and a second start without one does not. A compositor that cannot
-# start here is skipped with a message; with none the test is skipped.
+# it, and a second start without one does not. A compositor is skipped,
+# with a message, only where it or a tool it needs is not installed; one
+# that is there but does not come up fails. With none the test is skipped.
 #   e2e_desktops.sh BUILD [activation_launcher]
 set -uo pipefail
 
@@ -38,42 +39,59 @@ stop_compositor() {
     compositor_pid=""
     server_pid=""
 }
-trap 'stop_compositor; finish; status=$?; [ $ran -gt 0 ] || status=77; exit $status' EXIT
+trap 'stop_compositor; finish; status=$?; [ $ran -gt 0 ] || [ $failed -gt 0 ] || status=77; exit $status' EXIT
+
+# The compositor starts this once its Xwayland listens: it writes down the
+# X display and authority it was given, and stays until this test ends
+# (mutter ends when its command does; KWin starts it detached). Xwayland
+# itself may start only when the first X client connects, as under KWin 6.
+cat >"$work/tell-display" <<EOF2
+#!/bin/sh
+printf '%s\\n' "\$DISPLAY" "\${XAUTHORITY:-}" >"\$0.new" && mv "\$0.new" "\$0.said"
+exec tail --pid=$$ -f /dev/null
+EOF2
+chmod +x "$work/tell-display"
+# Both compositors want the X sockets' folder, which a system makes at
+# boot and a bare chroot lacks. mutter would make it without the write
+# right for all, then refuse it.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 
 # Starts a compositor command under a session bus of its own, in a fresh
-# runtime folder; sets DISPLAY (and XAUTHORITY) for its Xwayland. Fails with
-# a message where it does not come up.
+# runtime folder; its last argument starts tell-display. Sets DISPLAY (and
+# XAUTHORITY) for its Xwayland. Where it does not come up, counts a
+# failure and says why.
 start_compositor() { # name, command...
     local name=$1; shift
-    rm -rf "$work/run" && mkdir -m 700 "$work/run"
+    rm -rf "$work/run" "$work/tell-display.said" && mkdir -m 700 "$work/run"
     compositor_log=$work/$name.log
     compositor_name=$(basename "$1")
     dbus-run-session -- sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0"; exec "$@"' "$work/bus" "$@" \
         >"$compositor_log" 2>&1 &
     compositor_pid=$!
-    local xwayland=""
     for _ in $(seq 200); do
         kill -0 "$compositor_pid" 2>/dev/null || break
-        server_pid=$(pgrep -P "$compositor_pid" -x "$compositor_name")
-        [ -n "$server_pid" ] && xwayland=$(pgrep -a -P "$server_pid" -x Xwayland)
-        [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && [ -n "$xwayland" ] && break
+        [ -s "$work/tell-display.said" ] && break
         sleep 0.05
     done
-    DISPLAY=$(echo "$xwayland" | grep -o ' :[0-9]*' | head -n1 | tr -d ' ')
+    server_pid=$(pgrep -P "$compositor_pid" -x "$compositor_name")
+    local auth=""
+    DISPLAY=""
+    { read -r DISPLAY; read -r auth; } 2>/dev/null <"$work/tell-display.said"
     if [ -z "$DISPLAY" ]; then
-        echo "SKIP: $name does not start here:"; tail -n 5 "$compositor_log"
+        failed=$((failed + 1))
+        echo "FAILED: $name does not come up with its Xwayland:"; tail -n 8 "$compositor_log"
         stop_compositor
         return 1
     fi
     export DISPLAY DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
-    local auth
-    auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
     if [ -n "$auth" ]; then export XAUTHORITY=$auth; else unset XAUTHORITY; fi
+    # The first X client starts an Xwayland that waits for one.
     for _ in $(seq 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
-    echo "SKIP: $name's window manager does not come up on $DISPLAY"
+    failed=$((failed + 1))
+    echo "FAILED: $name's window manager does not come up on $DISPLAY"
     stop_compositor
     return 1
 }
@@ -242,11 +260,13 @@ mutter_activated() {
 }
 
 # KWin says which window is active to a script it runs, in its own log.
-# Each call runs the script again and reads only the line it adds.
+# Each call runs the script again and reads only the line it adds. KWin 6
+# calls the active window activeWindow, KWin 5 activeClient.
 kwin_active_is_game() {
     local script=$work/active.js id before line
     before=$(grep -c "darken-active: " "$compositor_log")
-    echo 'print("darken-active: " + (workspace.activeClient ? workspace.activeClient.caption : "none"));' >"$script"
+    echo 'const w = workspace.activeWindow || workspace.activeClient;
+print("darken-active: " + (w ? w.caption : "none"));' >"$script"
     id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.loadScript string:"$script" string:"darken-active-$RANDOM" |
         awk '/int32/ {print $2}')
@@ -261,8 +281,17 @@ kwin_active_is_game() {
     grep -qF "darken-active: $DARKEN_TITLE_CAPTION" <<<"$line" || { echo "$line"; return 1; }
 }
 
-if command -v mutter >/dev/null; then
-    if start_compositor mutter mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display "$SOCKET"; then
+not_installed() { # commands -> the first that is not installed
+    local c
+    for c; do command -v "$c" >/dev/null || { echo "$c"; return 0; }; done
+    return 1
+}
+
+if lacking=$(not_installed mutter Xwayland dbus-run-session); then
+    echo "SKIP: mutter: $lacking is not installed"
+else
+    if start_compositor mutter mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display "$SOCKET" \
+        -- "$work/tell-display"; then
         ran=$((ran + 1))
         export WAYLAND_DISPLAY=$SOCKET
         placement mutter
@@ -273,16 +302,16 @@ if command -v mutter >/dev/null; then
         x11_activation mutter
         stop_compositor
     fi
-else
-    echo "SKIP: mutter is not installed"
 fi
 
-if [ -x /usr/bin/kwin_wayland ]; then
+if lacking=$(not_installed kwin_wayland Xwayland dbus-run-session); then
+    echo "SKIP: kwin: $lacking is not installed"
+else
     # The installed binary carries a file capability that may not be
     # granted here; a plain copy runs.
-    cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+    cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
     if start_compositor kwin "$work/kwin_wayland" --virtual --xwayland --socket "$SOCKET" \
-        --width 1280 --height 1024 --no-lockscreen --no-global-shortcuts --no-kactivities; then
+        --width 1280 --height 1024 --no-lockscreen --no-global-shortcuts --no-kactivities "$work/tell-display"; then
         ran=$((ran + 1))
         export WAYLAND_DISPLAY=$SOCKET
         placement kwin
@@ -290,6 +319,4 @@ if [ -x /usr/bin/kwin_wayland ]; then
         x11_activation kwin
         stop_compositor
     fi
-else
-    echo "SKIP: kwin_wayland is not installed"
 fi
