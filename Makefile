@@ -37,12 +37,18 @@ play: build
 # A test that fails gets one more run, so that one stroke lost on a busy
 # machine does not fail everything. A test that fails twice fails make
 # test, and the first failure's output stays in the log.
-test: build deb
-	@echo "test: every test; debian_package builds the package once more, from a clone of the commit"
+# The Debian 13 step starts before the build here: making its chroot waits
+# mostly on the mirror and the disk, while the build here uses the cores.
+# A build that fails here stops it.
+test: deps
+	@mkdir -p $(BUILD)
 	@JOBS=$(JOBS) TEST_DEBIAN13_LOG=$(abspath $(BUILD))/test-debian13.log \
 	    bash scripts/test-debian13 --if-possible & debian13=$$!; \
 	trap 'kill $$debian13 2>/dev/null' INT TERM HUP; \
-	(cd $(BUILD) && ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j $(JOBS) --timeout 300); here=$$?; \
+	if $(MAKE) build deb DEPS=test; then \
+	    echo "test: every test; debian_package builds the package once more, from a clone of the commit"; \
+	    (cd $(BUILD) && ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j $(JOBS) --timeout 300); here=$$?; \
+	else here=1; kill $$debian13 2>/dev/null; fi; \
 	while wait $$debian13; there=$$?; kill -0 $$debian13 2>/dev/null; do :; done; \
 	[ $$here = 0 ] && [ $$there = 0 ]
 
