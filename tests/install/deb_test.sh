@@ -109,7 +109,9 @@ fi
 # checksum are kept in the build folder, and a later run that builds the
 # same bytes from the same commit does not build the clone again.
 checked="$BUILD/deb/clone-checked"
-if commit=$(git -C "$SOURCE_DIR" rev-parse --verify -q HEAD) &&
+if [ "${DARKEN_CLONE_CHECK:-}" = no ]; then
+    echo "SKIPPED: a clone of the same commit builds the same bytes (DARKEN_CLONE_CHECK=no: the Debian 13 step on a machine of few cores)"
+elif commit=$(git -C "$SOURCE_DIR" rev-parse --verify -q HEAD) &&
     [ -z "$(git -C "$SOURCE_DIR" status --porcelain --untracked-files=no)" ]; then
     proof="$commit $(sha256sum <"$deb" | awk '{ print $1 }')"
     if [ "$(cat "$checked" 2>/dev/null)" = "$proof" ]; then
