@@ -15,8 +15,7 @@ SessionEndWatch::SessionEndWatch(std::function<bool()> gameShown, std::function<
     // The session's state (saveStateRequest) is for bringing windows back
     // at the next login. The game has none beyond the progress, and that
     // is data to commit.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-            [commit = std::move(commit)] { commit(); });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, std::move(commit));
 }
 
 bool SessionEndWatch::eventFilter(QObject* watched, QEvent* event)
