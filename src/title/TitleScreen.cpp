@@ -60,6 +60,16 @@ QString screenText(const char* source, const std::vector<std::string>& values = 
     return values.empty() ? text : QString::fromStdString(withValues(text.toStdString(), values));
 }
 
+// The address as a page shows it: a line may break after its "@", never
+// at a hyphen or elsewhere inside it. The joiner and the space added are
+// drawn as nothing.
+std::string addressOnAPage(const char* address)
+{
+    QString shown = QString::fromUtf8(address);
+    shown.replace(u'-', QStringLiteral("-\u2060")).replace(u'@', QStringLiteral("@\u200b"));
+    return shown.toStdString();
+}
+
 // The about page. Its credits come from the build (GameFacts.h); the text
 // around them is fixed.
 QString aboutText()
@@ -72,7 +82,7 @@ QString aboutText()
                                         "ＡＢＯＵＴ\n\nつくった人：%1／%2\nつくった日：%3年%4月%5日\n"
                                         "ｂｙ %1\n\ne-mail:%6"),
                       {kTeamName, kMaintainers, std::to_string(kReleaseYear), std::to_string(kReleaseMonth),
-                       std::to_string(kReleaseDay), kContactAddress,
+                       std::to_string(kReleaseDay), addressOnAPage(kContactAddress),
                        made.toString(Qt::ISODate).toStdString()});
 }
 

@@ -3,11 +3,13 @@
 #include "training/TrainingScreen.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabletEvent>
 #include <QTouchEvent>
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -116,6 +118,25 @@ QLabel* makeLabel(QWidget* parent, const LabelRow& row)
     pal.setColor(row.whiteRole, Qt::white);
     label->setPalette(pal);
     return label;
+}
+
+// Sizes a label of fixed width to its lines. One line in a font taller
+// than `room` gives up the blank over and under its letters, so that its
+// white ground ends within the room and covers nothing below it.
+void sizeToLines(QLabel* label, int room)
+{
+    label->setContentsMargins(0, 0, 0, 0);
+    const int width = label->width();
+    const int height = label->heightForWidth(width);
+    const QFontMetrics metrics(label->font());
+    const QString text = label->text();
+    if (height > room && !text.contains(u'\n') && metrics.horizontalAdvance(text) <= width) {
+        const QRect ink = metrics.tightBoundingRect(text);
+        const int over = std::clamp(height - room, 0, metrics.ascent() + ink.top());
+        const int under = std::clamp(height - room - over, 0, metrics.descent() - (ink.top() + ink.height()));
+        label->setContentsMargins(0, -over, 0, -under);
+    }
+    label->resize(width, label->heightForWidth(width));
 }
 
 std::size_t indexOf(StageImage image)
@@ -263,8 +284,9 @@ void TrainingScreen::prepareToShow()
         const ScreenPoint anchor = anchorFrame_();
         placer_->placeBeforeShowing({anchor.x, anchor.y - 24});
     }
-    // The width stays, the height follows the lines.
-    instruction_->resize(252, instruction_->heightForWidth(252));
+    // The width stays, the height follows the lines; one line stays above
+    // the portrait.
+    sizeToLines(instruction_, kHeroPictures[0].rect.top() - kInstruction.rect.top());
     applyScene(prepareShowing(progress_));
 }
 

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -203,6 +204,70 @@ bool inkEndsInside(const QLabel* label, const QString& text)
     return true;
 }
 
+// The lines a wrapping label breaks `text` into at `width`, as it lays
+// them out; a line that ends a paragraph keeps its line separator.
+QStringList wrappedLines(const QLabel* label, const QString& text, int width)
+{
+    QString laid = text;
+    laid.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laid, label->font());
+    QTextOption option(label->alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << laid.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Whether a line holds one word alone, or one letter alone in a script
+// that does not space its words; punctuation is no word.
+bool holdsOneWordAlone(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    // An address too long to share its line may have one to itself.
+    if (trimmed.isEmpty() || QString::fromUtf8(kContactAddress).contains(trimmed))
+        return false;
+    int words = 0, letters = 0;
+    bool unspaced = false;
+    for (const QString& word : trimmed.split(QRegularExpression(QStringLiteral("\\s+")))) {
+        bool hasLetter = false;
+        for (const QChar c : word) {
+            if (!c.isLetterOrNumber())
+                continue;
+            hasLetter = true;
+            ++letters;
+            const QChar::Script script = c.script();
+            unspaced |= script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+                        script == QChar::Script_Katakana;
+        }
+        words += hasLetter;
+    }
+    return unspaced ? letters <= 1 : words <= 1;
+}
+
+// The last line of a paragraph of several that holds one word or letter
+// alone; nothing when there is none.
+std::optional<QString> strandedWord(const QLabel* label, const QString& text, int width)
+{
+    const QStringList lines = wrappedLines(label, text, width);
+    int linesOfParagraph = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        ++linesOfParagraph;
+        if (!lines[i].endsWith(QChar::LineSeparator) && i + 1 < lines.size())
+            continue;
+        if (linesOfParagraph > 1 && holdsOneWordAlone(lines[i]))
+            return QStringLiteral("leaves \"%1\" alone on the last line of its paragraph, in the lines \"%2\"")
+                .arg(lines[i].trimmed(), lines.join(u'|').remove(QChar::LineSeparator));
+        linesOfParagraph = 0;
+    }
+    return std::nullopt;
+}
+
 // Why `text` does not fit the fixed-size `control`; nothing when it fits.
 std::optional<QString> misfitInControl(QWidget* control, const QString& text)
 {
@@ -232,6 +297,19 @@ std::optional<QString> misfitInControl(QWidget* control, const QString& text)
     return QStringLiteral("is neither a label nor a button");
 }
 
+// The widget beside `label` that the label's painted ground, at `band`,
+// would cover in part; what lies under the whole band is its ground. A
+// widget hidden now may be shown later, so it counts too.
+std::optional<QString> coveredSibling(const QLabel* label, const QRect& band)
+{
+    if (!label->autoFillBackground())
+        return std::nullopt;
+    for (const QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != label && band.intersects(other->geometry()) && !other->geometry().contains(band))
+            return other->objectName();
+    return std::nullopt;
+}
+
 std::optional<QString> misfitInGrowingLabel(QWidget* control, const QString& text)
 {
     auto* label = qobject_cast<QLabel*>(control);
@@ -241,12 +319,17 @@ std::optional<QString> misfitInGrowingLabel(QWidget* control, const QString& tex
     const QSize need = QFontMetrics(label->font())
                            .boundingRect(QRect(0, 0, width, 1 << 20), int(label->alignment()) | Qt::TextWordWrap, text)
                            .size();
+    // The game sizes the label to its text as its window is shown.
     label->setText(text);
-    const QRect grown(label->pos(), QSize(width, label->heightForWidth(width)));
+    label->window()->show();
+    const QRect grown = label->geometry();
+    label->window()->hide();
     if (need.width() > width || !label->window()->rect().contains(grown))
         return QStringLiteral("grows to %1 x %2 at %3, %4 in a window of %5 x %6")
             .arg(need.width()).arg(grown.height()).arg(grown.x()).arg(grown.y())
             .arg(label->window()->width()).arg(label->window()->height());
+    if (const auto covered = coveredSibling(label, grown))
+        return QStringLiteral("grows to %1 x %2 and its band covers %3").arg(width).arg(grown.height()).arg(*covered);
     return std::nullopt;
 }
 
@@ -290,8 +373,10 @@ std::optional<QString> misfitFamily(QWidget* control)
     return QStringLiteral("is drawn in %1, not in %2 as the game asks: install it").arg(drawn, asked);
 }
 
-// Why a text does not fit where `p` places it; nothing when it fits.
-std::optional<QString> misfit(Screens& screens, const Placement& p, const QString& text)
+// Why a text does not fit where `p` places it; nothing when it fits. The
+// game's own Japanese breaks where it breaks; a translation can choose its
+// words, and may not leave one alone on a line.
+std::optional<QString> misfit(Screens& screens, const Placement& p, const QString& text, bool japanese)
 {
     switch (p.where) {
     case Where::Control:
@@ -301,7 +386,12 @@ std::optional<QString> misfit(Screens& screens, const Placement& p, const QStrin
             return QStringLiteral("no control is named so");
         if (const auto wrong = misfitFamily(control))
             return wrong;
-        return p.where == Where::Control ? misfitInControl(control, text) : misfitInGrowingLabel(control, text);
+        if (auto why = p.where == Where::Control ? misfitInControl(control, text) : misfitInGrowingLabel(control, text))
+            return why;
+        const auto* label = qobject_cast<QLabel*>(control);
+        if (japanese || !label || !(label->wordWrap() || p.where == Where::GrowingLabel))
+            return std::nullopt;
+        return strandedWord(label, text, label->contentsRect().width());
     }
     case Where::Box:
         return misfitInBox(p.shownBy, text);
@@ -349,7 +439,7 @@ void expectEveryTextFits(const TsFile& file, bool japanese)
                                      << "\" has no row in kPlacements: say where it is shown";
         for (const Placement* p : places) {
             const QString shown = filled(text, *p);
-            if (const auto why = misfit(screens, *p, shown))
+            if (const auto why = misfit(screens, *p, shown, japanese))
                 ADD_FAILURE() << (japanese ? "ja" : file.language.toStdString()) << ", " << p->shownBy << ": \""
                               << shown.toStdString() << "\" " << why->toStdString();
             // A place the game does not fill would be shown as written.
@@ -398,6 +488,99 @@ TEST(TextFit, aLabelThatCutsOffItsLettersIsAMisfit)
         label.setFont(shown->font());
         label.setGeometry(0, 0, width, shown->height());
         EXPECT_TRUE(misfitInControl(&label, text)) << "at " << width << " of " << advance << " px";
+    }
+}
+
+// The last line of a wrapped paragraph may not hold one word, or one
+// letter of a script without spaces, when the paragraph has more lines.
+TEST(TextFit, aWordLeftAloneOnTheLastLineIsAMisfit)
+{
+    Screens screens;
+    const auto* page = qobject_cast<QLabel*>(screens.control("pageText"));
+    ASSERT_TRUE(page);
+    const QFontMetrics metrics(page->font());
+    const struct {
+        const char* text;
+        // The line the label is as wide as, with a pixel to spare.
+        const char* firstLine;
+        bool alone;
+    } cases[] = {
+        {"aaaa bbbb cccc.", "aaaa bbbb", true},
+        {"aaaa bbbb cc dd", "aaaa bbbb", false},
+        // Punctuation beside the word does not keep it company.
+        {"aaaa bbbb cccc ...", "aaaa bbbb", true},
+        {"一二三四命……", "一二三四", true},
+        {"一二三四五六……", "一二三四", false},
+        // One paragraph of one line, then one that wraps well.
+        {"About\n\naaaa bbbb cc dd", "aaaa bbbb", false},
+        {"aaaa bbbb cccc\nzz yy", "aaaa bbbb", true},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const int width = metrics.horizontalAdvance(QString::fromUtf8(c.firstLine)) + 1;
+        EXPECT_EQ(strandedWord(page, text, width).has_value(), c.alone) << c.text << " at " << width << " px";
+    }
+}
+
+// A label that paints its ground must not grow over a picture beside it.
+TEST(TextFit, aBandThatCoversAnotherWidgetIsAMisfit)
+{
+    QWidget window;
+    window.resize(200, 100);
+    QLabel ground(&window), band(&window), picture(&window);
+    ground.setGeometry(0, 0, 200, 100);
+    band.setGeometry(0, 0, 100, 14);
+    picture.setObjectName(QStringLiteral("picture"));
+    picture.setGeometry(50, 16, 50, 50);
+    band.setAutoFillBackground(true);
+    EXPECT_EQ(coveredSibling(&band, QRect(0, 0, 100, 14)), std::nullopt);
+    EXPECT_EQ(coveredSibling(&band, QRect(0, 0, 100, 28)), QStringLiteral("picture"));
+    band.setAutoFillBackground(false);
+    EXPECT_EQ(coveredSibling(&band, QRect(0, 0, 100, 28)), std::nullopt);
+}
+
+// Where the about page breaks a line inside the contact address, if not
+// right after its "@"; nothing when it breaks it nowhere else.
+std::optional<QString> addressBrokenInside(Screens& screens)
+{
+    auto* about = screens.title.findChild<QPushButton*>(QStringLiteral("aboutButton"));
+    const auto* page = qobject_cast<QLabel*>(screens.control("pageText"));
+    if (!about || !page)
+        return QStringLiteral("no about button or page");
+    about->click();
+    const QString address = QString::fromUtf8(kContactAddress);
+    QStringList lines = wrappedLines(page, page->text(), page->contentsRect().width());
+    for (QString& line : lines)
+        line.remove(QRegularExpression(QStringLiteral("[\\x{200b}\\x{2060}]")));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].endsWith(QChar::LineSeparator))
+            continue;
+        const QString before = lines[i].trimmed().section(QRegularExpression(QStringLiteral("\\s")), -1);
+        const QString after = lines[i + 1].trimmed().section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
+        if (!before.isEmpty() && !after.isEmpty() && address.contains(before + after) && !before.endsWith(u'@'))
+            return QStringLiteral("breaks the address as \"%1|%2\"").arg(before, after);
+    }
+    return std::nullopt;
+}
+
+TEST(TextFit, theAboutPageBreaksTheAddressOnlyAfterItsAt)
+{
+    {
+        Screens screens;
+        EXPECT_EQ(addressBrokenInside(screens), std::nullopt) << "ja";
+    }
+    for (const QString& path : translationFiles()) {
+        const TsFile file = readTsFile(path);
+        ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
+        useFontsFor(file.language);
+        TsTranslator translator(file);
+        QCoreApplication::installTranslator(&translator);
+        {
+            Screens screens;
+            EXPECT_EQ(addressBrokenInside(screens), std::nullopt) << file.language.toStdString();
+        }
+        QCoreApplication::removeTranslator(&translator);
+        useFontsFor(QStringLiteral("ja"));
     }
 }
 
