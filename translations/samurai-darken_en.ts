@@ -13,12 +13,12 @@
 Qt のオプション (-platform など) も使えます。
 </source>
         <translation>Usage: samurai-darken [options]
-Samurai Darken: sword training, swinging the mouse diagonally down the target.
+Samurai Darken: sword training; swing the mouse diagonally down the target.
 
   -h, --help     show this help and exit
       --version  show the version and exit
 
-Qt&apos;s options (-platform and the like) work too.
+Qt’s own options (such as -platform) work too.
 </translation>
     </message>
     <message>
@@ -39,7 +39,7 @@ Qt&apos;s options (-platform and the like) work too.
     </message>
     <message>
         <source>Qt にないプラットフォームです</source>
-        <translation>platform Qt does not have</translation>
+        <translation>Qt has no such platform</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@ Qt&apos;s options (-platform and the like) work too.
         <source>またデータを保存できませんでした。
 保存せずに終了すると、今回の修行の成果は失われます。終了しますか？</source>
         <translation>Saving failed again.
-If you quit without saving, this session&apos;s training will be lost. Quit anyway?</translation>
+If you quit without saving, this session’s training will be lost. Quit anyway?</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
@@ -117,7 +117,7 @@ If you quit without saving, this session&apos;s training will be lost. Quit anyw
     <name>Milestones</name>
     <message>
         <source>名刀「風林火山」がパワーアップした！</source>
-        <translation>The famed blade Fūrinkazan grows stronger!</translation>
+        <translation>The famed blade Fūrinkazan has grown stronger!</translation>
     </message>
     <message>
         <source>とお！！</source>
@@ -135,11 +135,11 @@ If you quit without saving, this session&apos;s training will be lost. Quit anyw
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
         <translation>Darken recalled the words of Swordmaster Lara:
-&quot;Empty your mind!&quot;</translation>
+“Empty your mind!”</translation>
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken: &quot;Still not enough!! ... At this rate I&apos;ll never defeat him!&quot;</translation>
+        <translation>Darken: “Still not enough!! ... I can’t beat him like this!”</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -147,21 +147,21 @@ If you quit without saving, this session&apos;s training will be lost. Quit anyw
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
-        <translation>Darken: &quot;Unforgivable! Unforgivable!! For my sister Hoshie, for my father... I will never forgive you, Yumiyarō!!&quot;</translation>
+        <translation>Darken: “Unforgivable! Unforgivable!! For Sister Hoshie, for Father... I won’t forgive you, Yumiyarō!!”</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
         <translation>Darken recalled the words of Swordmaster Lara:
-&quot;Vengeance, hatred, anger: all is cloud. Cast off your doubt!&quot;</translation>
+“Vengeance, hatred, anger: all of it clouds the mind. Cast off your doubt!”</translation>
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
-        <translation>Darken: &quot;Yumiyarō!!! I will cut you down!&quot;</translation>
+        <translation>Darken: “Yumiyarō!!! I will cut you down!”</translation>
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>Darken: &quot;Fūrinkazan, famed blade passed to me by Swordmaster Lara! Be my cornerstone!&quot;</translation>
+        <translation>Darken: “Fūrinkazan, famed blade passed to me by Swordmaster Lara! Be the cornerstone of my strength!”</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -173,7 +173,7 @@ If you quit without saving, this session&apos;s training will be lost. Quit anyw
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>
-        <translation>Yumiyarō is stronger than this!!</translation>
+        <translation>Yumiyarō is stronger still!!</translation>
     </message>
     <message>
         <source>えいやあとお！！</source>
@@ -181,27 +181,27 @@ If you quit without saving, this session&apos;s training will be lost. Quit anyw
     </message>
     <message>
         <source>ダルケンは鬼になった。</source>
-        <translation>Darken has become a demon.</translation>
+        <translation>Darken became a demon.</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
         <translation>Darken recalled the words of Swordmaster Lara:
-&quot;See yourself in the sword.&quot;</translation>
+“See yourself in the sword.”</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>This is nothing.</translation>
+        <translation>Is that all?!</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
-        <translation>Not yet! Not till I dodge Yumiyarō&apos;s arrows and take his head!</translation>
+        <translation>Not yet! Not till I dodge Yumiyarō’s arrows and take his head!</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
         <translation>Darken recalled the words of Swordmaster Lara:
-&quot;Become one with the universe.&quot;</translation>
+“Be one with the universe.”</translation>
     </message>
     <message>
         <source>カアアアツッ</source>
@@ -209,7 +209,7 @@ If you quit without saving, this session&apos;s training will be lost. Quit anyw
     </message>
     <message>
         <source>ダルケンは鬼神になった。</source>
-        <translation>Darken has become a god of war.</translation>
+        <translation>Darken became a god of war.</translation>
     </message>
     <message>
         <source>剣よ唸れ！！</source>
@@ -355,7 +355,7 @@ If you quit without saving, this session&apos;s training will be lost. Quit anyw
 
 True name: Darken Raizō
 Age: 48, male, manslayer
-Blade: the famed Fūrinkazan (said to have later passed to Berta Gō)</translation>
+Blade: the famed Fūrinkazan (said to have passed later to Berta Gō)</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（１ｐ）
@@ -371,7 +371,7 @@ Raised as the eldest son of a noble house, Raizō was a timid boy, often scolded
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
         <translation>The Origins of Samurai Darken (2)
 
-The manslayer&apos;s name was Yumiyarō. Before the frozen boy&apos;s eyes he cut down Raizō&apos;s gentle father and sister. From then on Raizō, too, walked the manslayer&apos;s road, vowing revenge.</translation>
+The manslayer’s name was Yumiyarō. Before the eyes of the boy, rooted to the spot, he cut down Raizō’s gentle father and sister. From then on Raizō, too, walked the manslayer’s road, vowing revenge.</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -424,7 +424,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>完全初期化</source>
-        <translation>Full reset</translation>
+        <translation>Full Reset</translation>
     </message>
     <message>
         <source>ヒミツモード</source>
@@ -436,11 +436,11 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>チャット・イン</source>
-        <translation>Chat in</translation>
+        <translation>Chat In</translation>
     </message>
     <message>
         <source>カードＳＨＯＰ</source>
-        <translation>Card shop</translation>
+        <translation>Card Shop</translation>
     </message>
     <message>
         <source>スピーク</source>
@@ -452,11 +452,11 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>チャット・アクセス</source>
-        <translation>Chat access</translation>
+        <translation>Chat Access</translation>
     </message>
     <message>
         <source>はじめてする</source>
-        <translation>First time</translation>
+        <translation>First Time</translation>
     </message>
     <message>
         <source>初期化すると全てのデータが初期値に戻ります、よろしいですか？</source>
@@ -471,7 +471,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>旅に戻る</source>
-        <translation>Return</translation>
+        <translation>Journey On</translation>
     </message>
     <message>
         <source>奥義・雷鳴剣</source>
@@ -479,7 +479,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>もう一回</source>
-        <translation>Once more</translation>
+        <translation>Once More</translation>
     </message>
     <message>
         <source>斬った数：%1／%2</source>
