@@ -12,7 +12,7 @@
 
 Qt のオプション (-platform など) も使えます。
 </source>
-        <translation>用法: samurai-darken [选项]
+        <translation>用法：samurai-darken [选项]
 武士达尔肯：在靶子上用鼠标斜着向下挥动，修炼剑术的游戏。
 
   -h, --help     显示本说明并退出
@@ -77,7 +77,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>I/O ｴﾗｰ (%1)</source>
-        <translation>I/O 错误 (%1)</translation>
+        <translation>I/O 错误（%1）</translation>
     </message>
     <message>
         <source>入力値が数値ではありません</source>
@@ -117,7 +117,7 @@ Qt のオプション (-platform など) も使えます。
     <name>Milestones</name>
     <message>
         <source>名刀「風林火山」がパワーアップした！</source>
-        <translation>名刀“风林火山”的力量提升了！</translation>
+        <translation>名刀“风林火山”威力大增！</translation>
     </message>
     <message>
         <source>とお！！</source>
@@ -135,19 +135,19 @@ Qt のオプション (-platform など) も使えます。
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
         <translation>达尔肯想起了剑圣拉拉的话。
-“心要空无一物！”</translation>
+“令心归于无！”</translation>
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>达尔肯：“还差得远！！……这样下去，根本打不倒那家伙！”</translation>
+        <translation>达尔肯：“还差得远！！……这样下去，根本打不倒那厮！”</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
-        <translation>嘿呀！！喀啊啊啊！</translation>
+        <translation>嘿呀！！喝啊啊啊！</translation>
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
-        <translation>达尔肯：“不可饶恕！不可饶恕！！星惠姐姐和父亲的仇……我绝不饶你！弓矢狼！！”</translation>
+        <translation>达尔肯：“不可饶恕！不可饶恕！！星惠姐姐与父亲之仇……绝不饶你！弓矢狼！！”</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
@@ -157,15 +157,15 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
-        <translation>达尔肯：“弓矢狼！！！我一定要打倒你！”</translation>
+        <translation>达尔肯：“弓矢狼！！！我必将你斩于剑下！”</translation>
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>达尔肯：“从剑圣拉拉手中接过的名刀·风林火山啊！成为我的基石吧！”</translation>
+        <translation>达尔肯：“从剑圣拉拉手中接过的名刀·风林火山啊！化作我的基石吧！”</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
-        <translation>不能输……</translation>
+        <translation>我不能输……</translation>
     </message>
     <message>
         <source>はぁはぁ････</source>
@@ -187,25 +187,25 @@ Qt のオプション (-platform など) も使えます。
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
         <translation>达尔肯想起了剑圣拉拉的话。
-“在剑中看见你自己。”</translation>
+“于剑中观己。”</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>这点小事算什么</translation>
+        <translation>区区这点，算得了什么！</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
-        <translation>还不够，直到我避开弓矢狼的箭、砍下那家伙的首级为止！</translation>
+        <translation>还不够！不躲过弓矢狼的箭、斩下那厮的首级，决不罢休！</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
         <translation>达尔肯想起了剑圣拉拉的话。
-“与宇宙合为一体。”</translation>
+“与宇宙合而为一。”</translation>
     </message>
     <message>
         <source>カアアアツッ</source>
-        <translation>喀啊啊啊——！</translation>
+        <translation>喝啊啊啊——！</translation>
     </message>
     <message>
         <source>ダルケンは鬼神になった。</source>
@@ -228,7 +228,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>研ぎ澄まされた風林火山</source>
-        <translation>磨砺锋利的风林火山</translation>
+        <translation>锋芒毕露的风林火山</translation>
     </message>
     <message>
         <source>風をまとう風林火山</source>
@@ -291,12 +291,12 @@ Qt のオプション (-platform など) も使えます。
     <name>PlatformChoice</name>
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
-        <translation>找不到显示（DISPLAY 和 WAYLAND_DISPLAY 都没有设置）</translation>
+        <translation>找不到显示器（DISPLAY 和 WAYLAND_DISPLAY 都没有设置）</translation>
     </message>
     <message>
         <source>画面が見つかりません (%1)</source>
         <extracomment>%1: what was tried, each as one of the texts below, joined by &quot;、&quot;.</extracomment>
-        <translation>找不到显示（%1）</translation>
+        <translation>找不到显示器（%1）</translation>
     </message>
     <message>
         <source>、</source>
@@ -306,7 +306,7 @@ Qt のオプション (-platform など) も使えます。
     <message>
         <source>X の画面 %1 に接続できません</source>
         <extracomment>%1: the X display, such as :0.</extracomment>
-        <translation>无法连接到 X 显示 %1</translation>
+        <translation>无法连接到 X 显示器 %1</translation>
     </message>
     <message>
         <source>DISPLAY が設定されていないので X に接続できません</source>
@@ -325,14 +325,14 @@ Qt のオプション (-platform など) も使えます。
     <message>
         <source>Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません</source>
         <extracomment>%1: the Wayland display, such as wayland-0.</extracomment>
-        <translation>Qt 没有 wayland 平台，无法使用 Wayland 显示 %1</translation>
+        <translation>Qt 没有 wayland 平台，无法使用 Wayland 显示器 %1</translation>
     </message>
 </context>
 <context>
     <name>StageRules</name>
     <message>
         <source>マウスを絵の上で斜めに振り下ろしましょう</source>
-        <translation>用鼠标在图上斜着向下挥动吧</translation>
+        <translation>用鼠标在图上斜向下挥砍吧</translation>
     </message>
     <message>
         <source>もう修行できません</source>
@@ -354,7 +354,7 @@ Qt のオプション (-platform など) も使えます。
         <translation>武士达尔肯
 
 本名：达尔肯·雷像
-年龄：48岁，男，刺客
+年龄：48岁，男，人斩
 刀：名刀“风林火山”（据说后来传给了贝尔塔·豪）</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@ Qt のオプション (-platform など) も使えます。
 幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････</source>
         <translation>武士达尔肯的身世（1）
 
-雷像自幼作为名门长子长大，常被姐姐星惠责骂，是个懦弱的少年。雷像十岁那年，趁着国中战乱，一名刺客闯入府中，要取身为外交官的父亲雷缘的性命……</translation>
+雷像自幼作为名门长子长大，常被姐姐星惠责骂，是个懦弱的少年。雷像十岁那年，一名人斩趁国中战乱闯入府中，要取其父——外交官雷缘的性命……</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（２ｐ）
@@ -371,7 +371,7 @@ Qt のオプション (-platform など) も使えます。
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
         <translation>武士达尔肯的身世（2）
 
-那刺客名叫“弓矢狼”。在呆立不动的雷像眼前，慈祥的父亲和姐姐惨遭斩杀。从那以后，雷像也走上了刺客之路。誓要复仇。</translation>
+那人斩名叫“弓矢狼”。在呆立不动的雷像眼前，慈祥的父亲和姐姐惨遭斩杀。从那以后，雷像也走上了人斩之路，誓要复仇。</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -386,7 +386,7 @@ e-mail:%6</source>
 
 制作者：%1／%2
 制作日期：%3年%4月%5日
-e-mail：%6</translation>
+邮箱：%6</translation>
     </message>
     <message>
         <source>侍ダルケンの修行 ｂｙ %1</source>
@@ -431,11 +431,11 @@ e-mail：%6</translation>
     </message>
     <message>
         <source>最大距離データも初期値に戻します。</source>
-        <translation>最远距离数据也恢复初始值。</translation>
+        <translation>最远距离也一并恢复初始值。</translation>
     </message>
     <message>
         <source>チャット・イン</source>
-        <translation>聊天·进入</translation>
+        <translation>进入聊天</translation>
     </message>
     <message>
         <source>カードＳＨＯＰ</source>
@@ -451,15 +451,15 @@ e-mail：%6</translation>
     </message>
     <message>
         <source>チャット・アクセス</source>
-        <translation>聊天·访问</translation>
+        <translation>访问聊天</translation>
     </message>
     <message>
         <source>はじめてする</source>
-        <translation>第一次</translation>
+        <translation>初次游玩</translation>
     </message>
     <message>
         <source>初期化すると全てのデータが初期値に戻ります、よろしいですか？</source>
-        <translation>重置后所有数据都将恢复初始值，确定吗？</translation>
+        <translation>重置后所有数据都将恢复初始值，确定要重置吗？</translation>
     </message>
 </context>
 <context>
