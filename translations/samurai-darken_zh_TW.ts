@@ -12,7 +12,7 @@
 
 Qt のオプション (-platform など) も使えます。
 </source>
-        <translation>用法: samurai-darken [選項]
+        <translation>用法：samurai-darken [選項]
 武士達爾肯：在標靶上用滑鼠斜向揮下，修練劍術的遊戲。
 
   -h, --help     顯示本說明並結束
@@ -77,7 +77,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>I/O ｴﾗｰ (%1)</source>
-        <translation>I/O 錯誤 (%1)</translation>
+        <translation>I/O 錯誤（%1）</translation>
     </message>
     <message>
         <source>入力値が数値ではありません</source>
@@ -117,7 +117,7 @@ Qt のオプション (-platform など) も使えます。
     <name>Milestones</name>
     <message>
         <source>名刀「風林火山」がパワーアップした！</source>
-        <translation>名刀「風林火山」的力量提升了！</translation>
+        <translation>名刀「風林火山」威力大增！</translation>
     </message>
     <message>
         <source>とお！！</source>
@@ -135,19 +135,19 @@ Qt のオプション (-platform など) も使えます。
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
         <translation>達爾肯想起了劍聖拉拉的話。
-「心要空無一物！」</translation>
+「令心歸於無！」</translation>
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>達爾肯：「還差得遠！！……這樣下去，根本打不倒那傢伙！」</translation>
+        <translation>達爾肯：「還差得遠！！……這樣下去，根本打不倒那廝！」</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
-        <translation>嘿呀！！喀啊啊啊！</translation>
+        <translation>嘿呀！！喝啊啊啊！</translation>
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
-        <translation>達爾肯：「不可饒恕！不可饒恕！！星惠姊姊和父親的仇……我絕不饒你！弓矢狼！！」</translation>
+        <translation>達爾肯：「不可饒恕！不可饒恕！！星惠姊姊與父親之仇……絕不饒你！弓矢狼！！」</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
@@ -157,15 +157,15 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
-        <translation>達爾肯：「弓矢狼！！！我一定要打倒你！」</translation>
+        <translation>達爾肯：「弓矢狼！！！我必將你斬於劍下！」</translation>
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>達爾肯：「從劍聖拉拉手中接過的名刀·風林火山啊！成為我的基石吧！」</translation>
+        <translation>達爾肯：「從劍聖拉拉手中接過的名刀‧風林火山啊！化作我的基石吧！」</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
-        <translation>不能輸……</translation>
+        <translation>我不能輸……</translation>
     </message>
     <message>
         <source>はぁはぁ････</source>
@@ -187,25 +187,25 @@ Qt のオプション (-platform など) も使えます。
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
         <translation>達爾肯想起了劍聖拉拉的話。
-「在劍中看見你自己。」</translation>
+「於劍中觀己。」</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>這點小事算什麼</translation>
+        <translation>區區這點，算得了什麼！</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
-        <translation>還不夠，直到我避開弓矢狼的箭、砍下那傢伙的首級為止！</translation>
+        <translation>還不夠！不躲過弓矢狼的箭、斬下那廝的首級，絕不罷休！</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
         <translation>達爾肯想起了劍聖拉拉的話。
-「與宇宙合為一體。」</translation>
+「與宇宙合而為一。」</translation>
     </message>
     <message>
         <source>カアアアツッ</source>
-        <translation>喀啊啊啊——！</translation>
+        <translation>喝啊啊啊——！</translation>
     </message>
     <message>
         <source>ダルケンは鬼神になった。</source>
@@ -228,7 +228,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>研ぎ澄まされた風林火山</source>
-        <translation>磨礪鋒利的風林火山</translation>
+        <translation>鋒芒畢露的風林火山</translation>
     </message>
     <message>
         <source>風をまとう風林火山</source>
@@ -284,7 +284,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>名刀・風林火山</source>
-        <translation>名刀·風林火山</translation>
+        <translation>名刀‧風林火山</translation>
     </message>
 </context>
 <context>
@@ -332,7 +332,7 @@ Qt のオプション (-platform など) も使えます。
     <name>StageRules</name>
     <message>
         <source>マウスを絵の上で斜めに振り下ろしましょう</source>
-        <translation>用滑鼠在圖上斜向揮下吧</translation>
+        <translation>用滑鼠在圖上斜向下揮砍吧</translation>
     </message>
     <message>
         <source>もう修行できません</source>
@@ -353,9 +353,9 @@ Qt のオプション (-platform など) も使えます。
 刀：名刀「風林火山」(後にベルタ・ゴウに受け継がれたという</source>
         <translation>武士達爾肯
 
-本名：達爾肯·雷像
-年齡：48歲，男，刺客
-刀：名刀「風林火山」（據說後來傳給了貝爾塔·豪）</translation>
+本名：達爾肯‧雷像
+年齡：48歲，男，人斬
+刀：名刀「風林火山」（據說後來傳給了貝爾塔‧豪）</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（１ｐ）
@@ -363,7 +363,7 @@ Qt のオプション (-platform など) も使えます。
 幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････</source>
         <translation>武士達爾肯的身世（1）
 
-雷像自幼以名門長子的身分長大，常被姊姊星惠責罵，是個懦弱的少年。雷像十歲那年，趁著國中戰亂，一名刺客闖入府中，要取身為外交官的父親雷緣的性命……</translation>
+雷像自幼以名門長子的身分長大，常被姊姊星惠責罵，是個懦弱的少年。雷像十歲那年，國中戰亂四起，一名人斬趁亂闖入府中，要取其父——外交官雷緣的性命……</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（２ｐ）
@@ -371,7 +371,7 @@ Qt のオプション (-platform など) も使えます。
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
         <translation>武士達爾肯的身世（2）
 
-那刺客名叫「弓矢狼」。在呆立不動的雷像眼前，慈祥的父親和姊姊慘遭斬殺。從那以後，雷像也走上了刺客之路。誓言復仇。</translation>
+那人斬名叫「弓矢狼」。在呆立不動的雷像眼前，慈祥的父親和姊姊慘遭斬殺。從那以後，雷像也走上了人斬之路，誓言復仇。</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -386,7 +386,7 @@ e-mail:%6</source>
 
 製作者：%1／%2
 製作日期：%3年%4月%5日
-e-mail：%6</translation>
+電子郵件：%6</translation>
     </message>
     <message>
         <source>侍ダルケンの修行 ｂｙ %1</source>
@@ -431,11 +431,11 @@ e-mail：%6</translation>
     </message>
     <message>
         <source>最大距離データも初期値に戻します。</source>
-        <translation>最遠距離資料也恢復初始值。</translation>
+        <translation>最遠距離也一併恢復初始值。</translation>
     </message>
     <message>
         <source>チャット・イン</source>
-        <translation>聊天·進入</translation>
+        <translation>進入聊天</translation>
     </message>
     <message>
         <source>カードＳＨＯＰ</source>
@@ -451,15 +451,15 @@ e-mail：%6</translation>
     </message>
     <message>
         <source>チャット・アクセス</source>
-        <translation>聊天·存取</translation>
+        <translation>存取聊天</translation>
     </message>
     <message>
         <source>はじめてする</source>
-        <translation>第一次</translation>
+        <translation>初次遊玩</translation>
     </message>
     <message>
         <source>初期化すると全てのデータが初期値に戻ります、よろしいですか？</source>
-        <translation>重設後所有資料都將恢復初始值，確定嗎？</translation>
+        <translation>重設後所有資料都將恢復初始值，確定要重設嗎？</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@ e-mail：%6</translation>
     </message>
     <message>
         <source>奥義・雷鳴剣</source>
-        <translation>奧義·雷鳴劍</translation>
+        <translation>奧義‧雷鳴劍</translation>
     </message>
     <message>
         <source>もう一回</source>
