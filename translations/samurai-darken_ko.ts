@@ -77,7 +77,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>I/O ｴﾗｰ (%1)</source>
-        <translation>I/O 오류 (%1)</translation>
+        <translation>I/O 오류(%1)</translation>
     </message>
     <message>
         <source>入力値が数値ではありません</source>
@@ -139,7 +139,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>다르켄: “아직 멀었다!! ...이래서는 놈을 쓰러뜨릴 수 없다!”</translation>
+        <translation>다르켄: “아직 멀었다!! ...이래서는 놈을 못 쓰러뜨린다!”</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -147,17 +147,18 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
-        <translation>다르켄: “용서 못 한다! 용서 못 한다!! 호시에 누님과 아버지의 원수... 용서치 않겠다! 유미야로!!”</translation>
+        <translation>다르켄: “용서 못 한다! 용서 못 한다!! 호시에 누님과 아버지의 원수... 용서 않겠다, 유미야로!!”</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
         <translation>다르켄은 소드마스터 라라의 말을 떠올렸다.
-“복수심과 증오, 분노, 모든 것은 흐림이다. 미혹을 떨쳐라!”</translation>
+“복수심, 증오, 분노는 모두 마음을 흐린다. 미혹을 떨쳐라!”</translation>
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
-        <translation>다르켄: “유미야로!!! 내가 너를 쓰러뜨리겠다!”</translation>
+        <translation>다르켄: “유미야로!!!
+내가 너를 쓰러뜨리겠다!”</translation>
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
@@ -213,7 +214,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>剣よ唸れ！！</source>
-        <translation>검이여 울부짖어라!!</translation>
+        <translation>검이여, 울부짖어라!!</translation>
     </message>
     <message>
         <source>てやああああああ！！！</source>
@@ -276,7 +277,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>的（修行完了）</source>
-        <translation>과녁 (수련 완료)</translation>
+        <translation>과녁(수련 완료)</translation>
     </message>
     <message>
         <source>ダルケン</source>
@@ -291,12 +292,12 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     <name>PlatformChoice</name>
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
-        <translation>화면을 찾을 수 없습니다 (DISPLAY도 WAYLAND_DISPLAY도 설정되어 있지 않습니다)</translation>
+        <translation>화면을 찾을 수 없습니다(DISPLAY도 WAYLAND_DISPLAY도 설정되어 있지 않습니다)</translation>
     </message>
     <message>
         <source>画面が見つかりません (%1)</source>
         <extracomment>%1: what was tried, each as one of the texts below, joined by &quot;、&quot;.</extracomment>
-        <translation>화면을 찾을 수 없습니다 (%1)</translation>
+        <translation>화면을 찾을 수 없습니다(%1)</translation>
     </message>
     <message>
         <source>、</source>
@@ -332,7 +333,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     <name>StageRules</name>
     <message>
         <source>マウスを絵の上で斜めに振り下ろしましょう</source>
-        <translation>마우스를 그림 위에서 비스듬히 내리그으세요</translation>
+        <translation>마우스를 비스듬히 내리그으세요</translation>
     </message>
     <message>
         <source>もう修行できません</source>
@@ -354,14 +355,14 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
         <translation>사무라이 다르켄
 
 본명: 다르켄 라이조
-나이: 48세, 남, 자객
-칼: 명검 “풍림화산” (훗날 베르타 고에게 전해졌다고 한다)</translation>
+나이: 48세, 남성, 자객
+칼: 명검 “풍림화산”(훗날 베르타 고에게 전해졌다고 한다)</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（１ｐ）
 
 幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････</source>
-        <translation>사무라이 다르켄의 내력 (1)
+        <translation>사무라이 다르켄의 내력(1)
 
 명문가의 장남으로 자란 라이조는 누나 호시에에게 자주 꾸중을 듣는 소심한 소년이었다. 그런 라이조가 열 살 때, 나라의 전란을 틈타 외교관이던 아버지 라이엔의 목숨을 노리고 자객이 쳐들어왔다...</translation>
     </message>
@@ -369,9 +370,9 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
         <source>侍ダルケンの生い立ち（２ｐ）
 
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
-        <translation>사무라이 다르켄의 내력 (2)
+        <translation>사무라이 다르켄의 내력(2)
 
-그 자객의 이름은 “유미야로”. 얼어붙은 라이조의 눈앞에서 다정했던 아버지와 누나가 베여 죽었다. 그 뒤로 라이조 또한 자객의 길을 걷기 시작했다. 복수를 맹세하며.</translation>
+그 자객의 이름은 “유미야로”. 얼어붙은 라이조의 눈앞에서 다정했던 아버지와 누나가 베여 죽었다. 그 뒤로 라이조 또한 복수를 맹세하며 자객의 길에 들어섰다.</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -386,7 +387,7 @@ e-mail:%6</source>
 
 만든 사람: %1 / %2
 만든 날: %3년 %4월 %5일
-e-mail: %6</translation>
+이메일: %6</translation>
     </message>
     <message>
         <source>侍ダルケンの修行 ｂｙ %1</source>
@@ -435,15 +436,15 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>チャット・イン</source>
-        <translation>채팅 인</translation>
+        <translation>채팅 입장</translation>
     </message>
     <message>
         <source>カードＳＨＯＰ</source>
-        <translation>카드 SHOP</translation>
+        <translation>카드 숍</translation>
     </message>
     <message>
         <source>スピーク</source>
-        <translation>스피크</translation>
+        <translation>말하기</translation>
     </message>
     <message>
         <source>忘れる</source>
@@ -451,7 +452,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>チャット・アクセス</source>
-        <translation>채팅 액세스</translation>
+        <translation>채팅 접속</translation>
     </message>
     <message>
         <source>はじめてする</source>
@@ -459,7 +460,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>初期化すると全てのデータが初期値に戻ります、よろしいですか？</source>
-        <translation>초기화하면 모든 데이터가 초기값으로 돌아갑니다. 괜찮습니까?</translation>
+        <translation>초기화하면 모든 데이터가 초기값으로 돌아갑니다. 계속하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -474,7 +475,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>奥義・雷鳴剣</source>
-        <translation>오의 뇌명검</translation>
+        <translation>오의: 뇌명검</translation>
     </message>
     <message>
         <source>もう一回</source>
