@@ -13,12 +13,12 @@
 Qt のオプション (-platform など) も使えます。
 </source>
         <translation>Aufruf: samurai-darken [Optionen]
-Samurai Darken: Schwerttraining, bei dem die Maus schräg über das Ziel fährt.
+Samurai Darken: Schwerttraining mit der Maus, schräg über die Zielscheibe.
 
   -h, --help     diese Hilfe zeigen und beenden
       --version  die Version zeigen und beenden
 
-Auch Qts Optionen (-platform und andere) gelten.
+Auch die Optionen von Qt (etwa -platform) gelten.
 </translation>
     </message>
     <message>
@@ -39,7 +39,7 @@ Auch Qts Optionen (-platform und andere) gelten.
     </message>
     <message>
         <source>Qt にないプラットフォームです</source>
-        <translation>Plattform, die Qt nicht hat</translation>
+        <translation>Qt kennt diese Plattform nicht</translation>
     </message>
 </context>
 <context>
@@ -92,7 +92,7 @@ Auch Qts Optionen (-platform und andere) gelten.
     </message>
     <message>
         <source>剣上達したぞ！</source>
-        <translation>Meine Schwertkunst ist gewachsen!</translation>
+        <translation>Meine Schwertkunst hat sich verbessert!</translation>
     </message>
     <message>
         <source>またデータを保存できませんでした。
@@ -134,12 +134,12 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
-        <translation>Darken erinnerte sich an die Worte der Schwertmeisterin Lara:
+        <translation>Darken dachte an die Worte der Schwertmeisterin Lara:
 „Leere deinen Geist!“</translation>
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken: „Noch lange nicht!! ... So besiege ich ihn nie!“</translation>
+        <translation>Darken: „Noch nicht genug!! ... So besiege ich ihn nie!“</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -152,8 +152,8 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
-        <translation>Darken erinnerte sich an die Worte der Schwertmeisterin Lara:
-„Rache, Hass, Zorn: alles ist Nebel. Wirf den Zweifel ab!“</translation>
+        <translation>Darken dachte an die Worte der Schwertmeisterin Lara:
+„Rache, Hass, Zorn – all das trübt den Geist. Wirf den Zweifel ab!“</translation>
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
@@ -161,7 +161,7 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>Darken: „Fūrinkazan, edles Schwert aus Meisterin Laras Hand! Sei mein Grundstein!“</translation>
+        <translation>Darken: „Fūrinkazan, berühmtes Schwert aus Meisterin Laras Hand! Sei mein Grundstein!“</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -173,7 +173,7 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>
-        <translation>Yumiyarō ist stärker als das!!</translation>
+        <translation>Yumiyarō ist viel stärker!!</translation>
     </message>
     <message>
         <source>えいやあとお！！</source>
@@ -181,27 +181,28 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     </message>
     <message>
         <source>ダルケンは鬼になった。</source>
-        <translation>Darken ist zum Dämon geworden.</translation>
+        <translation>Darken wurde zum Dämon.</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
-        <translation>Darken erinnerte sich an die Worte der Schwertmeisterin Lara:
-„Sieh dich selbst im Schwert.“</translation>
+        <translation>Darken dachte an die Worte der Schwertmeisterin Lara:
+„Erkenne dich im Schwert.“</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>Das ist gar nichts.</translation>
+        <translation>Das ist doch gar nichts!</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
-        <translation>Noch nicht! Nicht, bis ich Yumiyarōs Pfeilen ausweiche und ihm den Kopf abschlage!</translation>
+        <translation>Noch lange nicht!
+Erst wenn ich Yumiyarōs Pfeilen ausweiche und ihm den Kopf abschlage!</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
-        <translation>Darken erinnerte sich an die Worte der Schwertmeisterin Lara:
-„Werde eins mit dem Universum.“</translation>
+        <translation>Darken dachte an die Worte der Schwertmeisterin Lara:
+„Werde eins mit dem All.“</translation>
     </message>
     <message>
         <source>カアアアツッ</source>
@@ -209,7 +210,8 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     </message>
     <message>
         <source>ダルケンは鬼神になった。</source>
-        <translation>Darken ist zum Kriegsgott geworden.</translation>
+        <translation>Darken wurde
+zum Kriegsgott.</translation>
     </message>
     <message>
         <source>剣よ唸れ！！</source>
@@ -268,15 +270,15 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     </message>
     <message>
         <source>斬られた的</source>
-        <translation>Ziel, durchgeschnitten</translation>
+        <translation>Zielscheibe, zerschnitten</translation>
     </message>
     <message>
         <source>的</source>
-        <translation>Ziel</translation>
+        <translation>Zielscheibe</translation>
     </message>
     <message>
         <source>的（修行完了）</source>
-        <translation>Ziel (Stufe geschafft)</translation>
+        <translation>Zielscheibe (Stufe geschafft)</translation>
     </message>
     <message>
         <source>ダルケン</source>
@@ -332,15 +334,16 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     <name>StageRules</name>
     <message>
         <source>マウスを絵の上で斜めに振り下ろしましょう</source>
-        <translation>Schlag schräg über das Ziel nach unten</translation>
+        <translation>Schlag schräg über das Bild nach unten</translation>
     </message>
     <message>
         <source>もう修行できません</source>
-        <translation>Du kannst nicht mehr trainieren.</translation>
+        <translation>Hier endet dein Training.</translation>
     </message>
     <message>
         <source>弓矢狼！！！ゆるさぬ！</source>
-        <translation>Yumiyarō!!! Das wirst du büßen!</translation>
+        <translation>Yumiyarō!!!
+Das wirst du büßen!</translation>
     </message>
 </context>
 <context>
@@ -354,7 +357,7 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
         <translation>Samurai Darken
 
 Wahrer Name: Darken Raizō
-Alter: 48, Mann, Meuchelmörder
+Alter: 48, männlich, Meuchelmörder
 Schwert: das berühmte Fūrinkazan (das später an Berta Gō gegangen sein soll)</translation>
     </message>
     <message>
@@ -371,7 +374,7 @@ Als ältester Sohn eines edlen Hauses erzogen, war Raizō ein zaghafter Junge, o
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
         <translation>Die Herkunft des Samurai Darken (2)
 
-Der Meuchelmörder hieß Yumiyarō. Vor den Augen des erstarrten Jungen erschlug er Raizōs gütigen Vater und die Schwester. Seither ging auch Raizō den Weg des Meuchelmörders, Rache schwörend.</translation>
+Der Meuchelmörder hieß Yumiyarō. Vor den Augen des erstarrten Jungen erschlug er Raizōs gütigen Vater und seine Schwester. Seither ging auch Raizō den Weg des Meuchelmörders – und schwor Rache.</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -382,10 +385,10 @@ Der Meuchelmörder hieß Yumiyarō. Vor den Augen des erstarrten Jungen erschlug
 
 e-mail:%6</source>
         <extracomment>%1 the team, %2 its maintainers, %3 %4 %5 the year, month and day of making, %6 the address to write to, %7 the day of making as 2026-12-19.</extracomment>
-        <translation>Über
+        <translation>Info
 
-Von: %1 / %2
-Gemacht am: %7
+Erstellt von: %1 / %2
+Erstellt am: %7
 
 E-Mail: %6</translation>
     </message>
@@ -416,7 +419,7 @@ E-Mail: %6</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ</source>
-        <translation>Über</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>修行する</source>
@@ -432,7 +435,7 @@ E-Mail: %6</translation>
     </message>
     <message>
         <source>最大距離データも初期値に戻します。</source>
-        <translation>Auch die Höchstweite zurück.</translation>
+        <translation>Löscht auch die Höchstweite.</translation>
     </message>
     <message>
         <source>チャット・イン</source>
@@ -460,7 +463,7 @@ E-Mail: %6</translation>
     </message>
     <message>
         <source>初期化すると全てのデータが初期値に戻ります、よろしいですか？</source>
-        <translation>Zurücksetzen bringt dein ganzes Training an den Anfang zurück. Bist du sicher?</translation>
+        <translation>Beim Zurücksetzen beginnt dein ganzes Training von vorn. Bist du sicher?</translation>
     </message>
 </context>
 <context>
@@ -475,7 +478,8 @@ E-Mail: %6</translation>
     </message>
     <message>
         <source>奥義・雷鳴剣</source>
-        <translation>Geheim: Donnerschlag</translation>
+        <translation>Geheimkunst:
+Donnerschlag</translation>
     </message>
     <message>
         <source>もう一回</source>
