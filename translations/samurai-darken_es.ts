@@ -13,7 +13,7 @@
 Qt のオプション (-platform など) も使えます。
 </source>
         <translation>Uso: samurai-darken [opciones]
-Samurai Darken: práctica de espada, bajando el ratón en diagonal por el blanco.
+Samurai Darken: practica la espada cortando el blanco en diagonal con el ratón.
 
   -h, --help     muestra esta ayuda y sale
       --version  muestra la versión y sale
@@ -117,7 +117,7 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     <name>Milestones</name>
     <message>
         <source>名刀「風林火山」がパワーアップした！</source>
-        <translation>¡La célebre espada Fūrinkazan se hace más fuerte!</translation>
+        <translation>¡La célebre espada Fūrinkazan se ha fortalecido!</translation>
     </message>
     <message>
         <source>とお！！</source>
@@ -134,12 +134,12 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
-        <translation>Darken recordó las palabras de la Maestra de la Espada Lara:
+        <translation>Darken recordó las palabras de la Maestra Lara:
 «¡Vacía tu mente!»</translation>
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken: «¡¡Todavía no basta!! ... ¡A este paso nunca lo derrotaré!»</translation>
+        <translation>Darken: «¡¡Aún no es suficiente!! ... ¡A este paso nunca lo derrotaré!»</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -147,13 +147,13 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
-        <translation>Darken: «¡Imperdonable! ¡¡Imperdonable!! Por mi hermana Hoshie, por mi padre... ¡¡Jamás te perdonaré, Yumiyarō!!»</translation>
+        <translation>Darken: «¡Imperdonable! ¡¡Imperdonable!! Por mi hermana Hoshie, por mi padre... ¡¡No te perdonaré jamás, Yumiyarō!!»</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
-        <translation>Darken recordó las palabras de la Maestra de la Espada Lara:
-«Venganza, odio, ira: todo es niebla. ¡Disipa tu duda!»</translation>
+        <translation>Darken recordó las palabras de la Maestra Lara:
+«Venganza, odio, ira: todo nubla la mente. ¡Libérate de la duda!»</translation>
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
@@ -161,7 +161,7 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>Darken: «¡Fūrinkazan, célebre espada que recibí de la Maestra Lara! ¡Sé mi piedra angular!»</translation>
+        <translation>Darken: «¡Fūrinkazan, célebre espada que recibí de la Maestra Lara! ¡Sé el pilar de mi fuerza!»</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -173,7 +173,7 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>
-        <translation>¡¡Yumiyarō es más fuerte que esto!!</translation>
+        <translation>¡¡Yumiyarō es más fuerte!!</translation>
     </message>
     <message>
         <source>えいやあとお！！</source>
@@ -181,27 +181,28 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     </message>
     <message>
         <source>ダルケンは鬼になった。</source>
-        <translation>Darken se ha convertido en un demonio.</translation>
+        <translation>Darken se convirtió
+en un demonio.</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
-        <translation>Darken recordó las palabras de la Maestra de la Espada Lara:
-«Mírate a ti mismo en la espada.»</translation>
+        <translation>Darken recordó las palabras de la Maestra Lara:
+«Mírate en la espada».</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>Esto no es nada.</translation>
+        <translation>¡Esto no es nada!</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
-        <translation>¡Todavía no! ¡No hasta esquivar las flechas de Yumiyarō y cortarle la cabeza!</translation>
+        <translation>¡Todavía no! ¡No pararé hasta esquivar las flechas de Yumiyarō y cortarle la cabeza!</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
-        <translation>Darken recordó las palabras de la Maestra de la Espada Lara:
-«Hazte uno con el universo.»</translation>
+        <translation>Darken recordó las palabras de la Maestra Lara:
+«Hazte uno con el universo».</translation>
     </message>
     <message>
         <source>カアアアツッ</source>
@@ -209,7 +210,7 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     </message>
     <message>
         <source>ダルケンは鬼神になった。</source>
-        <translation>Darken se ha convertido en un dios de la guerra.</translation>
+        <translation>Darken se convirtió en un dios de la guerra.</translation>
     </message>
     <message>
         <source>剣よ唸れ！！</source>
@@ -354,7 +355,7 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
         <translation>Samurai Darken
 
 Nombre real: Darken Raizō
-Edad: 48, varón, asesino
+Edad: 48 años, varón, asesino
 Espada: la célebre Fūrinkazan (que, según dicen, pasó luego a Berta Gō)</translation>
     </message>
     <message>
@@ -384,10 +385,10 @@ e-mail:%6</source>
         <extracomment>%1 the team, %2 its maintainers, %3 %4 %5 the year, month and day of making, %6 the address to write to, %7 the day of making as 2026-12-19.</extracomment>
         <translation>Acerca de
 
-Hecho por: %1 / %2
-Fecha: %7
+Creado por: %1 / %2
+Creado el: %7
 
-e-mail: %6</translation>
+Correo: %6</translation>
     </message>
     <message>
         <source>侍ダルケンの修行 ｂｙ %1</source>
@@ -396,7 +397,8 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>侍・ダルケンの修行！！</source>
-        <translation>¡¡El entrenamiento de Samurai Darken!!</translation>
+        <translation>¡¡El entrenamiento
+de Samurai Darken!!</translation>
     </message>
     <message>
         <source>初期化</source>
@@ -432,7 +434,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>最大距離データも初期値に戻します。</source>
-        <translation>También reinicia el récord.</translation>
+        <translation>Incluye la distancia máxima.</translation>
     </message>
     <message>
         <source>チャット・イン</source>
@@ -460,7 +462,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>初期化すると全てのデータが初期値に戻ります、よろしいですか？</source>
-        <translation>Reiniciar devuelve todo tu entrenamiento al principio. ¿Seguro?</translation>
+        <translation>Al reiniciar, todo tu entrenamiento vuelve al principio. ¿Seguro?</translation>
     </message>
 </context>
 <context>
