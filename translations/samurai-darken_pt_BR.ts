@@ -13,7 +13,7 @@
 Qt のオプション (-platform など) も使えます。
 </source>
         <translation>Uso: samurai-darken [opções]
-Samurai Darken: treino de espada, passando o mouse na diagonal pelo alvo.
+Samurai Darken: treine a espada cortando o alvo na diagonal com o mouse.
 
   -h, --help     mostra esta ajuda e sai
       --version  mostra a versão e sai
@@ -97,7 +97,7 @@ As opções do Qt (-platform e outras) também valem.
     <message>
         <source>またデータを保存できませんでした。
 保存せずに終了すると、今回の修行の成果は失われます。終了しますか？</source>
-        <translation>De novo não foi possível salvar.
+        <translation>Mais uma vez não foi possível salvar.
 Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim?</translation>
     </message>
     <message>
@@ -134,12 +134,12 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
-        <translation>Darken lembrou as palavras da Mestra da Espada Lara:
+        <translation>Darken recordou as palavras da Mestra da Espada Lara:
 “Esvazie a mente!”</translation>
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken: “Ainda não basta!! ... Assim, nunca vou derrotá-lo!”</translation>
+        <translation>Darken: “Isso não basta!! ... Assim, nunca vou derrotá-lo!”</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -147,21 +147,21 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
-        <translation>Darken: “Imperdoável! Imperdoável!! Por minha irmã Hoshie, por meu pai... Nunca vou te perdoar, Yumiyarō!!”</translation>
+        <translation>Darken: “Imperdoável! Imperdoável!! Por minha irmã Hoshie, por meu pai... Jamais te perdoarei, Yumiyarō!!”</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
-        <translation>Darken lembrou as palavras da Mestra da Espada Lara:
-“Vingança, ódio, raiva: tudo é névoa. Afaste a dúvida!”</translation>
+        <translation>Darken recordou as palavras da Mestra da Espada Lara:
+“Vingança, ódio, raiva: tudo isso turva a mente. Liberte-se da dúvida!”</translation>
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
-        <translation>Darken: “Yumiyarō!!! Eu vou te derrubar!”</translation>
+        <translation>Darken: “Yumiyarō!!! Eu vou te derrotar!”</translation>
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>Darken: “Fūrinkazan, famosa espada que recebi da Mestra Lara! Seja minha pedra angular!”</translation>
+        <translation>Darken: “Fūrinkazan, famosa espada que recebi da Mestra Lara! Seja meu alicerce!”</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -173,7 +173,7 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>
-        <translation>Yumiyarō é mais forte que isso!!</translation>
+        <translation>Yumiyarō é muito mais forte!!</translation>
     </message>
     <message>
         <source>えいやあとお！！</source>
@@ -181,27 +181,29 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
     </message>
     <message>
         <source>ダルケンは鬼になった。</source>
-        <translation>Darken se tornou um demônio.</translation>
+        <translation>Darken se tornou
+um demônio.</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
-        <translation>Darken lembrou as palavras da Mestra da Espada Lara:
-“Veja a si mesmo na espada.”</translation>
+        <translation>Darken recordou as palavras da Mestra da Espada Lara:
+“Enxergue-se na espada.”</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>Isso não é nada.</translation>
+        <translation>Isso não é nada!</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
-        <translation>Ainda não! Não até eu desviar das flechas de Yumiyarō e cortar a cabeça dele!</translation>
+        <translation>Ainda não!
+Não antes de desviar das flechas de Yumiyarō e cortar a cabeça dele!</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
-        <translation>Darken lembrou as palavras da Mestra da Espada Lara:
-“Torne-se um com o universo.”</translation>
+        <translation>Darken recordou as palavras da Mestra da Espada Lara:
+“Una-se ao universo.”</translation>
     </message>
     <message>
         <source>カアアアツッ</source>
@@ -209,7 +211,8 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
     </message>
     <message>
         <source>ダルケンは鬼神になった。</source>
-        <translation>Darken se tornou um deus da guerra.</translation>
+        <translation>Darken se tornou
+um deus da guerra.</translation>
     </message>
     <message>
         <source>剣よ唸れ！！</source>
@@ -332,7 +335,7 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
     <name>StageRules</name>
     <message>
         <source>マウスを絵の上で斜めに振り下ろしましょう</source>
-        <translation>Corte o alvo na diagonal, para baixo</translation>
+        <translation>Corte na diagonal, de cima para baixo</translation>
     </message>
     <message>
         <source>もう修行できません</source>
@@ -354,7 +357,7 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
         <translation>Samurai Darken
 
 Nome verdadeiro: Darken Raizō
-Idade: 48, homem, assassino
+Idade: 48 anos, homem, assassino
 Espada: a famosa Fūrinkazan (que, dizem, passou depois a Berta Gō)</translation>
     </message>
     <message>
@@ -363,7 +366,7 @@ Espada: a famosa Fūrinkazan (que, dizem, passou depois a Berta Gō)</translatio
 幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････</source>
         <translation>As origens de Samurai Darken (1)
 
-Criado como primogênito de uma casa nobre, Raizō era um menino tímido, muitas vezes repreendido pela irmã Hoshie. Quando tinha dez anos, em meio às guerras do país, um assassino invadiu a casa para tirar a vida de seu pai Raien, um diplomata...</translation>
+Criado como primogênito de uma casa nobre, Raizō era um menino tímido, muitas vezes repreendido pela irmã Hoshie. Quando tinha dez anos, em meio às guerras do país, um assassino invadiu a casa para tirar a vida de seu pai, o diplomata Raien...</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（２ｐ）
@@ -384,8 +387,8 @@ e-mail:%6</source>
         <extracomment>%1 the team, %2 its maintainers, %3 %4 %5 the year, month and day of making, %6 the address to write to, %7 the day of making as 2026-12-19.</extracomment>
         <translation>Sobre
 
-Feito por: %1 / %2
-Feito em: %7
+Criado por: %1 / %2
+Criado em: %7
 
 e-mail: %6</translation>
     </message>
@@ -400,7 +403,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>初期化</source>
-        <translation>Reiniciar</translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>説明１ｐ</source>
@@ -460,7 +463,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>初期化すると全てのデータが初期値に戻ります、よろしいですか？</source>
-        <translation>Reiniciar leva todo o seu treino de volta ao começo. Tem certeza?</translation>
+        <translation>Ao zerar, todo o seu treino volta ao começo. Tem certeza?</translation>
     </message>
 </context>
 <context>
