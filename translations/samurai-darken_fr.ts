@@ -31,7 +31,7 @@ Les options de Qt (-platform, etc.) fonctionnent aussi.
     </message>
     <message>
         <source>オプションの値がありません</source>
-        <translation>valeur manquante pour l’option</translation>
+        <translation>valeur manquante pour l&apos;option</translation>
     </message>
     <message>
         <source>この画面では使えないオプションです</source>
@@ -77,11 +77,11 @@ Les options de Qt (-platform, etc.) fonctionnent aussi.
     </message>
     <message>
         <source>I/O ｴﾗｰ (%1)</source>
-        <translation>Erreur d’E/S (%1)</translation>
+        <translation>Erreur d&apos;E/S (%1)</translation>
     </message>
     <message>
         <source>入力値が数値ではありません</source>
-        <translation>La valeur lue n’est pas un nombre</translation>
+        <translation>La valeur lue n&apos;est pas un nombre</translation>
     </message>
 </context>
 <context>
@@ -97,12 +97,12 @@ Les options de Qt (-platform, etc.) fonctionnent aussi.
     <message>
         <source>またデータを保存できませんでした。
 保存せずに終了すると、今回の修行の成果は失われます。終了しますか？</source>
-        <translation>L’enregistrement a encore échoué.
-Si vous quittez sans enregistrer, l’entraînement de cette séance sera perdu. Quitter quand même&#xa0;?</translation>
+        <translation>L&apos;enregistrement a encore échoué.
+Si vous quittez sans enregistrer, l&apos;entraînement de cette séance sera perdu. Quitter quand même&#xa0;?</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
-        <translation>impossible d’enregistrer %1&#xa0;: %2</translation>
+        <translation>impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>侍ダルケン</source>
@@ -134,7 +134,7 @@ Si vous quittez sans enregistrer, l’entraînement de cette séance sera perdu.
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
-        <translation>Darken se souvint des paroles de la maître d’armes Lara&#xa0;:
+        <translation>Darken se souvint des paroles de la maître d&apos;armes Lara&#xa0;:
 «&#xa0;Fais le vide en toi&#xa0;!&#xa0;»</translation>
     </message>
     <message>
@@ -152,13 +152,13 @@ Si vous quittez sans enregistrer, l’entraînement de cette séance sera perdu.
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
-        <translation>Darken se souvint des paroles de la maître d’armes Lara&#xa0;:
-«&#xa0;Vengeance, haine, colère&#xa0;: tout cela obscurcit l’esprit. Chasse le doute&#xa0;!&#xa0;»</translation>
+        <translation>Darken se souvint des paroles de la maître d&apos;armes Lara&#xa0;:
+«&#xa0;Vengeance, haine, colère&#xa0;: tout cela obscurcit l&apos;esprit. Chasse le doute&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
         <translation>Darken&#xa0;: «&#xa0;Yumiyarō&#xa0;!!!
-Je t’abattrai&#xa0;!&#xa0;»</translation>
+Je t&apos;abattrai&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
@@ -187,23 +187,23 @@ Je t’abattrai&#xa0;!&#xa0;»</translation>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
-        <translation>Darken se souvint des paroles de la maître d’armes Lara&#xa0;:
+        <translation>Darken se souvint des paroles de la maître d&apos;armes Lara&#xa0;:
 «&#xa0;Vois-toi dans le sabre.&#xa0;»</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>Ce n’est rien&#xa0;!</translation>
+        <translation>Ce n&apos;est rien&#xa0;!</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
         <translation>Pas encore&#xa0;!
-Pas avant d’esquiver les flèches de Yumiyarō et de lui trancher la tête&#xa0;!</translation>
+Pas avant d&apos;esquiver les flèches de Yumiyarō et de lui trancher la tête&#xa0;!</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
-        <translation>Darken se souvint des paroles de la maître d’armes Lara&#xa0;:
-«&#xa0;Unis-toi à l’univers.&#xa0;»</translation>
+        <translation>Darken se souvint des paroles de la maître d&apos;armes Lara&#xa0;:
+«&#xa0;Unis-toi à l&apos;univers.&#xa0;»</translation>
     </message>
     <message>
         <source>カアアアツッ</source>
@@ -251,7 +251,7 @@ un dieu de la guerre.</translation>
     </message>
     <message>
         <source>山の金色に輝く風林火山</source>
-        <translation>Fūrinkazan, luisant de l’or des montagnes</translation>
+        <translation>Fūrinkazan, luisant de l&apos;or des montagnes</translation>
     </message>
     <message>
         <source>鬼となったダルケン</source>
@@ -294,7 +294,7 @@ un dieu de la guerre.</translation>
     <name>PlatformChoice</name>
     <message>
         <source>画面が見つかりません (DISPLAY も WAYLAND_DISPLAY も設定されていません)</source>
-        <translation>aucun affichage trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
+        <translation>aucun affichage trouvé (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)</translation>
     </message>
     <message>
         <source>画面が見つかりません (%1)</source>
@@ -309,11 +309,11 @@ un dieu de la guerre.</translation>
     <message>
         <source>X の画面 %1 に接続できません</source>
         <extracomment>%1: the X display, such as :0.</extracomment>
-        <translation>impossible de se connecter à l’affichage X %1</translation>
+        <translation>impossible de se connecter à l&apos;affichage X %1</translation>
     </message>
     <message>
         <source>DISPLAY が設定されていないので X に接続できません</source>
-        <translation>impossible de se connecter à X&#xa0;: DISPLAY n’est pas défini</translation>
+        <translation>impossible de se connecter à X&#xa0;: DISPLAY n&apos;est pas défini</translation>
     </message>
     <message>
         <source>Wayland のソケット %1 に接続できません</source>
@@ -323,12 +323,12 @@ un dieu de la guerre.</translation>
     <message>
         <source>XDG_RUNTIME_DIR が設定されていないので Wayland のソケット %1 が見つかりません</source>
         <extracomment>%1: the name of the Wayland socket, such as wayland-0.</extracomment>
-        <translation>socket Wayland %1 introuvable&#xa0;: XDG_RUNTIME_DIR n’est pas défini</translation>
+        <translation>socket Wayland %1 introuvable&#xa0;: XDG_RUNTIME_DIR n&apos;est pas défini</translation>
     </message>
     <message>
         <source>Qt に wayland プラットフォームがないので Wayland の画面 %1 を使えません</source>
         <extracomment>%1: the Wayland display, such as wayland-0.</extracomment>
-        <translation>impossible d’utiliser l’affichage Wayland %1&#xa0;: Qt n’a pas de plateforme wayland</translation>
+        <translation>impossible d&apos;utiliser l&apos;affichage Wayland %1&#xa0;: Qt n&apos;a pas de plateforme wayland</translation>
     </message>
 </context>
 <context>
@@ -360,7 +360,7 @@ Tu me le paieras&#xa0;!</translation>
 
 Vrai nom&#xa0;: Darken Raizō
 Âge&#xa0;: 48 ans, homme, assassin
-Sabre&#xa0;: l’illustre Fūrinkazan (passé ensuite, dit-on, à Berta Gō)</translation>
+Sabre&#xa0;: l&apos;illustre Fūrinkazan (passé ensuite, dit-on, à Berta Gō)</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（１ｐ）
@@ -368,7 +368,7 @@ Sabre&#xa0;: l’illustre Fūrinkazan (passé ensuite, dit-on, à Berta Gō)</tr
 幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････</source>
         <translation>Les origines de Samurai Darken (1)
 
-Élevé en fils aîné d’une grande maison, Raizō était un garçon timide, souvent grondé par sa sœur Hoshie. Quand il eut dix ans, à la faveur des guerres du pays, un assassin fit irruption pour tuer Raien, son père, qui était diplomate...</translation>
+Élevé en fils aîné d&apos;une grande maison, Raizō était un garçon timide, souvent grondé par sa sœur Hoshie. Quand il eut dix ans, à la faveur des guerres du pays, un assassin fit irruption pour tuer Raien, son père, qui était diplomate...</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（２ｐ）
@@ -376,7 +376,7 @@ Sabre&#xa0;: l’illustre Fūrinkazan (passé ensuite, dit-on, à Berta Gō)</tr
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
         <translation>Les origines de Samurai Darken (2)
 
-L’assassin s’appelait Yumiyarō. Sous les yeux du garçon pétrifié, il abattit son père bienveillant et sa sœur. Dès lors, Raizō suivit lui aussi la voie de l’assassin, jurant vengeance.</translation>
+L&apos;assassin s&apos;appelait Yumiyarō. Sous les yeux du garçon pétrifié, il abattit son père bienveillant et sa sœur. Dès lors, Raizō suivit lui aussi la voie de l&apos;assassin, jurant vengeance.</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -397,11 +397,11 @@ e-mail&#xa0;: %6</translation>
     <message>
         <source>侍ダルケンの修行 ｂｙ %1</source>
         <extracomment>%1 the team that made the game.</extracomment>
-        <translation>L’entraînement de Samurai Darken, par %1</translation>
+        <translation>L&apos;entraînement de Samurai Darken, par %1</translation>
     </message>
     <message>
         <source>侍・ダルケンの修行！！</source>
-        <translation>L’entraînement de Samurai Darken&#xa0;!!</translation>
+        <translation>L&apos;entraînement de Samurai Darken&#xa0;!!</translation>
     </message>
     <message>
         <source>初期化</source>
@@ -425,7 +425,7 @@ e-mail&#xa0;: %6</translation>
     </message>
     <message>
         <source>修行する</source>
-        <translation>S’entraîner</translation>
+        <translation>S&apos;entraîner</translation>
     </message>
     <message>
         <source>完全初期化</source>
