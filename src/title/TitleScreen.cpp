@@ -60,13 +60,15 @@ QString screenText(const char* source, const std::vector<std::string>& values = 
     return values.empty() ? text : QString::fromStdString(withValues(text.toStdString(), values));
 }
 
-// The address as a page shows it: a line may break after its "@", never
-// at a hyphen or elsewhere inside it. The joiner and the space added are
-// drawn as nothing.
+// The address as a page shows it: too long for the page's line, it may
+// break after its "@" and before a dot, never at a hyphen or elsewhere
+// inside it. The joiners and spaces added are drawn as nothing.
 std::string addressOnAPage(const char* address)
 {
     QString shown = QString::fromUtf8(address);
-    shown.replace(u'-', QStringLiteral("-\u2060")).replace(u'@', QStringLiteral("@\u200b"));
+    shown.replace(u'-', QStringLiteral("-\u2060"))
+        .replace(u'@', QStringLiteral("@\u200b"))
+        .replace(u'.', QStringLiteral("\u200b."));
     return shown.toStdString();
 }
 

@@ -540,34 +540,42 @@ TEST(TextFit, aBandThatCoversAnotherWidgetIsAMisfit)
 }
 
 // Where the about page breaks a line inside the contact address, if not
-// right after its "@"; nothing when it breaks it nowhere else.
+// right after its "@" or before a dot, or a line of it that runs past the
+// page's edge; nothing when the address reads whole.
 std::optional<QString> addressBrokenInside(Screens& screens)
 {
     auto* about = screens.title.findChild<QPushButton*>(QStringLiteral("aboutButton"));
-    const auto* page = qobject_cast<QLabel*>(screens.control("pageText"));
+    auto* page = qobject_cast<QLabel*>(screens.control("pageText"));
     if (!about || !page)
         return QStringLiteral("no about button or page");
     about->click();
+    if (auto misfit = misfitInControl(page, page->text()))
+        return QStringLiteral("shows the page as it is: it ") + *misfit;
     const QString address = QString::fromUtf8(kContactAddress);
     QStringList lines = wrappedLines(page, page->text(), page->contentsRect().width());
     for (QString& line : lines)
         line.remove(QRegularExpression(QStringLiteral("[\\x{200b}\\x{2060}]")));
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].endsWith(QChar::LineSeparator))
+    const int width = page->contentsRect().width();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (QFontMetrics(page->font()).horizontalAdvance(lines[i].trimmed()) > width)
+            return QStringLiteral("runs \"%1\" past the page's edge").arg(lines[i].trimmed());
+        if (i + 1 == lines.size() || lines[i].endsWith(QChar::LineSeparator))
             continue;
         const QString before = lines[i].trimmed().section(QRegularExpression(QStringLiteral("\\s")), -1);
         const QString after = lines[i + 1].trimmed().section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
-        if (!before.isEmpty() && !after.isEmpty() && address.contains(before + after) && !before.endsWith(u'@'))
+        if (!before.isEmpty() && !after.isEmpty() && address.contains(before + after) && !before.endsWith(u'@') &&
+            !after.startsWith(u'.'))
             return QStringLiteral("breaks the address as \"%1|%2\"").arg(before, after);
     }
     return std::nullopt;
 }
 
-TEST(TextFit, theAboutPageBreaksTheAddressOnlyAfterItsAt)
+TEST(TextFit, theAboutPageBreaksTheAddressOnlyAfterItsAtOrBeforeADot)
 {
     {
         Screens screens;
-        EXPECT_EQ(addressBrokenInside(screens), std::nullopt) << "ja";
+        if (const auto why = addressBrokenInside(screens))
+            ADD_FAILURE() << "ja: " << why->toStdString();
     }
     for (const QString& path : translationFiles()) {
         const TsFile file = readTsFile(path);
@@ -577,7 +585,8 @@ TEST(TextFit, theAboutPageBreaksTheAddressOnlyAfterItsAt)
         QCoreApplication::installTranslator(&translator);
         {
             Screens screens;
-            EXPECT_EQ(addressBrokenInside(screens), std::nullopt) << file.language.toStdString();
+            if (const auto why = addressBrokenInside(screens))
+                ADD_FAILURE() << file.language.toStdString() << ": " << why->toStdString();
         }
         QCoreApplication::removeTranslator(&translator);
         useFontsFor(QStringLiteral("ja"));
