@@ -132,8 +132,10 @@ void sizeToLines(QLabel* label, int room)
     const QString text = label->text();
     if (height > room && !text.contains(u'\n') && metrics.horizontalAdvance(text) <= width) {
         const QRect ink = metrics.tightBoundingRect(text);
-        const int over = std::clamp(height - room, 0, metrics.ascent() + ink.top());
-        const int under = std::clamp(height - room - over, 0, metrics.descent() - (ink.top() + ink.height()));
+        // Letters may reach beyond the font's ascent or descent: then there
+        // is no blank to give up.
+        const int over = std::max(0, std::min(height - room, metrics.ascent() + ink.top()));
+        const int under = std::max(0, std::min(height - room - over, metrics.descent() - (ink.top() + ink.height())));
         label->setContentsMargins(0, -over, 0, -under);
     }
     label->resize(width, label->heightForWidth(width));
