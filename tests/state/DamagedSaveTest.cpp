@@ -11,6 +11,7 @@
 
 #include "SaveBytes.h"
 #include "SavesAt.h"
+#include "TempGame.h"
 #include "TestFolder.h"
 #include "state/SaveFile.h"
 
@@ -119,6 +120,35 @@ TEST(DamagedSave, aLoadWithoutAnErrorOrWithNothingReadKeepsNoCopy)
         EXPECT_EQ(loaded.copy.path, "");
         EXPECT_EQ(loaded.copy.error, 0);
         EXPECT_EQ(listFolder(dir / "dat"), before);
+    }
+}
+
+// The player's own save is kept beside it; a damaged fresh save read in its
+// place is not the player's, and the game folder is never written.
+TEST(DamagedSave, aSaveOfThePlayersOwnIsKeptInThePlayersFolder)
+{
+    for (const bool folderCanBeMade : {true, false}) {
+        SCOPED_TRACE(folderCanBeMade ? "the player's save" : "the fresh save read in its place");
+        TempGame game;
+        TestFolder home;
+        writeBytes(home / "file", "");
+        const std::string dataHome = folderCanBeMade ? home / "data" : home / "file/data";
+        const SaveFiles files = SaveFiles::perUser(game.folder(), dataHome.c_str(), "/nonexistent");
+        if (folderCanBeMade) {
+            std::filesystem::create_directories(dataHome + "/samurai-darken/dat");
+            writeBytes(files.progress, kDamaged);
+        } else {
+            game.write("dat/my.dat", kDamaged);
+        }
+        const std::string before = listFolder(game / "dat");
+        Progress progress;
+        NameList names;
+        DamagedSaveCopy copy;
+        EXPECT_EQ(errorOf([&] { loadProgress(files, progress, names, &copy); }), kNotANumber);
+        EXPECT_EQ(copy.path, folderCanBeMade ? files.progress + ".damaged-1" : "");
+        if (folderCanBeMade)
+            EXPECT_EQ(readBytes(copy.path), kDamaged);
+        EXPECT_EQ(listFolder(game / "dat"), before);
     }
 }
 
