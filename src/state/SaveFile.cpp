@@ -3,6 +3,7 @@
 #include "state/SaveFile.h"
 
 #include <cerrno>
+#include <new>
 #include <optional>
 #include <sys/stat.h>
 
@@ -70,6 +71,9 @@ void readProgressFile(const std::string& path, Progress& progress, bool keepDama
             }
         } catch (const FileError& e) {
             readError = e;
+        } catch (const std::bad_alloc&) {
+            // A text of any length is held whole, as long as memory lasts.
+            readError = fileErrorFor(ENOMEM, path);
         }
         loaded = in.consumed();
     }
@@ -88,7 +92,11 @@ void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPa
     readProgressFile(myDatPath, progress, keepDamaged, damaged);
     RegularFileReader file(nameDatPath);
     TextReader in(dataFileSource(file, nameDatPath));
-    readNameList(in, names);
+    try {
+        readNameList(in, names);
+    } catch (const std::bad_alloc&) {
+        throw fileErrorFor(ENOMEM, nameDatPath);
+    }
 }
 
 void saveProgressTo(const std::string& myDatPath, const Progress& progress)
