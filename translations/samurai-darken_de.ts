@@ -112,6 +112,14 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
         <source>侍ダルケンはもう起動しています</source>
         <translation>Samurai Darken läuft bereits</translation>
     </message>
+    <message>
+        <source>%1 could not be loaded; what it held is kept in %2</source>
+        <translation>%1 konnte nicht geladen werden; sein Inhalt ist in %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1: %2</source>
+        <translation>kann keine Kopie von %1 aufbewahren: %2</translation>
+    </message>
 </context>
 <context>
     <name>Milestones</name>

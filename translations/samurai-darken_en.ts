@@ -112,6 +112,14 @@ If you quit without saving, this session’s training will be lost. Quit anyway?
         <source>侍ダルケンはもう起動しています</source>
         <translation>Samurai Darken is already running</translation>
     </message>
+    <message>
+        <source>%1 could not be loaded; what it held is kept in %2</source>
+        <translation>%1 could not be loaded; what it held is kept in %2</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1: %2</source>
+        <translation>cannot keep a copy of %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Milestones</name>

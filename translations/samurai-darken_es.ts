@@ -112,6 +112,14 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
         <source>侍ダルケンはもう起動しています</source>
         <translation>Samurai Darken ya está en marcha</translation>
     </message>
+    <message>
+        <source>%1 could not be loaded; what it held is kept in %2</source>
+        <translation>no se pudo cargar %1; su contenido se guarda en %2</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1: %2</source>
+        <translation>no se puede guardar una copia de %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Milestones</name>

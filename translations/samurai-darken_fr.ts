@@ -112,6 +112,14 @@ Si vous quittez sans enregistrer, l&apos;entraînement de cette séance sera per
         <source>侍ダルケンはもう起動しています</source>
         <translation>Samurai Darken est déjà lancé</translation>
     </message>
+    <message>
+        <source>%1 could not be loaded; what it held is kept in %2</source>
+        <translation>impossible de charger %1&#xa0;; son contenu est conservé dans %2</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1: %2</source>
+        <translation>impossible de conserver une copie de %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Milestones</name>

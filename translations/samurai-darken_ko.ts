@@ -112,6 +112,14 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
         <source>侍ダルケンはもう起動しています</source>
         <translation>사무라이 다르켄이 이미 실행 중입니다</translation>
     </message>
+    <message>
+        <source>%1 could not be loaded; what it held is kept in %2</source>
+        <translation>%1을(를) 불러올 수 없습니다. 그 내용은 %2에 보관되어 있습니다</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1: %2</source>
+        <translation>%1의 사본을 보관할 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>Milestones</name>

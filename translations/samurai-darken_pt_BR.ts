@@ -112,6 +112,14 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
         <source>侍ダルケンはもう起動しています</source>
         <translation>Samurai Darken já está aberto</translation>
     </message>
+    <message>
+        <source>%1 could not be loaded; what it held is kept in %2</source>
+        <translation>não foi possível carregar %1; o conteúdo dele está guardado em %2</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1: %2</source>
+        <translation>não é possível guardar uma cópia de %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Milestones</name>

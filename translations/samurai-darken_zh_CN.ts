@@ -112,6 +112,14 @@ Qt のオプション (-platform など) も使えます。
         <source>侍ダルケンはもう起動しています</source>
         <translation>武士达尔肯已经在运行</translation>
     </message>
+    <message>
+        <source>%1 could not be loaded; what it held is kept in %2</source>
+        <translation>无法加载 %1；其内容已保存在 %2</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1: %2</source>
+        <translation>无法保存 %1 的副本：%2</translation>
+    </message>
 </context>
 <context>
     <name>Milestones</name>

@@ -112,6 +112,14 @@ Qt のオプション (-platform など) も使えます。
         <source>侍ダルケンはもう起動しています</source>
         <translation>武士達爾肯已經在執行中</translation>
     </message>
+    <message>
+        <source>%1 could not be loaded; what it held is kept in %2</source>
+        <translation>無法載入 %1；其內容已保存在 %2</translation>
+    </message>
+    <message>
+        <source>cannot keep a copy of %1: %2</source>
+        <translation>無法保存 %1 的副本：%2</translation>
+    </message>
 </context>
 <context>
     <name>Milestones</name>

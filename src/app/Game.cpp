@@ -75,11 +75,30 @@ void Game::setUpSound()
 void Game::loadSaves()
 {
     setStartupDefaults(progress_);
+    DamagedSaveCopy damaged;
     try {
-        loadProgress(files_, progress_, names_);
+        loadProgress(files_, progress_, names_, &damaged);
     } catch (const FileError& e) {
+        tellOfDamagedCopy(damaged);
         showErrorBox(playerText(e));
     }
+}
+
+// The save at the end replaces the my.dat that failed to load, so the
+// player learns where its old contents are kept.
+void Game::tellOfDamagedCopy(const DamagedSaveCopy& damaged) const
+{
+    std::string line;
+    if (!damaged.path.empty())
+        line = withValues(tr("%1 could not be loaded; what it held is kept in %2").toStdString(),
+                          {files_.progress, damaged.path});
+    else if (damaged.error != 0)
+        line = withValues(tr("cannot keep a copy of %1: %2").toStdString(),
+                          {files_.progress,
+                           playerText(fileErrorFor(damaged.error, damagedCopyStem(files_.progress)))
+                               .toStdString()});
+    if (!line.empty())
+        std::fprintf(stderr, "%s%s\n", kLinePrefix, line.c_str());
 }
 
 void Game::createTraining()

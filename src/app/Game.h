@@ -57,6 +57,9 @@ private:
     // The start-up values, then dat/my.dat and dat/name.dat; a load error
     // is shown, and start-up goes on with what was read.
     void loadSaves();
+    // A line on standard error about the copy of a my.dat that failed to
+    // load: where it is, or why there is none.
+    void tellOfDamagedCopy(const DamagedSaveCopy& damaged) const;
     // The training screen, placed beside the title screen and wired to it.
     void createTraining();
     // Termination signals and the desktop session's end.

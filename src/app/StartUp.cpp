@@ -17,6 +17,7 @@
 #include "platform/SaveGuard.h"
 #include "platform/WaveMixer.h"
 #include "platform/WindowActivation.h"
+#include "platform/WindowName.h"
 
 namespace darken {
 
@@ -38,6 +39,7 @@ SaveFiles savesOfThisBuild(const GameFolder& folder)
 void setUpApplication(const GameFolder& folder)
 {
     setApplicationTitle(gameName());
+    keepWindowNamesReadable();
     // No application display name: Qt would append it to every caption.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
     QGuiApplication::setWindowIcon(gameIcon(folder, kDesktopName));

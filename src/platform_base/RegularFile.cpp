@@ -91,4 +91,61 @@ int readRegularFile(const std::string& path, std::size_t maxBytes, std::vector<s
     return err;
 }
 
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+RegularFileReader::RegularFileReader(const std::string& path)
+{
+    fd_ = openRegularFile(path, O_RDONLY);
+    if (fd_ < 0) {
+        error_ = errno;
+        return;
+    }
+    struct stat st{};
+    if (fstat(fd_, &st) != 0)
+        error_ = errno;
+    else if (st.st_size > 0)
+        left_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+RegularFileReader::~RegularFileReader()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+long RegularFileReader::read(char* buffer, std::size_t size)
+{
+    if (error_ != 0)
+        return -1;
+    if (size > left_)
+        size = static_cast<std::size_t>(left_);
+    if (size == 0)
+        return 0;
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error_ = errno;
+            return -1;
+        }
+        left_ -= static_cast<std::uint64_t>(n);
+        return static_cast<long>(n);
+    }
+}
+
 } // namespace darken

@@ -11,7 +11,6 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #include "platform_base/RegularFile.h"
 #include "state/FileError.h"
@@ -93,31 +92,35 @@ int createBeside(const std::string& path, std::string& tempPath)
     throw fileErrorFor(EEXIST, path);
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 } // namespace
 
 std::string readDataFile(const std::string& path)
 {
     // No limit of our own: a save file is read whole whatever its size.
-    std::vector<std::uint8_t> bytes;
-    if (const int err = readRegularFile(path, SIZE_MAX, bytes))
-        throw fileErrorFor(err, path);
-    return std::string(bytes.begin(), bytes.end());
+    RegularFileReader file(path);
+    std::string bytes;
+    for (;;) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + 64 * 1024);
+        const long n = file.read(bytes.data() + had, bytes.size() - had);
+        bytes.resize(had + static_cast<std::size_t>(n > 0 ? n : 0));
+        if (n < 0)
+            throw fileErrorFor(file.error(), path);
+        if (n == 0)
+            return bytes;
+    }
+}
+
+TextReader::Source dataFileSource(RegularFileReader& file, const std::string& path)
+{
+    if (file.error() != 0)
+        throw fileErrorFor(file.error(), path);
+    return [&file, path](char* buffer, std::size_t size) {
+        const long n = file.read(buffer, size);
+        if (n < 0)
+            throw fileErrorFor(file.error(), path);
+        return static_cast<std::size_t>(n);
+    };
 }
 
 void replaceDataFile(const std::string& requestedPath, std::string_view bytes)

@@ -5,13 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "platform_base/RegularFile.h"
+#include "state/TextReader.h"
+
 namespace darken {
 
 // Whole-file access for the save files. Each call opens and closes its file
 // and throws FileError (state/FileError.h) on failure.
 
-// All bytes of the file. Others may read it at the same time.
+// All bytes of the file, up to the size it had when it was opened. Others
+// may read it at the same time.
 std::string readDataFile(const std::string& path);
+
+// The bytes of an opened file for a TextReader, piece by piece. Throws the
+// FileError of the open, and the source throws that of a read.
+TextReader::Source dataFileSource(RegularFileReader& file, const std::string& path);
 
 // Replaces the file's contents with `bytes`. The old contents stay whole
 // until the new ones are safely on disk: the new ones go to a file beside

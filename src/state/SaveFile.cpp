@@ -3,10 +3,14 @@
 #include "state/SaveFile.h"
 
 #include <cerrno>
+#include <new>
+#include <optional>
 #include <sys/stat.h>
 
+#include "platform_base/NumberedCopy.h"
 #include "state/DataFile.h"
 #include "state/SaveFormat.h"
+#include "state/TextReader.h"
 
 namespace darken {
 
@@ -34,12 +38,65 @@ bool ownSave(const SaveFiles& files)
     return !files.freshProgress.empty();
 }
 
+void keepDamagedCopy(const std::string& myDatPath, std::uint64_t bytes, DamagedSaveCopy* damaged)
+{
+    if (bytes == 0)
+        return;
+    std::string made;
+    const int err = copyToNumberedFile(myDatPath, bytes, damagedCopyStem(myDatPath), made);
+    if (damaged)
+        *damaged = {made, err};
+}
+
+// Stops after the last field, so that whatever follows it is never read.
+// `keepDamaged` is false where the save at the end goes elsewhere and so
+// cannot replace what was read.
+void readProgressFile(const std::string& path, Progress& progress, bool keepDamaged,
+                      DamagedSaveCopy* damaged)
+{
+    std::uint64_t loaded = 0;
+    std::optional<FileError> readError;
+    {
+        RegularFileReader file(path);
+        TextReader in(dataFileSource(file, path));
+        try {
+            const auto badField = readProgress(in, progress);
+            if (!badField)
+                return;
+            // A read that fails here only ends the copy there: the error
+            // the player sees is the bad number's.
+            try {
+                passProgressFields(in, *badField + 1);
+            } catch (const FileError&) {
+            }
+        } catch (const FileError& e) {
+            readError = e;
+        } catch (const std::bad_alloc&) {
+            // A text of any length is held whole, as long as memory lasts.
+            readError = fileErrorFor(ENOMEM, path);
+        }
+        loaded = in.consumed();
+    }
+    if (keepDamaged)
+        keepDamagedCopy(path, loaded, damaged);
+    if (readError)
+        throw *readError;
+    throw notANumberError();
+}
+
 void loadProgressFrom(const std::string& myDatPath, const std::string& nameDatPath,
-                      Progress& progress, NameList& names)
+                      Progress& progress, NameList& names, bool keepDamaged,
+                      DamagedSaveCopy* damaged)
 {
     // The name list is read only after the whole record has loaded cleanly.
-    parseProgress(readDataFile(myDatPath), progress);
-    parseNameList(readDataFile(nameDatPath), names);
+    readProgressFile(myDatPath, progress, keepDamaged, damaged);
+    RegularFileReader file(nameDatPath);
+    TextReader in(dataFileSource(file, nameDatPath));
+    try {
+        readNameList(in, names);
+    } catch (const std::bad_alloc&) {
+        throw fileErrorFor(ENOMEM, nameDatPath);
+    }
 }
 
 void saveProgressTo(const std::string& myDatPath, const Progress& progress)
@@ -67,7 +124,13 @@ SaveFiles SaveFiles::perUser(const GameFolder& folder, const char* xdgDataHome, 
             folder.file("dat/my.dat")};
 }
 
-void loadProgress(const SaveFiles& files, Progress& progress, NameList& names)
+std::string damagedCopyStem(const std::string& progressPath)
+{
+    return progressPath + ".damaged-";
+}
+
+void loadProgress(const SaveFiles& files, Progress& progress, NameList& names,
+                  DamagedSaveCopy* damaged)
 {
     std::string readFrom = files.progress;
     if (ownSave(files)) {
@@ -80,7 +143,8 @@ void loadProgress(const SaveFiles& files, Progress& progress, NameList& names)
             readFrom = files.freshProgress;
         }
     }
-    loadProgressFrom(readFrom, files.nameList, progress, names);
+    loadProgressFrom(readFrom, files.nameList, progress, names, readFrom == files.progress,
+                     damaged);
 }
 
 void saveProgress(const SaveFiles& files, const Progress& progress)

@@ -3,6 +3,7 @@
 #include "state/TextReader.h"
 
 #include <cstring>
+#include <utility>
 
 namespace darken {
 
@@ -74,44 +75,107 @@ std::optional<std::int32_t> parseIntegerToken(std::string_view token)
 
 } // namespace
 
-TextReader::TextReader(std::string_view bytes) : data_(bytes)
+TextReader::TextReader(std::string_view bytes)
+    : window_(bytes.data()), size_(bytes.size()), ended_(true)
 {
-    if (data_.empty())
-        return;
-    if (const void* eof = std::memchr(data_.data(), kEndOfFile, data_.size()))
-        data_ = data_.substr(0, static_cast<const char*>(eof) - data_.data());
+}
+
+TextReader::TextReader(Source source) : source_(std::move(source)) {}
+
+bool TextReader::more()
+{
+    if (pos_ < size_)
+        return true;
+    if (ended_)
+        return false;
+    if (buffer_.empty())
+        buffer_.resize(kBufferBytes);
+    before_ += size_;
+    pos_ = 0;
+    size_ = 0;
+    window_ = buffer_.data();
+    size_ = source_(buffer_.data(), buffer_.size());
+    if (size_ == 0)
+        ended_ = true;
+    return size_ > 0;
+}
+
+void TextReader::endAt(std::size_t pos)
+{
+    size_ = pos;
+    ended_ = true;
+}
+
+void TextReader::passToLineEnd(std::string* text)
+{
+    while (more()) {
+        const char* here = window_ + pos_;
+        const std::size_t left = size_ - pos_;
+        const void* cr = std::memchr(here, kCR, left);
+        std::size_t upTo = cr ? static_cast<const char*>(cr) - here : left;
+        const void* eof = std::memchr(here, kEndOfFile, upTo);
+        if (eof) {
+            upTo = static_cast<const char*>(eof) - here;
+            endAt(pos_ + upTo);
+        }
+        if (text)
+            text->append(here, upTo);
+        pos_ += upTo;
+        if (cr && !eof)
+            return;
+    }
 }
 
 std::string TextReader::readText()
 {
-    const std::size_t start = pos_;
-    const std::size_t cr = data_.find(kCR, start);
-    pos_ = cr == std::string_view::npos ? data_.size() : cr;
-    return std::string(data_.substr(start, pos_ - start));
+    std::string text;
+    passToLineEnd(&text);
+    return text;
+}
+
+void TextReader::skipText()
+{
+    passToLineEnd(nullptr);
 }
 
 std::optional<std::int32_t> TextReader::readInteger()
 {
-    while (pos_ < data_.size() && isBlank(data_[pos_]))
+    for (;;) {
+        if (!more())
+            return 0; // only at the end of the data
+        const char c = window_[pos_];
+        if (c == kEndOfFile) {
+            endAt(pos_);
+            return 0;
+        }
+        if (!isBlank(c))
+            break;
         ++pos_;
-    const std::size_t start = pos_;
-    while (pos_ < data_.size() && pos_ - start < kTokenBytesUsed && !isBlank(data_[pos_]))
-        ++pos_;
+    }
     // Bytes of a longer token stay unread; skipLine passes over them.
-    if (pos_ == start)
-        return 0; // only at the end of the data
-    return parseIntegerToken(data_.substr(start, pos_ - start));
+    char token[kTokenBytesUsed];
+    std::size_t length = 0;
+    while (length < kTokenBytesUsed && more()) {
+        const char c = window_[pos_];
+        if (c == kEndOfFile) {
+            endAt(pos_);
+            break;
+        }
+        if (isBlank(c))
+            break;
+        token[length++] = c;
+        ++pos_;
+    }
+    return parseIntegerToken(std::string_view(token, length));
 }
 
 void TextReader::skipLine()
 {
-    const std::size_t cr = data_.find(kCR, pos_);
-    if (cr == std::string_view::npos) {
-        pos_ = data_.size();
+    passToLineEnd(nullptr);
+    if (!more())
         return;
-    }
-    pos_ = cr + 1;
-    if (pos_ < data_.size() && data_[pos_] == kLF)
+    ++pos_; // the CR
+    if (more() && window_[pos_] == kLF)
         ++pos_;
 }
 

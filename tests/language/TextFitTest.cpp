@@ -84,6 +84,8 @@ const Placement kPlacements[] = {
      "またデータを保存できませんでした。\n保存せずに終了すると、今回の修行の成果は失われます。終了しますか？",
      Where::Box, "QuestionBox"},
     {"Game", "cannot save %1: %2", Where::Elsewhere, "standard error"},
+    {"Game", "%1 could not be loaded; what it held is kept in %2", Where::Elsewhere, "standard error"},
+    {"Game", "cannot keep a copy of %1: %2", Where::Elsewhere, "standard error"},
     {"Game", "侍ダルケン", Where::InBox, "ShowMessage"},
     {"Game", "侍ダルケンはもう起動しています", Where::Elsewhere, "standard error"},
     {"Milestones", nullptr, Where::Control, "storyLine"},

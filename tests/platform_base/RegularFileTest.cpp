@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -101,4 +102,42 @@ TEST(RegularFile, aPipeWithBytesWaitingIsNeitherReadNorWrittenTo)
     EXPECT_EQ(read(ends, left, sizeof left), 4);
     EXPECT_STREQ(left, "kept");
     close(ends);
+}
+
+// A piecewise reader ends at the size the file had when it was opened, so a
+// writer that keeps appending cannot keep it reading; a file that shrinks
+// just ends sooner.
+TEST(RegularFile, aPiecewiseReaderEndsWhereTheFileEndedWhenOpened)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> meanwhile;
+        std::string read;
+    } cases[] = {
+        {"it grows", [](const std::string& p) { writeBytes(p, "0123456789 and more"); }, "0123456789"},
+        {"it shrinks", [](const std::string& p) { truncate(p.c_str(), 6); }, "012345"},
+        {"it stays", [](const std::string&) {}, "0123456789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder dir;
+        const std::string path = dir / "file";
+        writeBytes(path, "0123456789");
+        RegularFileReader reader(path);
+        ASSERT_EQ(reader.error(), 0);
+        std::string got(4, '\0');
+        ASSERT_EQ(reader.read(got.data(), 3), 3);
+        got.resize(3);
+        c.meanwhile(path);
+        char piece[64];
+        long n;
+        while ((n = reader.read(piece, sizeof piece)) > 0)
+            got.append(piece, static_cast<std::size_t>(n));
+        EXPECT_EQ(n, 0);
+        EXPECT_EQ(got, c.read);
+    }
+    RegularFileReader missing("/nonexistent/file");
+    char piece[4];
+    EXPECT_EQ(missing.error(), ENOENT);
+    EXPECT_EQ(missing.read(piece, sizeof piece), -1);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -71,6 +72,29 @@ TEST(SaveFileErrors, tooManyOpenFiles)
         return loadError(root / "my.dat", root / "name.dat");
     });
     EXPECT_EQ(result, "ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます");
+}
+
+// A text is held whole, so one larger than the memory the process may have
+// is an error of the load, never a crash. The text is a sparse file of zero
+// bytes without a line end.
+TEST(SaveFileErrors, aTextLargerThanMemoryIsAnError)
+{
+    TestFolder root;
+    const std::string start = "t\r\n1\r\n2\r\n42\r\n4\r\n";
+    writeBytes(root / "my.dat", start);
+    std::filesystem::resize_file(root / "my.dat", start.size() + (512ull << 20));
+    writeBytes(root / "name.dat", "");
+    const std::string result = inChild([&] {
+        const rlimit limit{192ull << 20, 192ull << 20};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            return std::string("setrlimit failed");
+        Progress state;
+        NameList names;
+        const std::string error =
+            errorOf([&] { loadProgress(savesAt(root / "my.dat", root / "name.dat"), state, names); });
+        return error + ", cuts " + std::to_string(state.cutCount);
+    });
+    EXPECT_EQ(result, "I/O ｴﾗｰ (" + std::to_string(ENOMEM) + "), cuts 42");
 }
 
 // Causes that a test cannot easily bring about on this machine, by number.

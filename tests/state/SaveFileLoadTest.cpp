@@ -3,6 +3,10 @@
 // Reading dat/my.dat and dat/name.dat: what a file on disk turns into.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -11,6 +15,7 @@
 #include "TestFolder.h"
 #include "state/SaveFile.h"
 #include "state/SaveFormat.h"
+#include "state/TextReader.h"
 
 using namespace darken;
 
@@ -296,6 +301,116 @@ TEST(SaveFileLoad, largeFilesAreReadInOnePass)
     EXPECT_EQ(state.firstText.size(), 4'000'000u);
     EXPECT_EQ(state.maxDistance, 42);
     EXPECT_EQ(state.stage, 7);
+}
+
+
+// The bytes of `data`, handed out at most `piece` at a time, counting how
+// many it has handed out.
+struct PieceSource {
+    std::string data;
+    std::size_t piece;
+    std::size_t given = 0;
+
+    TextReader::Source source()
+    {
+        return [this](char* buffer, std::size_t size) {
+            const std::size_t n = std::min({size, piece, data.size() - given});
+            std::memcpy(buffer, data.data() + given, n);
+            given += n;
+            return n;
+        };
+    }
+};
+
+// A reader that read on to the end of its data would ask for the tail.
+TEST(SaveFileLoad, readingStopsAfterTheLastField)
+{
+    const std::string tail = std::string(1 << 20, 'x') + "\r\n";
+    const std::string myDat = saveWith({{4, "42"}, {521, "7"}});
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{5}, TextReader::kBufferBytes}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        PieceSource progressBytes{myDat + tail, piece};
+        TextReader progressIn(progressBytes.source());
+        Progress state;
+        EXPECT_EQ(readProgress(progressIn, state), std::nullopt);
+        EXPECT_EQ(state.cutCount, 42);
+        EXPECT_EQ(state.byteTable[512], 7);
+        EXPECT_EQ(progressIn.consumed(), myDat.size());
+        EXPECT_LT(progressBytes.given, myDat.size() + piece);
+
+        PieceSource nameBytes{nameDat(226) + tail, piece};
+        TextReader namesIn(nameBytes.source());
+        NameList names;
+        readNameList(namesIn, names);
+        EXPECT_EQ(names, namesUpTo(226));
+        EXPECT_LT(nameBytes.given, nameDat(226).size() + piece);
+    }
+}
+
+// Fields that straddle the buffer's end, in any cut of the bytes, read as
+// they do from memory, and a text longer than the buffer is held whole.
+TEST(SaveFileLoad, piecesReadAsTheWholeBytes)
+{
+    const std::string longText(3 * TextReader::kBufferBytes + 5, 't');
+    const std::string bytes = longText + "\r\n  \t\r\n\r\n-17  x\r\r\n" + std::string(40, '0') + "5\r\n$1F\r"
+                              + "\n+8 tail\r\n\ny\nz\r" + std::string(TextReader::kBufferBytes - 3, ' ')
+                              + "\r\n\r\n300\r\n4\x1A" "5\r\n";
+    Progress whole;
+    parseProgress(bytes, whole);
+    ASSERT_EQ(whole.firstText, longText);
+    ASSERT_EQ(whole.maxDistance, -17);
+    ASSERT_EQ(whole.cutCount, 31);
+    ASSERT_EQ(whole.presetValue, 8);
+    ASSERT_EQ(whole.extraText1, "\ny\nz");
+    ASSERT_EQ(whole.extraText2, std::string(TextReader::kBufferBytes - 3, ' '));
+    ASSERT_EQ(whole.byteTable[0], 44);
+    ASSERT_EQ(whole.byteTable[1], 4);
+
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7},
+                                    TextReader::kBufferBytes - 1, TextReader::kBufferBytes}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        PieceSource source{bytes, piece};
+        TextReader in(source.source());
+        Progress inPieces;
+        EXPECT_EQ(readProgress(in, inPieces), std::nullopt);
+        EXPECT_EQ(inPieces, whole);
+    }
+}
+
+// How many bytes this process has read from files so far.
+std::uint64_t bytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
+
+// The tail of a file is not read at all: a save that was cut short and
+// then padded (a sparse file costs no disk) loads at once.
+TEST(SaveFileLoad, aHugeTailAfterTheFieldsIsNeverRead)
+{
+    constexpr std::uint64_t kTail = 256ull << 20;
+    TestFolder dir;
+    const std::string longText(200'000, 'L');
+    const std::string myDat = saveWith({{1, longText}, {4, "42"}});
+    writeBytes(dir / "my.dat", myDat);
+    writeBytes(dir / "name.dat", nameDat(226));
+    std::filesystem::resize_file(dir / "my.dat", myDat.size() + kTail);
+    std::filesystem::resize_file(dir / "name.dat", nameDat(226).size() + kTail);
+
+    Progress state;
+    NameList names;
+    const std::uint64_t before = bytesReadSoFar();
+    ASSERT_NE(before, 0u) << "this system tells no count of bytes read";
+    loadProgress(savesAt(dir / "my.dat", dir / "name.dat"), state, names);
+    EXPECT_LT(bytesReadSoFar() - before, myDat.size() + nameDat(226).size() + 2 * TextReader::kBufferBytes);
+    EXPECT_EQ(state.firstText, longText);
+    EXPECT_EQ(state.cutCount, 42);
+    EXPECT_EQ(names, namesUpTo(226));
 }
 
 } // namespace
