@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform_base/GameFolder.h"
+#include "files/GameFolder.h"
 #include "state/Progress.h"
 #include "state/SaveFile.h"
 

@@ -7,8 +7,9 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
-#include "platform/DisplayServers.h"
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
+#include "desktop/DisplayServers.h"
+#include "session/SessionEnvironment.h"
 
 namespace darken {
 
@@ -196,7 +197,7 @@ std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err,
 
     const PlatformVerdict verdict = judgePlatform(setting, tries, err, translate);
     if (!verdict.platform.empty())
-        setenv("QT_QPA_PLATFORM", verdict.platform.c_str(), 1);
+        setForLibraries("QT_QPA_PLATFORM", verdict.platform);
     return verdict.status;
 }
 

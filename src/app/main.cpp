@@ -6,10 +6,10 @@
 
 #include "GameFacts.h"
 #include "app/CommandLine.h"
-#include "app/StartUp.h"
 #include "app/PlatformChoice.h"
+#include "app/StartUp.h"
+#include "desktop/Fonts.h"
 #include "language/Translation.h"
-#include "platform/Fonts.h"
 
 using namespace darken;
 

@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform_base/RegularFile.h"
+#include "files/RegularFile.h"
 #include "state/FileError.h"
 
 namespace darken {

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
 
 namespace darken {
 

@@ -6,7 +6,7 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
-#include "platform/HitZoneControl.h"
+#include "widgets/HitZoneControl.h"
 
 namespace darken {
 
