@@ -9,14 +9,10 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
 #include <functional>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include "process/ComeForwardRequest.h"
+#include "process/ProcessCalls.h"
 
 namespace darken {
 
@@ -27,16 +23,6 @@ namespace darken {
 // 0700 folder.
 
 namespace {
-
-bool addressFor(const std::string& path, sockaddr_un& address)
-{
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof address.sun_path)
-        return false;
-    path.copy(address.sun_path, path.size());
-    return true;
-}
 
 // One connection on the channel. It keeps what was sent so far, at most the
 // longest request and one byte more, and drops itself after kRequestTime.
@@ -52,7 +38,7 @@ public:
     ~Connection() override
     {
         delete notifier_; // before its descriptor goes
-        close(fd_);
+        closeSocket(fd_);
     }
 
 private:
@@ -64,14 +50,17 @@ private:
     void read()
     {
         char bytes[kMaxRequestBytes + 1];
-        const ssize_t n = recv(fd_, bytes, sizeof bytes - received_.size(), MSG_DONTWAIT);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+        std::size_t n = 0;
+        switch (receiveSome(fd_, bytes, sizeof bytes - received_.size(), n)) {
+        case Received::NothingYet:
             return;
-        if (n <= 0) { // ended, or broken, before the whole request
+        case Received::Ended: // or broken, before the whole request
             drop();
             return;
+        case Received::Bytes:
+            break;
         }
-        received_.append(bytes, static_cast<size_t>(n));
+        received_.append(bytes, n);
         const RequestJudgement judged = judgeRequest(received_);
         switch (judged.verdict) {
         case RequestVerdict::Incomplete:
@@ -147,30 +136,19 @@ void SaveGuard::release()
 
 void SaveGuard::openChannel(const std::string& socket)
 {
-    sockaddr_un address;
-    if (!addressFor(socket, address))
-        return;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // A socket file here was left by a game that was killed. Nobody listens
+    // on it, or the guard would not be ours. The 0700 folder keeps others
+    // out from the start; the socket's mode says so too. The backlog holds
+    // connections until the event loop accepts them, so it is not the limit
+    // on open ones: acceptConnections takes every waiting one at once and
+    // closes those over kMaxConnections. It only needs room for a burst
+    // between two turns of the loop. A start that finds it full waits in
+    // connect() for at most its timeout, then asks again.
+    const int fd = listenAt(socket);
+    // Without a channel the guard still holds. A later start waits its
+    // second for an answer, then ends.
     if (fd < 0)
         return;
-    // A socket file here was left by a game that was killed. Nobody listens
-    // on it, or the guard would not be ours.
-    unlink(socket.c_str());
-    // The 0700 folder keeps others out from the start; the socket's mode
-    // says so too. The backlog holds connections until the event loop
-    // accepts them, so it is not the limit on open ones: acceptConnections
-    // takes every waiting one at once and closes those over
-    // kMaxConnections. It only needs room for a burst between two turns of
-    // the loop. A start that finds it full waits in connect() for at most
-    // its timeout, then asks again.
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        chmod(socket.c_str(), 0600) != 0 || listen(fd, 16) != 0) {
-        // Without a channel the guard still holds. A later start waits its
-        // second for an answer, then ends.
-        close(fd);
-        unlink(socket.c_str());
-        return;
-    }
     listening_ = fd;
     socketPath_ = socket;
     channel_ = std::make_unique<QObject>();
@@ -184,18 +162,18 @@ void SaveGuard::closeChannel()
         return;
     channel_.reset(); // the notifier and the connections
     connections_ = 0;
-    close(listening_);
+    closeSocket(listening_);
     listening_ = -1;
-    unlink(socketPath_.c_str());
+    removeSocketFile(socketPath_);
     socketPath_.clear();
 }
 
 void SaveGuard::acceptConnections()
 {
     int fd;
-    while ((fd = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+    while ((fd = acceptWaiting(listening_)) >= 0) {
         if (connections_ >= kMaxConnections) {
-            close(fd);
+            closeSocket(fd);
             continue;
         }
         ++connections_;
@@ -207,24 +185,7 @@ void SaveGuard::acceptConnections()
 
 bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeout, const std::string& token)
 {
-    const std::string request = comeForwardRequest(token);
-    sockaddr_un address;
-    if (!addressFor(socket, address))
-        return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    // Bounds the send, and the connect to a game whose queue of waiting
-    // connections is full.
-    timeval limit{};
-    limit.tv_sec = static_cast<time_t>(timeout.count() / 1000);
-    limit.tv_usec = static_cast<suseconds_t>(timeout.count() % 1000 * 1000);
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    const bool sent =
-        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
-    close(fd);
-    return sent;
+    return sendTo(socket, timeout, comeForwardRequest(token));
 }
 
 } // namespace darken

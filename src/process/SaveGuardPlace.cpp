@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "process/SaveGuardPlace.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
+
+#include "process/ProcessCalls.h"
 
 namespace darken {
 
@@ -28,21 +26,6 @@ std::string hashName(const std::string& text)
     return name;
 }
 
-// Makes the folder for the user alone where it is missing. A folder that
-// exists must be a real folder (not a link) owned by the user, and loses
-// any access it gave others.
-bool ownFolder(const std::string& path)
-{
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st{};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
-        return false;
-    // mkdir's mode passes through the umask, and the folder must be exactly
-    // 0700.
-    return (st.st_mode & 07777) == 0700 || chmod(path.c_str(), 0700) == 0;
-}
-
 } // namespace
 
 std::string canonicalSavePath(const std::string& savePath)
@@ -60,8 +43,7 @@ std::optional<SaveGuardPlace> SaveGuardPlace::forSave(const char* runtimeDir, co
 {
     if (!runtimeDir || runtimeDir[0] != '/')
         return std::nullopt;
-    struct stat st{};
-    if (stat(runtimeDir, &st) != 0 || !S_ISDIR(st.st_mode))
+    if (!isFolder(runtimeDir))
         return std::nullopt;
     std::string folder = runtimeDir;
     while (folder.size() > 1 && folder.back() == '/')
@@ -72,7 +54,7 @@ std::optional<SaveGuardPlace> SaveGuardPlace::forSave(const char* runtimeDir, co
 
     const std::string base = folder + "/" + hashName(canonicalSavePath(savePath));
     SaveGuardPlace place{folder, base + ".lock", base + ".socket"};
-    if (place.socket.size() >= sizeof(sockaddr_un{}.sun_path))
+    if (place.socket.size() > longestSocketPath())
         place.socket.clear();
     return place;
 }
