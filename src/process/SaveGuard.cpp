@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -15,6 +16,10 @@
 #include "process/ProcessCalls.h"
 
 namespace darken {
+
+// The guard's decisions, for a maintainer: off unless QT_LOGGING_RULES
+// turns on samurai-darken.guard.
+Q_LOGGING_CATEGORY(guardLog, "samurai-darken.guard", QtWarningMsg)
 
 // The channel is a plain local socket under a QSocketNotifier, not Qt's
 // QLocalServer. The network module would bring nine libraries (Kerberos, a
@@ -66,10 +71,12 @@ private:
         case RequestVerdict::Incomplete:
             return;
         case RequestVerdict::ComeForward:
+            qCInfo(guardLog) << "a later start asks this game to come forward";
             drop();
             onRequest_(std::string(judged.token));
             return;
         case RequestVerdict::Refused:
+            qCInfo(guardLog) << "refused a request that is not one";
             drop();
             return;
         }
@@ -95,29 +102,50 @@ SaveGuard::Outcome SaveGuard::take(const std::optional<SaveGuardPlace>& place,
 {
     using namespace std::chrono_literals;
     release();
-    if (!place)
+    if (!place) {
+        qCInfo(guardLog) << "no usable runtime folder: unguarded";
         return Outcome::Unguarded;
+    }
     lock_ = std::make_unique<QLockFile>(QFile::decodeName(QByteArray::fromStdString(place->lockFile)));
     // Only a lock whose process is gone is stale: a game may run for days.
     lock_->setStaleLockTime(0);
     const QDeadlineTimer deadline(patience);
+    bool toldHeld = false;
     for (;;) {
+        // A lock file that the lock then takes was left by a game that is
+        // gone: QLockFile removes it as stale.
+        qint64 holder = 0;
+        QString host, application;
+        const bool lockLeft = lock_->getLockInfo(&holder, &host, &application);
         if (lock_->tryLock(0)) {
+            if (lockLeft)
+                qCInfo(guardLog) << "took over the stale lock of process" << holder << "at" << place->lockFile.c_str();
+            else
+                qCInfo(guardLog) << "lock taken:" << place->lockFile.c_str();
             openChannel(place->socket);
             return Outcome::Taken;
         }
         if (lock_->error() != QLockFile::LockFailedError) {
+            qCInfo(guardLog) << "no lock file can be made at" << place->lockFile.c_str() << ": unguarded";
             lock_.reset();
             return Outcome::Unguarded;
+        }
+        if (!toldHeld) {
+            qCInfo(guardLog) << "another game holds the save, process" << holder;
+            toldHeld = true;
         }
         // remainingTime() is 0 once the deadline has passed, and a timeout
         // of 0 would leave the ask unbounded (SO_SNDTIMEO). The floor also
         // gives the last ask time to go out.
         const auto left = std::chrono::milliseconds(deadline.remainingTime());
-        if (!place->socket.empty() && askToComeForward(place->socket, std::max(left, 100ms), token))
+        if (!place->socket.empty() && askToComeForward(place->socket, std::max(left, 100ms), token)) {
+            qCInfo(guardLog) << "asked it to come forward; the request went out";
             break;
-        if (deadline.hasExpired())
+        }
+        if (deadline.hasExpired()) {
+            qCInfo(guardLog) << "it did not take the request in time; this start ends";
             break;
+        }
         QThread::msleep(50);
     }
     lock_.reset();
@@ -147,8 +175,11 @@ void SaveGuard::openChannel(const std::string& socket)
     const int fd = listenAt(socket);
     // Without a channel the guard still holds. A later start waits its
     // second for an answer, then ends.
-    if (fd < 0)
+    if (fd < 0) {
+        qCInfo(guardLog) << "no channel at" << socket.c_str() << "; the guard still holds";
         return;
+    }
+    qCInfo(guardLog) << "channel open at" << socket.c_str();
     listening_ = fd;
     socketPath_ = socket;
     channel_ = std::make_unique<QObject>();

@@ -5,6 +5,7 @@
 // can send what no game would.
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QTest>
 #include <cerrno>
 #include <climits>
@@ -197,6 +198,38 @@ TEST_F(Guards, aStartThatGetsNoAnswerTriesForASecondAndNeverTakesALiveGuard)
     ending.join();
     close(watch);
     EXPECT_EQ(outcome, Outcome::Taken);
+}
+
+// What the guard's category printed, while a test runs.
+QStringList guardLines;
+void keepGuardLines(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QLatin1String(context.category) == QLatin1String("samurai-darken.guard"))
+        guardLines << message;
+}
+
+TEST_F(Guards, itsDecisionsAreLoggedOnlyWhenTheRulesAskForThem)
+{
+    guardLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepGuardLines);
+    start();
+    SaveGuard second;
+    EXPECT_EQ(second.take(place, kForever), Outcome::HeldElsewhere);
+    EXPECT_TRUE(eventually([this] { return asked == 1; }));
+    EXPECT_TRUE(guardLines.isEmpty()) << "off by default: " << guardLines.join('|').toStdString();
+
+    QLoggingCategory::setFilterRules(QStringLiteral("samurai-darken.guard=true"));
+    EXPECT_EQ(second.take(place, kForever), Outcome::HeldElsewhere);
+    EXPECT_TRUE(eventually([this] { return asked == 2; }));
+    game.release();
+    EXPECT_EQ(second.take(place), Outcome::Taken);
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    const QString all = guardLines.join('|');
+    for (const char* line : {"another game holds the save", "asked it to come forward",
+                             "a later start asks this game to come forward", "lock taken", "channel open"})
+        EXPECT_TRUE(all.contains(QLatin1String(line))) << line << " in " << all.toStdString();
 }
 
 TEST_F(Guards, aGuardLeftByAKilledGameIsTakenOverWithItsChannel)
