@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Reads RIFF WAVE files that hold integer PCM. The checks are ours rather
-// than the audio library's, because that library also decodes compressed
-// and floating-point formats, which the mixer must refuse.
+// Reads RIFF WAVE files that hold integer PCM, and refuses compressed and
+// floating-point formats, which the mixer does not play.
 
 #include <cstddef>
 #include <cstdint>

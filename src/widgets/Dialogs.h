@@ -23,8 +23,8 @@ void showMessage(const QString& text);
 // and a message that ends in "." keeps its one.
 void showErrorBox(const QString& message);
 
-// Reports an error that nothing caught, as "class: message". The line
-// also goes to standard error.
+// Reports a start-up error that ends the game, as "class: message", in an
+// error box. The line also goes to standard error.
 void showUnhandledError(const char* errorClass, const std::exception& error);
 
 // The confirmation box: title "確認", question icon, buttons "はい(&Y)" and

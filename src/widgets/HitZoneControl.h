@@ -10,7 +10,9 @@ namespace darken {
 
 // An invisible control that reports the pointer moving over it. It draws
 // nothing, so whatever lies beneath it shows. It hears movement with no
-// button held, and with the left button held.
+// button held. While the left button is held, Qt gives every move to the
+// control where it was pressed, so only that zone hears them, and a
+// left-button drag never cuts.
 class HitZoneControl : public QWidget {
     Q_OBJECT
 public:

@@ -29,7 +29,8 @@ public:
     // path in the local encoding. A header that Qt's reader would refuse is
     // rewritten first (rewriteBitmapHeader). Throws PictureError, and keeps
     // the old picture, for a file that is missing, unreadable, too large,
-    // not a regular file or not a bitmap.
+    // not a regular file or not a bitmap, for 24-bit bit fields with other
+    // masks than plain RGB, and for a bitmap Qt's reader cannot decode.
     void loadFromFile(const std::string& path);
 
     void setStretch(bool stretch);
