@@ -13,9 +13,12 @@ namespace darken {
 
 // Replaces the contents of the file at `path` with `bytes`, atomically: the
 // new contents go to a file beside it, which is synced and renamed over it,
-// and the folder is synced after. A link is followed; `target` is set to
-// the file that is replaced. See replaceDataFile for what each failure
-// leaves.
+// and the folder is synced after. A failure up to the rename leaves the old
+// file as it was and no new file; a failed sync of the folder is reported
+// though the new contents are in place. A link is followed; `target` is set
+// to the file that is replaced. The folder is never created, and an
+// existing file that may not be written, or is not a regular file, is
+// refused.
 int replaceFileWhole(const std::string& path, std::string_view bytes, std::string& target);
 
 // 0 when `path` is a folder, ENOTDIR when something else is there,
