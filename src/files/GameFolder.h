@@ -12,8 +12,8 @@ namespace darken {
 // directory plays no part, unless the executable's path cannot be read.
 class GameFolder {
 public:
-    // The folder of the running executable, or "./" when /proc/self/exe
-    // cannot be read.
+    // The folder of the running executable, or "./" when the system cannot
+    // tell its path.
     static GameFolder ofExecutable();
 
     // A folder of the caller's choice; a '/' is added where it is missing.
