@@ -19,6 +19,15 @@ struct SessionFolders {
 
 SessionFolders sessionFolders();
 
+// The tokens the launcher gave this start, for its window to come forward;
+// null where unset.
+struct LaunchSettings {
+    const char* waylandToken; // XDG_ACTIVATION_TOKEN
+    const char* x11StartupId; // DESKTOP_STARTUP_ID
+};
+
+LaunchSettings launchSettings();
+
 // One of the settings that name the player's languages, as gettext reads
 // them ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"); null where unset.
 const char* languageSetting(const char* name);

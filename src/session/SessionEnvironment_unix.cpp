@@ -11,6 +11,11 @@ SessionFolders sessionFolders()
     return {std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), std::getenv("XDG_RUNTIME_DIR")};
 }
 
+LaunchSettings launchSettings()
+{
+    return {std::getenv("XDG_ACTIVATION_TOKEN"), std::getenv("DESKTOP_STARTUP_ID")};
+}
+
 const char* languageSetting(const char* name)
 {
     return std::getenv(name);
