@@ -16,10 +16,10 @@
 
 #include "ResidentMemory.h"
 #include "WaveBytes.h"
-#include "platform_base/MixerCore.h"
-#include "platform_base/WaveFile.h"
-#include "platform/LoadedWave.h"
-#include "platform/WaveMixer.h"
+#include "audio/MixerCore.h"
+#include "audio/WaveFile.h"
+#include "audio/device/LoadedWave.h"
+#include "audio/device/WaveMixer.h"
 
 using namespace darken;
 

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "ResidentMemory.h"
-#include "platform_base/MixerCore.h"
-#include "platform/WaveMixer.h"
+#include "audio/MixerCore.h"
+#include "audio/device/WaveMixer.h"
 #include "sound/GameSound.h"
 
 using namespace darken;

@@ -21,8 +21,8 @@
 #include "ResidentMemory.h"
 #include "SoundEffectsPeer.h"
 #include "WaveBytes.h"
-#include "platform_base/MixerCore.h"
-#include "platform/WaveMixer.h"
+#include "audio/MixerCore.h"
+#include "audio/device/WaveMixer.h"
 #include "sound/GameSound.h"
 
 using namespace darken;

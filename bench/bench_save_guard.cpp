@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/SaveGuard.h"
+#include "process/SaveGuard.h"
 
 using namespace darken;
 

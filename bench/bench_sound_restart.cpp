@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "PrivatePulseAudio.h"
-#include "platform_base/GameFolder.h"
-#include "platform/WaveMixer.h"
+#include "audio/device/WaveMixer.h"
+#include "files/GameFolder.h"
 #include "sound/GameSound.h"
 
 using namespace darken;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform_base/BitmapHeader.h"
+#include "pictures/BitmapHeader.h"
 
 using namespace darken;
 

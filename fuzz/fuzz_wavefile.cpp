@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform_base/WaveConversion.h"
-#include "platform_base/WaveFile.h"
+#include "audio/WaveConversion.h"
+#include "audio/WaveFile.h"
 
 using namespace darken;
 

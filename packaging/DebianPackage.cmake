@@ -95,7 +95,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
 # Qt's Wayland platform, for a player whose QT_QPA_PLATFORM asks for it; the
 # fonts of the Chinese and Korean texts (56 MB), without which those players
-# get the next language they read (src/platform/Fonts.cpp).
+# get the next language they read (src/desktop/Fonts.cpp).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-cjk")
 # dpkg's own default.
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

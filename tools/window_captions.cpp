@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "files/GameFolder.h"
 #include "language/Translation.h"
-#include "platform_base/GameFolder.h"
 #include "sound/EffectPlayer.h"
 #include "state/Progress.h"
 #include "title/TitleScreen.h"

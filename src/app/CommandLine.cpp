@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
 
 namespace darken {
 

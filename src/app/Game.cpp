@@ -7,13 +7,13 @@
 #include <cstdlib>
 
 #include "app/SessionEndWatch.h"
-#include "platform/Dialogs.h"
-#include "platform/TerminationSignals.h"
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
+#include "process/TerminationSignals.h"
 #include "sound/GameSound.h"
 #include "state/SaveFile.h"
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
+#include "widgets/Dialogs.h"
 
 namespace darken {
 

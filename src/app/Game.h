@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform_base/GameFolder.h"
+#include "files/GameFolder.h"
 #include "state/Progress.h"
 #include "state/SaveFile.h"
 
@@ -37,9 +37,10 @@ public:
     // GameSound::kStartWait escapes as WaveMixError.
     Game(GameFolder folder, SaveFiles files, ProcessExit exitProcess = exitAtOnce);
     explicit Game(GameFolder folder, ProcessExit exitProcess = exitAtOnce);
-    // The training screen goes first, then the sound, then the title
-    // screen. The game is over by then, so a termination signal from here
-    // on ends the process at once with status 0.
+    // A game destroyed is over, so a termination signal from then on ends
+    // the process at once with status 0. The members go in the reverse of
+    // their making: the session's end watch and the termination signals
+    // first, then the training screen, the sound and the title screen.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform_base/RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace darken {
 

@@ -4,7 +4,7 @@
 
 #include <QIcon>
 
-#include "platform_base/GameFolder.h"
+#include "files/GameFolder.h"
 
 namespace darken {
 

@@ -2,15 +2,21 @@
 // SPDX-License-Identifier: MIT
 #include "app/PlatformChoice.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 #include "app/CommandLine.h"
-#include "platform/DisplayServers.h"
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
+#include "desktop/DisplayServers.h"
+#include "session/SessionEnvironment.h"
 
 namespace darken {
+
+// Which display and platform were chosen, and each one passed over, for a
+// maintainer: off unless QT_LOGGING_RULES turns on samurai-darken.display.
+Q_LOGGING_CATEGORY(displayLog, "samurai-darken.display", QtWarningMsg)
 
 namespace {
 
@@ -88,24 +94,39 @@ public:
 
     bool reachX()
     {
-        if (setting_.xDisplay.empty())
+        if (setting_.xDisplay.empty()) {
+            qCInfo(displayLog) << "X: no DISPLAY";
             return failed(kXUnset, "");
-        return tries_.xAnswers(setting_.xDisplay) || failed(kXRefused, setting_.xDisplay);
+        }
+        const bool answers = tries_.xAnswers(setting_.xDisplay);
+        qCInfo(displayLog) << "X display" << setting_.xDisplay.c_str() << (answers ? "answers" : "does not answer");
+        return answers || failed(kXRefused, setting_.xDisplay);
     }
 
     // As libwayland finds the socket: WAYLAND_DISPLAY, or wayland-0, in
     // the runtime folder unless it is a path.
     bool reachWayland()
     {
-        if (setting_.waylandSocketGiven)
+        if (setting_.waylandSocketGiven) {
+            qCInfo(displayLog) << "Wayland: WAYLAND_SOCKET given, taken as it is";
             return true;
+        }
         const std::string name = setting_.waylandDisplay.empty() ? "wayland-0" : setting_.waylandDisplay;
         if (name.front() == '/')
-            return tries_.socketAnswers(name) || failed(kWaylandRefused, name);
-        if (setting_.runtimeDir.empty())
+            return socketAnswers(name) || failed(kWaylandRefused, name);
+        if (setting_.runtimeDir.empty()) {
+            qCInfo(displayLog) << "Wayland: no XDG_RUNTIME_DIR for" << name.c_str();
             return failed(kNoRuntimeDir, name);
+        }
         const std::string path = setting_.runtimeDir + "/" + name;
-        return tries_.socketAnswers(path) || failed(kWaylandRefused, path);
+        return socketAnswers(path) || failed(kWaylandRefused, path);
+    }
+
+    bool socketAnswers(const std::string& path)
+    {
+        const bool answers = tries_.socketAnswers(path);
+        qCInfo(displayLog) << "Wayland socket" << path.c_str() << (answers ? "answers" : "does not answer");
+        return answers;
     }
 
     bool failed(const char* what, const std::string& value)
@@ -144,14 +165,20 @@ PlatformVerdict judgePlatform(const DisplaySetting& setting, const DisplayTries&
             err << "samurai-darken: " << translate(kContext, kNoDisplay) << "\n";
             return {1, {}};
         }
-        if (!setting.xDisplay.empty() && judgement.reachX())
+        if (!setting.xDisplay.empty() && judgement.reachX()) {
+            qCInfo(displayLog) << "chose xcb";
             return {std::nullopt, "xcb"};
-        if (!setting.waylandDisplay.empty()) {
-            if (!judgement.qtHas("wayland"))
-                judgement.failed(kNoWaylandPlatform, setting.waylandDisplay);
-            else if (judgement.reachWayland())
-                return {std::nullopt, "wayland"};
         }
+        if (!setting.waylandDisplay.empty()) {
+            if (!judgement.qtHas("wayland")) {
+                qCInfo(displayLog) << "Qt has no wayland platform";
+                judgement.failed(kNoWaylandPlatform, setting.waylandDisplay);
+            } else if (judgement.reachWayland()) {
+                qCInfo(displayLog) << "chose wayland";
+                return {std::nullopt, "wayland"};
+            }
+        }
+        qCInfo(displayLog) << "no display answers";
         return {judgement.nothingReached(err), {}};
     }
 
@@ -159,11 +186,16 @@ PlatformVerdict judgePlatform(const DisplaySetting& setting, const DisplayTries&
     for (const std::string& entry : entries(*setting.chosen)) {
         const std::string name = platformName(entry);
         // Qt passes over a name it does not have, and tries the next.
-        if (name.empty() || !judgement.qtHas(name))
+        if (name.empty() || !judgement.qtHas(name)) {
+            qCInfo(displayLog) << "Qt has no platform" << name.c_str() << "of" << setting.chosenAs.c_str() << ", next";
             continue;
+        }
         qtHasOne = true;
-        if (name == "xcb" ? judgement.reachX() : isWayland(name) ? judgement.reachWayland() : true)
+        if (name == "xcb" ? judgement.reachX() : isWayland(name) ? judgement.reachWayland() : true) {
+            qCInfo(displayLog) << "chose" << entry.c_str() << "of" << setting.chosenAs.c_str();
             return {};
+        }
+        qCInfo(displayLog) << entry.c_str() << "of" << setting.chosenAs.c_str() << "does not answer, next";
     }
     if (!qtHasOne)
         return {refuseUnknownPlatform(setting.chosenAs, judgement.qtPlatforms(), err, translate), {}};
@@ -196,7 +228,7 @@ std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err,
 
     const PlatformVerdict verdict = judgePlatform(setting, tries, err, translate);
     if (!verdict.platform.empty())
-        setenv("QT_QPA_PLATFORM", verdict.platform.c_str(), 1);
+        setForLibraries("QT_QPA_PLATFORM", verdict.platform);
     return verdict.status;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
 
 namespace darken {
 

@@ -12,12 +12,13 @@
 
 #include "app/Game.h"
 #include "app/GameIcon.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform/SaveGuard.h"
-#include "platform/WaveMixer.h"
-#include "platform/WindowActivation.h"
-#include "platform/WindowName.h"
+#include "audio/device/WaveMixer.h"
+#include "desktop/Fonts.h"
+#include "desktop/WindowActivation.h"
+#include "desktop/WindowName.h"
+#include "process/SaveGuard.h"
+#include "session/SessionEnvironment.h"
+#include "widgets/Dialogs.h"
 
 namespace darken {
 
@@ -29,7 +30,7 @@ SaveFiles savesOfThisBuild(const GameFolder& folder)
 #ifdef DARKEN_PER_USER_SAVE
     // A game installed for every user keeps each player's progress in
     // their own data folder. Its own folder is read-only.
-    return SaveFiles::perUser(folder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    return SaveFiles::perUser(folder, sessionFolders().dataHome, sessionFolders().home);
 #else
     return SaveFiles::besideGame(folder);
 #endif
@@ -76,7 +77,7 @@ int runGame(QApplication& app, const LaunchTokens& tokens)
     // Taken before anything reads or writes the save. A second game for the
     // same save would write back what it read, over what the first saved.
     SaveGuard guard;
-    const auto place = SaveGuardPlace::forSave(std::getenv("XDG_RUNTIME_DIR"), files.progress);
+    const auto place = SaveGuardPlace::forSave(sessionFolders().runtime, files.progress);
     const bool onWayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     if (guard.take(place, SaveGuard::kPatience, launchToken(tokens, onWayland)) ==
         SaveGuard::Outcome::HeldElsewhere) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform_base/ComeForwardRequest.h"
+#include "process/ComeForwardRequest.h"
 
 class QApplication;
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <cstdlib>
 #include <iostream>
 
 #include "GameFacts.h"
 #include "app/CommandLine.h"
-#include "app/StartUp.h"
 #include "app/PlatformChoice.h"
+#include "app/StartUp.h"
+#include "desktop/Fonts.h"
 #include "language/Translation.h"
-#include "platform/Fonts.h"
+#include "session/SessionEnvironment.h"
 
 using namespace darken;
 
@@ -26,11 +26,9 @@ int main(int argc, char* argv[])
         return *status;
     // Read before Qt starts: its X11 platform takes the startup id out of
     // the environment.
-    auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value ? value : "");
-    };
-    const LaunchTokens tokens{variable("XDG_ACTIVATION_TOKEN"), variable("DESKTOP_STARTUP_ID")};
+    const LaunchSettings launch = launchSettings();
+    const LaunchTokens tokens{launch.waylandToken ? launch.waylandToken : "",
+                              launch.x11StartupId ? launch.x11StartupId : ""};
     QApplication app(argc, argv);
     // The windows take only languages whose fonts are installed. The
     // command line keeps its choice, since the terminal draws its text.

@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTranslator>
-#include <cstdlib>
 
 #include "language/LanguageChoice.h"
+#include "session/SessionEnvironment.h"
 
 namespace darken {
 
@@ -33,7 +33,7 @@ std::vector<BuiltInTranslation> builtInTranslations()
 
 Translation Translation::forPlayer(const Drawable& drawable)
 {
-    const auto wanted = playerLanguages([](const char* name) { return std::getenv(name); });
+    const auto wanted = playerLanguages(languageSetting);
     const auto chosen = chooseTranslations(wanted, builtInTranslations(),
                                            drawable ? drawable : [](const std::string&) { return true; });
     QStringList languages;

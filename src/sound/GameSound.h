@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "platform_base/GameFolder.h"
-#include "platform/WaveMixer.h"
+#include "audio/device/WaveMixer.h"
+#include "files/GameFolder.h"
 #include "sound/SoundEffects.h"
 
 namespace darken {

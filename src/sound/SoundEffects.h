@@ -7,9 +7,9 @@
 #include <deque>
 #include <string_view>
 
-#include "platform_base/FileIdentity.h"
-#include "platform_base/GameFolder.h"
-#include "platform/WaveMixer.h"
+#include "audio/device/WaveMixer.h"
+#include "files/FileIdentity.h"
+#include "files/GameFolder.h"
 #include "sound/EffectPlayer.h"
 
 namespace darken {

@@ -2,97 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "state/DataFile.h"
 
-#include <cerrno>
-#include <chrono>
-#include <climits>
 #include <cstdint>
-#include <cstdlib>
-#include <fcntl.h>
-#include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "platform_base/RegularFile.h"
+#include "files/RegularFile.h"
+#include "files/SavedFile.h"
 #include "state/FileError.h"
 
 namespace darken {
-
-namespace {
-
-// A save file the player has linked elsewhere is written where the link
-// points, so the link survives the rename.
-std::string followLink(const std::string& path)
-{
-    struct stat st{};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char* real = realpath(path.c_str(), nullptr);
-    if (!real)
-        return path;
-    std::string target(real);
-    std::free(real);
-    return target;
-}
-
-std::string uniqueSuffix()
-{
-    static std::mt19937_64 random(
-        std::random_device{}()
-        ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
-        ^ static_cast<std::uint64_t>(getpid()));
-    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix(6, ' ');
-    for (char& c : suffix)
-        c = kChars[random() % (sizeof kChars - 1)];
-    return suffix;
-}
-
-// File systems that cannot sync say EINVAL; there is nothing more to wait for.
-bool syncFailed(int fd)
-{
-    return fsync(fd) != 0 && errno != EINVAL;
-}
-
-// Throws when the file at `path` may not be replaced. Opening it for
-// writing, without truncating, is the one check that sees every reason it
-// may not be written: mode bits, ACLs, read-only mounts. Anything but a
-// regular file (a pipe, a device) is refused, not replaced, because the
-// player put it there. Returns whether `mode` now holds the file's mode;
-// false when there is no file yet.
-bool checkReplaceable(const std::string& path, mode_t& mode)
-{
-    const int fd = openRegularFile(path, O_WRONLY);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return false;
-        throw fileErrorFor(errno, path);
-    }
-    struct stat st{};
-    const bool known = fstat(fd, &st) == 0;
-    close(fd);
-    mode = st.st_mode & 07777;
-    return known;
-}
-
-// Creates the temporary file "<path>.XXXXXX" beside the save. The name is
-// made here rather than by mkstemp, because mkstemp always creates mode
-// 0600, and the umask cannot be read without changing it for the whole
-// process. A new save gets 0644 less the umask, as any new file does; a
-// replaced one gets its old mode back.
-int createBeside(const std::string& path, std::string& tempPath)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = path + "." + uniqueSuffix();
-        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            return fd;
-        if (errno != EEXIST)
-            throw fileErrorFor(errno, path);
-    }
-    throw fileErrorFor(EEXIST, path);
-}
-
-} // namespace
 
 std::string readDataFile(const std::string& path)
 {
@@ -123,49 +39,11 @@ TextReader::Source dataFileSource(RegularFileReader& file, const std::string& pa
     };
 }
 
-void replaceDataFile(const std::string& requestedPath, std::string_view bytes)
+void replaceDataFile(const std::string& path, std::string_view bytes)
 {
-    const std::string path = followLink(requestedPath);
-    const std::string folder = folderOf(path);
-
-    struct stat folderStat{};
-    if (stat(folder.c_str(), &folderStat) != 0)
-        throw fileErrorFor(errno, path);
-    if (!S_ISDIR(folderStat.st_mode))
-        throw fileErrorFor(ENOTDIR, path);
-
-    mode_t mode = 0;
-    const bool keepMode = checkReplaceable(path, mode);
-
-    std::string tempPath;
-    const int fd = createBeside(path, tempPath);
-    const auto fail = [&](int err, bool open) {
-        if (open)
-            close(fd);
-        unlink(tempPath.c_str());
-        throw fileErrorFor(err, path);
-    };
-    if (keepMode)
-        fchmod(fd, mode); // at worst the new file keeps 0644 less the umask
-    if (!writeAll(fd, bytes) || syncFailed(fd))
-        fail(errno, true);
-    if (close(fd) != 0)
-        fail(errno, false);
-    if (rename(tempPath.c_str(), path.c_str()) != 0)
-        fail(errno, false);
-
-    // The rename reaches the disk only when the folder is synced. A folder
-    // that cannot be opened for reading is left to the system's own
-    // write-back. The new contents are already in place, and failing here
-    // would only keep the player from ever closing the game.
-    const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
-        return;
-    const bool dirSyncFailed = syncFailed(dirFd);
-    const int err = errno;
-    close(dirFd);
-    if (dirSyncFailed)
-        throw fileErrorFor(err, path);
+    std::string target;
+    if (const int err = replaceFileWhole(path, bytes, target))
+        throw fileErrorFor(err, target);
 }
 
 } // namespace darken

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform_base/RegularFile.h"
+#include "files/RegularFile.h"
 #include "state/TextReader.h"
 
 namespace darken {

@@ -3,9 +3,9 @@
 #include "state/FileError.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
+#include "files/SavedFile.h"
 
 namespace darken {
 
@@ -18,12 +18,6 @@ const char* const kAccessDenied = QT_TRANSLATE_NOOP("FileError", "ﾌｧｲﾙ�
 // %1: the system's error number.
 const char* const kInputOutput = QT_TRANSLATE_NOOP("FileError", "I/O ｴﾗｰ (%1)");
 const char* const kNotANumber = QT_TRANSLATE_NOOP("FileError", "入力値が数値ではありません");
-
-bool isFolder(const std::string& path)
-{
-    struct stat st{};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 } // namespace
 
@@ -44,7 +38,7 @@ FileError fileErrorFor(int err, const std::string& path)
 {
     switch (err) {
     case ENOENT:
-        return {err, isFolder(folderOf(path)) ? kNotFound : kBadFileName};
+        return {err, folderStatus(folderOf(path)) == 0 ? kNotFound : kBadFileName};
     case ENOTDIR:
         return {err, kBadFileName};
     case EMFILE:

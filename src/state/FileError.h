@@ -7,9 +7,11 @@
 
 namespace darken {
 
-// An error reading or writing a save file. what() is the text the player
-// sees (UTF-8). code() is the system's error number, or 0 for a field that
-// is not a number.
+// An error reading or writing a save file. what() is its Japanese source
+// text (UTF-8) with the number in place, for logs and tests; the player
+// sees sourceText() translated, with code() put in where the translation
+// has a place for it. code() is the system's error number, or 0 for a
+// field that is not a number.
 class FileError : public std::runtime_error {
 public:
     // `text` is one of the texts marked for translation in

@@ -31,7 +31,7 @@ struct Progress {
 constexpr std::int32_t kFirstStageValue = 0;
 constexpr std::int32_t kSecondStageValue = 100;
 
-// dat/name.dat: read at start-up and carried, never used or written.
+// dat/name.dat: read at start-up and kept, never used or written back.
 constexpr int kNameCount = 226;
 using NameList = std::array<std::string, kNameCount>;
 

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <new>
 #include <optional>
-#include <sys/stat.h>
 
-#include "platform_base/NumberedCopy.h"
+#include "files/NumberedCopy.h"
+#include "files/SavedFile.h"
 #include "state/DataFile.h"
 #include "state/SaveFormat.h"
 #include "state/TextReader.h"
@@ -20,17 +20,18 @@ namespace {
 // Folders that exist are left as they are.
 void makeFolders(const std::string& folder, const std::string& forPath)
 {
-    struct stat st{};
-    if (stat(folder.c_str(), &st) == 0) {
-        if (!S_ISDIR(st.st_mode))
-            throw fileErrorFor(ENOTDIR, forPath);
+    // ENOTDIR: something else is there, or on the way, which the walk up
+    // would find all the same.
+    const int found = folderStatus(folder);
+    if (found == 0)
         return;
-    }
+    if (found == ENOTDIR)
+        throw fileErrorFor(ENOTDIR, forPath);
     const std::string parent = folderOf(folder);
     if (parent != folder)
         makeFolders(parent, forPath);
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw fileErrorFor(errno, forPath);
+    if (const int err = makePrivateFolder(folder))
+        throw fileErrorFor(err, forPath);
 }
 
 bool ownSave(const SaveFiles& files)
@@ -136,8 +137,7 @@ void loadProgress(const SaveFiles& files, Progress& progress, NameList& names,
     if (ownSave(files)) {
         try {
             makeFolders(folderOf(files.progress), files.progress);
-            struct stat st{};
-            if (lstat(files.progress.c_str(), &st) != 0 && errno == ENOENT)
+            if (nothingAt(files.progress))
                 replaceDataFile(files.progress, readDataFile(files.freshProgress));
         } catch (const FileError&) {
             readFrom = files.freshProgress;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform_base/GameFolder.h"
+#include "files/GameFolder.h"
 #include "state/FileError.h"
 #include "state/Progress.h"
 

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "GameFacts.h"
-#include "platform/Accessibility.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform/WindowFrame.h"
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
+#include "desktop/Fonts.h"
+#include "desktop/WindowFrame.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Dialogs.h"
 
 namespace darken {
 

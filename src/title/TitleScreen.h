@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform_base/FramePlacement.h"
+#include "desktop/FramePlacement.h"
 #include "state/Progress.h"
 
 class QLabel;

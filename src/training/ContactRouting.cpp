@@ -6,7 +6,7 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
-#include "platform/HitZoneControl.h"
+#include "widgets/HitZoneControl.h"
 
 namespace darken {
 
@@ -44,10 +44,10 @@ bool ContactRouting::touchEvent(QTouchEvent* event)
         event->ignore();
         return false;
     }
-    // Every finger is a pointer of its own over the same zones, in the order
-    // its positions arrive: the strokes are judged on the zones visited, not
-    // on who visited them. A finger that lands counts as the pointer
-    // arriving. One at rest or lifting reports nothing, like a mouse that
+    // The fingers act as one pointer over the zones: each position counts in
+    // the order it arrives, whichever finger it comes from, since the
+    // strokes are judged on the zones visited, not on who visited them. A
+    // finger that lands counts as the pointer arriving. One at rest or lifting reports nothing, like a mouse that
     // does not move.
     for (const QEventPoint& point : event->points()) {
         if (point.state() == QEventPoint::State::Pressed || point.state() == QEventPoint::State::Updated)

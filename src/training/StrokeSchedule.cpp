@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "training/StrokeSchedule.h"
 
-#include "platform/SteadyTicks.h"
+#include "widgets/SteadyTicks.h"
 
 namespace darken {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform_base/TickSource.h"
+#include "base/TickSource.h"
 #include "training_rules/StrokeDetector.h"
 #include "training_rules/StrokeTicker.h"
 

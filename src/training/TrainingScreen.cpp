@@ -15,13 +15,13 @@
 #include <string>
 #include <utility>
 
-#include "platform/Accessibility.h"
-#include "platform/Fonts.h"
-#include "platform/HitZoneControl.h"
-#include "platform/ImageControl.h"
-#include "platform/WindowFrame.h"
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
+#include "desktop/Fonts.h"
+#include "desktop/WindowFrame.h"
 #include "sound/EffectPlayer.h"
+#include "widgets/Accessibility.h"
+#include "widgets/HitZoneControl.h"
+#include "widgets/ImageControl.h"
 
 namespace darken {
 

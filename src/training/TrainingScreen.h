@@ -8,13 +8,13 @@
 #include <memory>
 #include <string_view>
 
-#include "platform_base/FramePlacement.h"
-#include "platform_base/GameFolder.h"
+#include "desktop/FramePlacement.h"
+#include "files/GameFolder.h"
 #include "state/Progress.h"
-#include "training_rules/StagePictures.h"
-#include "training_rules/StageRules.h"
 #include "training/ContactRouting.h"
 #include "training/StrokeSchedule.h"
+#include "training_rules/StagePictures.h"
+#include "training_rules/StageRules.h"
 
 class QLabel;
 class QPushButton;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
 
 namespace darken {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
 
 namespace darken {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
 #include "state/Progress.h"
 #include "training_rules/Milestones.h"
 #include "training_rules/StagePictures.h"

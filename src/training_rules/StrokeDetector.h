@@ -12,8 +12,8 @@ enum class HitZone { UpperLeft, LowerRight, LowerLeft, UpperRight };
 
 // DownRight goes from the upper-left zone to the lower-right one.
 // DownLeft goes from the upper-right zone to the lower-left one.
-// Both strokes share one stream of ticks (StrokeTicker, every 10 ms). The
-// training screen judges both at each tick, down-right first.
+// Both strokes share one stream of ticks (StrokeTicker, every 10 ms).
+// StrokeSchedule judges both at each tick, down-right first.
 enum class StrokeKind { DownRight, DownLeft };
 
 struct StrokeState {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform_base/TickSource.h"
+#include "base/TickSource.h"
 
 namespace darken {
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The platform and display judged before Qt starts, against a made-up
 // world: which X displays and sockets answer, and which platforms Qt has.
+#include <QLoggingCategory>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -94,6 +96,33 @@ TEST(PlatformChoice, theDisplayIsTriedAsQtWouldTryItAndWhatFailedIsSaidInOneLine
             EXPECT_EQ(err.str(), c.err + "\n") << at << ": one line";
         }
     }
+}
+
+QStringList displayLines;
+void keepDisplayLines(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QLatin1String(context.category) == QLatin1String("samurai-darken.display"))
+        displayLines << message;
+}
+
+TEST(PlatformChoice, theChoiceAndEachFallbackAreLoggedOnlyWhenTheRulesAskForThem)
+{
+    DisplaySetting setting;
+    setting.xDisplay = ":9";
+    setting.waylandDisplay = "wayland-1";
+    setting.runtimeDir = "/run/u";
+    std::ostringstream err;
+    displayLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDisplayLines);
+    EXPECT_EQ(judgePlatform(setting, kWorld, err).platform, "wayland");
+    EXPECT_TRUE(displayLines.isEmpty()) << "off by default";
+
+    QLoggingCategory::setFilterRules(QStringLiteral("samurai-darken.display=true"));
+    EXPECT_EQ(judgePlatform(setting, kWorld, err).platform, "wayland");
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(displayLines.join('|').toStdString(),
+              "X display :9 does not answer|Wayland socket /run/u/wayland-1 answers|chose wayland");
 }
 
 } // namespace

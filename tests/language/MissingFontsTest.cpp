@@ -6,8 +6,8 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+#include "desktop/Fonts.h"
 #include "language/Translation.h"
-#include "platform/Fonts.h"
 
 using namespace darken;
 

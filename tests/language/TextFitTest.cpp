@@ -29,14 +29,14 @@
 #include "GameFacts.h"
 #include "ModalAnswer.h"
 #include "TsFile.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform_base/GameFolder.h"
-#include "platform_base/Translatable.h"
+#include "base/Translatable.h"
+#include "desktop/Fonts.h"
+#include "files/GameFolder.h"
 #include "sound/EffectPlayer.h"
 #include "state/Progress.h"
 #include "title/TitleScreen.h"
 #include "training/TrainingScreen.h"
+#include "widgets/Dialogs.h"
 
 using namespace darken;
 

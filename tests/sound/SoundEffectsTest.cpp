@@ -8,7 +8,7 @@
 #include "DiskOutput.h"
 #include "SoundEffectsPeer.h"
 #include "WaveBytes.h"
-#include "platform_base/MixerCore.h"
+#include "audio/MixerCore.h"
 #include "sound/GameSound.h"
 
 using namespace darken;

@@ -14,7 +14,7 @@
 #include "SaveBytes.h"
 #include "SavesAt.h"
 #include "TestFolder.h"
-#include "platform_base/GameFolder.h"
+#include "files/GameFolder.h"
 #include "state/SaveFile.h"
 
 using namespace darken;

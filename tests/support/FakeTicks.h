@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform_base/TickSource.h"
+#include "base/TickSource.h"
 
 namespace darken {
 

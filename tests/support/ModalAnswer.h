@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 class QTimer;
 

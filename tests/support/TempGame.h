@@ -10,7 +10,7 @@
 
 #include "SaveBytes.h"
 #include "TestFolder.h"
-#include "platform_base/GameFolder.h"
+#include "files/GameFolder.h"
 
 namespace darken {
 

@@ -9,8 +9,8 @@
 #include <iostream>
 
 #include "app/PlatformChoice.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
+#include "desktop/Fonts.h"
+#include "widgets/Dialogs.h"
 
 using namespace darken;
 

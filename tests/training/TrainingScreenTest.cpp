@@ -25,14 +25,14 @@
 #include "FakeTicks.h"
 #include "SoundEffectsPeer.h"
 #include "TempGame.h"
-#include "TrainingScreenPeer.h"
 #include "Touch.h"
-#include "platform/HitZoneControl.h"
-#include "platform/ImageControl.h"
+#include "TrainingScreenPeer.h"
 #include "WaveBytes.h"
 #include "sound/EffectPlayer.h"
 #include "sound/GameSound.h"
 #include "training/TrainingScreen.h"
+#include "widgets/HitZoneControl.h"
+#include "widgets/ImageControl.h"
 
 using namespace darken;
 

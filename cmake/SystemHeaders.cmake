@@ -1,0 +1,51 @@
+# SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+# SPDX-License-Identifier: MIT
+# Fails naming every source under SOURCE_DIR that reaches for the system or
+# a library outside the room that owns it:
+#
+# - a system's headers and tests of the system only in a file named for
+#   the system (Name_posix.cpp, _unix, _linux, _x11, _xcb, _wayland,
+#   _windows, _win) or in a folder of one of those names;
+# - such files only in the rooms, never in the game's own libraries;
+# - each library's headers only in the rooms that own it.
+set(system_name "(^|/|_)(posix|unix|linux|x11|xcb|wayland|windows|win)(\\.[a-z]+)?(/|$)")
+set(game_libraries "^(state|training_rules|sound|title|training|app|language)/")
+set(system_headers "^[ \t]*#[ \t]*include[ \t]*<(unistd\\.h|fcntl\\.h|sys/|xcb/|wayland-client|windows\\.h)")
+set(system_tests "^[ \t]*#[ \t]*(if|ifdef|ifndef|elif).*(_WIN32|__linux__|Q_OS_)")
+# A library's header, and the folders that may include it.
+set(owned_headers
+  "[<\"](SDL2/)?SDL"      "^audio/device/"
+  "<soxr\\.h>"            "^audio/"
+  "<xcb/"                 "^desktop/"
+  "<wayland-"             "^desktop/")
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(found "")
+foreach(name IN LISTS sources)
+  file(STRINGS ${SOURCE_DIR}/${name} lines REGEX "^[ \t]*#")
+  if(name MATCHES "${system_name}")
+    if(name MATCHES "${game_libraries}")
+      string(APPEND found "\n  ${name}: a system's part in the game's own code")
+    endif()
+  else()
+    foreach(line IN LISTS lines)
+      if(line MATCHES "${system_headers}" OR line MATCHES "${system_tests}")
+        string(APPEND found "\n  ${name}: ${line} (only in a file named for the system)")
+      endif()
+    endforeach()
+  endif()
+  set(rows ${owned_headers})
+  while(rows)
+    list(POP_FRONT rows header owners)
+    if(NOT name MATCHES "${owners}")
+      foreach(line IN LISTS lines)
+        if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*${header}")
+          string(APPEND found "\n  ${name}: ${line} (only below ${owners})")
+        endif()
+      endforeach()
+    endif()
+  endwhile()
+endforeach()
+if(found)
+  message(FATAL_ERROR "Includes and tests outside the rooms that own them:${found}")
+endif()

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
+#include "files/GameFolder.h"
+
+#include "files/FileSystemCalls.h"
+
+namespace darken {
+
+GameFolder GameFolder::ofExecutable()
+{
+    const std::string path = executablePath();
+    if (path.empty())
+        return GameFolder("./");
+    const auto slash = path.rfind('/');
+    return GameFolder(slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1));
+}
+
+GameFolder::GameFolder(std::string root) : root_(std::move(root))
+{
+    if (root_.empty())
+        root_ = "./";
+    if (root_.back() != '/')
+        root_ += '/';
+}
+
+std::string GameFolder::file(std::string_view relative) const
+{
+    return root_ + std::string(relative);
+}
+
+} // namespace darken

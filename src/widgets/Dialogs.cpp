@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
+#include "widgets/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+
+#include "widgets/ErrorText.h"
+
+namespace darken {
+
+namespace {
+
+QString& titleStore()
+{
+    static QString title;
+    return title;
+}
+
+// How many ProgramAnswersBoxes are alive.
+int answeringPrograms = 0;
+
+bool nobodyCanAnswer()
+{
+    if (answeringPrograms > 0)
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// For whoever started the game from a terminal, or a launcher's log.
+void printLine(const QString& text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "samurai-darken: %s\n", line.toLocal8Bit().constData());
+}
+
+// The boxes have no parent window. They belong to the application, not to
+// one window, and are centred on the screen.
+int runBox(QMessageBox& box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec();
+}
+
+// The question box of confirmYesNo and askYesNo. No is always the cancel.
+// Returns true only for Yes.
+bool yesNoBox(const QString& caption, const QString& text, const char* name, bool yesIsDefault)
+{
+    if (nobodyCanAnswer())
+        return false;
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton);
+    box.setObjectName(QString::fromUtf8(name));
+    QPushButton* yes = box.addButton(QCoreApplication::translate("Dialogs", "はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("Dialogs", "いいえ(&N)"), QMessageBox::NoRole);
+    yes->setObjectName(QStringLiteral("yes"));
+    no->setObjectName(QStringLiteral("no"));
+    box.setDefaultButton(yesIsDefault ? yes : no);
+    box.setEscapeButton(no);
+    runBox(box);
+    return box.clickedButton() == yes;
+}
+
+} // namespace
+
+QString applicationTitle()
+{
+    return titleStore();
+}
+
+void setApplicationTitle(const QString& title)
+{
+    titleStore() = title;
+}
+
+void showMessage(const QString& text)
+{
+    if (nobodyCanAnswer())
+        return;
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ShowMessage"));
+    runBox(box);
+}
+
+void showErrorBox(const QString& message)
+{
+    if (nobodyCanAnswer()) {
+        printLine(message);
+        return;
+    }
+    const std::string formatted = errorBoxText(message.toStdString());
+    QMessageBox box(QMessageBox::Critical, applicationTitle(),
+                    QString::fromStdString(formatted), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    runBox(box);
+}
+
+void showUnhandledError(const char* errorClass, const std::exception& error)
+{
+    const QString text = QStringLiteral("%1: %2")
+                             .arg(QString::fromUtf8(errorClass), QString::fromUtf8(error.what()));
+    printLine(text);
+    if (!nobodyCanAnswer())
+        showErrorBox(text);
+}
+
+bool confirmYesNo(const QString& text)
+{
+    return yesNoBox(QCoreApplication::translate("Dialogs", "確認"), text, "ConfirmBox", true);
+}
+
+bool askYesNo(const QString& text)
+{
+    return yesNoBox(applicationTitle(), text, "QuestionBox", false);
+}
+
+ProgramAnswersBoxes::ProgramAnswersBoxes()
+{
+    ++answeringPrograms;
+}
+
+ProgramAnswersBoxes::~ProgramAnswersBoxes()
+{
+    --answeringPrograms;
+}
+
+} // namespace darken

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
+// SPDX-License-Identifier: MIT
+// The boxes on the offscreen platform, where nobody sees them.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "ModalAnswer.h"
+#include "widgets/Dialogs.h"
+
+using namespace darken;
+
+namespace {
+
+// Catches any box that opens anyway: keeps its name and closes it, so that
+// the test goes on.
+class BoxCatcher {
+public:
+    BoxCatcher()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown_ = box->objectName().toStdString();
+                box->reject();
+            }
+        });
+        timer_.start(10);
+    }
+    const std::string& shown() const { return shown_; }
+
+private:
+    QTimer timer_;
+    std::string shown_;
+};
+
+TEST(Dialogs, whereNobodyCanAnswerNoBoxWaitsAndAnErrorIsOneLineOnStandardError)
+{
+    const struct {
+        const char* box;
+        std::function<bool()> show; // its answer
+        bool answer;
+        std::string err;
+    } cases[] = {
+        {"message", [] { showMessage(QStringLiteral("剣上達したぞ！")); return true; }, true, ""},
+        {"question", [] { return askYesNo(QStringLiteral("終了しますか？")); }, false, ""},
+        {"confirmation", [] { return confirmYesNo(QStringLiteral("初期化しますか？")); }, false, ""},
+        {"error", [] { showErrorBox(QStringLiteral("読めません\n(5)")); return true; }, true,
+         "samurai-darken: 読めません (5)\n"},
+        {"unhandled error", [] {
+             showUnhandledError("EWaveMixError", std::runtime_error("No wave output devices available"));
+             return true;
+         }, true, "samurai-darken: EWaveMixError: No wave output devices available\n"},
+    };
+    for (const auto& c : cases) {
+        BoxCatcher catcher;
+        testing::internal::CaptureStderr();
+        const bool answer = c.show();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err) << c.box;
+        EXPECT_EQ(answer, c.answer) << c.box;
+        EXPECT_EQ(catcher.shown(), "") << c.box << " shown";
+    }
+
+    // A program that answers its boxes itself sees them.
+    ModalAnswerer answerer;
+    answerer.then(ModalAnswerer::press(QStringLiteral("はい(&Y)")));
+    EXPECT_TRUE(askYesNo(QStringLiteral("終了しますか？")));
+    EXPECT_EQ(answerer.seen().size(), 1u);
+}
+
+} // namespace
