@@ -139,7 +139,7 @@ Si vous quittez sans enregistrer, l&apos;entraînement de cette séance sera per
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken&#xa0;: «&#xa0;Pas encore assez&#xa0;!! ... À ce rythme, je ne le vaincrai jamais&#xa0;!&#xa0;»</translation>
+        <translation>Darken&#xa0;: «&#xa0;Pas encore assez&#xa0;!!&#xa0;... À ce rythme, je ne le vaincrai jamais&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
