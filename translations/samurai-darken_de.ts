@@ -139,7 +139,7 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken: „Noch nicht genug!! ... So besiege ich ihn nie!“</translation>
+        <translation>Darken: „Noch nicht genug!!&#xa0;... So kann ich ihn nicht besiegen!“</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
