@@ -147,7 +147,7 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken: „Noch nicht genug!! ... So besiege ich ihn nie!“</translation>
+        <translation>Darken: „Noch nicht genug!!&#xa0;... So kann ich ihn nicht besiegen!“</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -169,7 +169,7 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>Darken: „Fūrinkazan, berühmtes Schwert aus Meisterin Laras Hand! Sei mein Grundstein!“</translation>
+        <translation>Darken: „Fūrinkazan, berühmtes Schwert aus Meisterin Laras Hand! Sei das Fundament meiner Stärke!“</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -181,7 +181,7 @@ Wenn du ohne Speichern beendest, ist das Training dieser Sitzung verloren. Trotz
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>
-        <translation>Yumiyarō ist viel stärker!!</translation>
+        <translation>Yumiyarō ist noch stärker!!</translation>
     </message>
     <message>
         <source>えいやあとお！！</source>
@@ -366,7 +366,7 @@ Das wirst du büßen!</translation>
 
 Wahrer Name: Darken Raizō
 Alter: 48, männlich, Meuchelmörder
-Schwert: das berühmte Fūrinkazan (das später an Berta Gō gegangen sein soll)</translation>
+Schwert: das berühmte Fūrinkazan (das später an Berta Gō übergegangen sein soll)</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（１ｐ）
@@ -482,7 +482,7 @@ E-Mail: %6</translation>
     </message>
     <message>
         <source>旅に戻る</source>
-        <translation>Zurück</translation>
+        <translation>Weiterziehen</translation>
     </message>
     <message>
         <source>奥義・雷鳴剣</source>

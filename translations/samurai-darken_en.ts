@@ -18,7 +18,7 @@ Samurai Darken: sword training; swing the mouse diagonally down the target.
   -h, --help     show this help and exit
       --version  show the version and exit
 
-Qt’s own options (such as -platform) work too.
+Qt&apos;s own options (such as -platform) work too.
 </translation>
     </message>
     <message>
@@ -98,7 +98,7 @@ Qt’s own options (such as -platform) work too.
         <source>またデータを保存できませんでした。
 保存せずに終了すると、今回の修行の成果は失われます。終了しますか？</source>
         <translation>Saving failed again.
-If you quit without saving, this session’s training will be lost. Quit anyway?</translation>
+If you quit without saving, this session&apos;s training will be lost. Quit anyway?</translation>
     </message>
     <message>
         <source>cannot save %1: %2</source>
@@ -147,7 +147,7 @@ If you quit without saving, this session’s training will be lost. Quit anyway?
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken: “Still not enough!! ... I can’t beat him like this!”</translation>
+        <translation>Darken: “Still not enough!! ... I can&apos;t beat him like this!”</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -155,7 +155,7 @@ If you quit without saving, this session’s training will be lost. Quit anyway?
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
-        <translation>Darken: “Unforgivable! Unforgivable!! For Sister Hoshie, for Father... I won’t forgive you, Yumiyarō!!”</translation>
+        <translation>Darken: “Unforgivable! Unforgivable!! For Sister Hoshie, for Father... I won&apos;t forgive you, Yumiyarō!!”</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
@@ -203,7 +203,7 @@ If you quit without saving, this session’s training will be lost. Quit anyway?
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
-        <translation>Not yet! Not till I dodge Yumiyarō’s arrows and take his head!</translation>
+        <translation>Not yet! Not till I dodge Yumiyarō&apos;s arrows and take his head!</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
@@ -363,7 +363,7 @@ If you quit without saving, this session’s training will be lost. Quit anyway?
 
 True name: Darken Raizō
 Age: 48, male, manslayer
-Blade: the famed Fūrinkazan (said to have passed later to Berta Gō)</translation>
+Blade: the famed Fūrinkazan (said to have later passed to Berta Gō)</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（１ｐ）
@@ -379,7 +379,7 @@ Raised as the eldest son of a noble house, Raizō was a timid boy, often scolded
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
         <translation>The Origins of Samurai Darken (2)
 
-The manslayer’s name was Yumiyarō. Before the eyes of the boy, rooted to the spot, he cut down Raizō’s gentle father and sister. From then on Raizō, too, walked the manslayer’s road, vowing revenge.</translation>
+The manslayer&apos;s name was Yumiyarō. Before the eyes of the boy, rooted to the spot, he cut down Raizō&apos;s gentle father and sister. From then on Raizō, too, walked the manslayer&apos;s road, vowing revenge.</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -444,7 +444,7 @@ e-mail: %6</translation>
     </message>
     <message>
         <source>チャット・イン</source>
-        <translation>Chat In</translation>
+        <translation>Join Chat</translation>
     </message>
     <message>
         <source>カードＳＨＯＰ</source>

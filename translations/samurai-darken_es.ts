@@ -39,7 +39,7 @@ También valen las opciones de Qt (-platform y otras).
     </message>
     <message>
         <source>Qt にないプラットフォームです</source>
-        <translation>plataforma que Qt no tiene</translation>
+        <translation>Qt no tiene esa plataforma</translation>
     </message>
 </context>
 <context>
@@ -97,7 +97,7 @@ También valen las opciones de Qt (-platform y otras).
     <message>
         <source>またデータを保存できませんでした。
 保存せずに終了すると、今回の修行の成果は失われます。終了しますか？</source>
-        <translation>Otra vez no se pudo guardar.
+        <translation>Tampoco esta vez se pudo guardar.
 Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de todos modos?</translation>
     </message>
     <message>
@@ -142,7 +142,7 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
-        <translation>Darken recordó las palabras de la Maestra Lara:
+        <translation>Darken recordó las palabras de la maestra Lara:
 «¡Vacía tu mente!»</translation>
     </message>
     <message>
@@ -160,7 +160,7 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
-        <translation>Darken recordó las palabras de la Maestra Lara:
+        <translation>Darken recordó las palabras de la maestra Lara:
 «Venganza, odio, ira: todo nubla la mente. ¡Libérate de la duda!»</translation>
     </message>
     <message>
@@ -169,7 +169,7 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>Darken: «¡Fūrinkazan, célebre espada que recibí de la Maestra Lara! ¡Sé el pilar de mi fuerza!»</translation>
+        <translation>Darken: «¡Fūrinkazan, célebre espada que recibí de la maestra Lara! ¡Sé el pilar de mi fuerza!»</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -181,7 +181,8 @@ Si sales sin guardar, se perderá el entrenamiento de esta sesión. ¿Salir de t
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>
-        <translation>¡¡Yumiyarō es más fuerte!!</translation>
+        <translation>¡¡Yumiyarō
+es aún más fuerte!!</translation>
     </message>
     <message>
         <source>えいやあとお！！</source>
@@ -195,7 +196,7 @@ en un demonio.</translation>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
-        <translation>Darken recordó las palabras de la Maestra Lara:
+        <translation>Darken recordó las palabras de la maestra Lara:
 «Mírate en la espada».</translation>
     </message>
     <message>
@@ -209,7 +210,7 @@ en un demonio.</translation>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
-        <translation>Darken recordó las palabras de la Maestra Lara:
+        <translation>Darken recordó las palabras de la maestra Lara:
 «Hazte uno con el universo».</translation>
     </message>
     <message>

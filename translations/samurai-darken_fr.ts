@@ -125,7 +125,7 @@ Si vous quittez sans enregistrer, l&apos;entraînement de cette séance sera per
     <name>Milestones</name>
     <message>
         <source>名刀「風林火山」がパワーアップした！</source>
-        <translation>Le célèbre sabre Fūrinkazan gagne en puissance&#xa0;!</translation>
+        <translation>L&apos;illustre sabre Fūrinkazan gagne en puissance&#xa0;!</translation>
     </message>
     <message>
         <source>とお！！</source>
@@ -142,12 +142,12 @@ Si vous quittez sans enregistrer, l&apos;entraînement de cette séance sera per
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
-        <translation>Darken se souvint des paroles de la maître d&apos;armes Lara&#xa0;:
+        <translation>Darken se souvint des paroles de maître Lara&#xa0;:
 «&#xa0;Fais le vide en toi&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
-        <translation>Darken&#xa0;: «&#xa0;Pas encore assez&#xa0;!! ... À ce rythme, je ne le vaincrai jamais&#xa0;!&#xa0;»</translation>
+        <translation>Darken&#xa0;: «&#xa0;Pas encore assez&#xa0;!!&#xa0;... À ce rythme, je ne le vaincrai jamais&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
@@ -160,7 +160,7 @@ Si vous quittez sans enregistrer, l&apos;entraînement de cette séance sera per
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
-        <translation>Darken se souvint des paroles de la maître d&apos;armes Lara&#xa0;:
+        <translation>Darken se souvint des paroles de maître Lara&#xa0;:
 «&#xa0;Vengeance, haine, colère&#xa0;: tout cela obscurcit l&apos;esprit. Chasse le doute&#xa0;!&#xa0;»</translation>
     </message>
     <message>
@@ -170,7 +170,7 @@ Je t&apos;abattrai&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>Darken&#xa0;: «&#xa0;Fūrinkazan, sabre illustre reçu de maître Lara&#xa0;! Sois ma pierre angulaire&#xa0;!&#xa0;»</translation>
+        <translation>Darken&#xa0;: «&#xa0;Fūrinkazan, sabre illustre reçu de maître Lara&#xa0;! Sois le socle de ma force&#xa0;!&#xa0;»</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -195,12 +195,12 @@ Je t&apos;abattrai&#xa0;!&#xa0;»</translation>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
-        <translation>Darken se souvint des paroles de la maître d&apos;armes Lara&#xa0;:
+        <translation>Darken se souvint des paroles de maître Lara&#xa0;:
 «&#xa0;Vois-toi dans le sabre.&#xa0;»</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>Ce n&apos;est rien&#xa0;!</translation>
+        <translation>Même pas mal&#xa0;!</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
@@ -210,8 +210,8 @@ Pas avant d&apos;esquiver les flèches de Yumiyarō et de lui trancher la tête&
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
-        <translation>Darken se souvint des paroles de la maître d&apos;armes Lara&#xa0;:
-«&#xa0;Unis-toi à l&apos;univers.&#xa0;»</translation>
+        <translation>Darken se souvint des paroles de maître Lara&#xa0;:
+«&#xa0;Fais corps avec l&apos;univers.&#xa0;»</translation>
     </message>
     <message>
         <source>カアアアツッ</source>
@@ -484,7 +484,7 @@ e-mail&#xa0;: %6</translation>
     </message>
     <message>
         <source>旅に戻る</source>
-        <translation>Retour</translation>
+        <translation>En route</translation>
     </message>
     <message>
         <source>奥義・雷鳴剣</source>

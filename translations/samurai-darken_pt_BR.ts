@@ -39,7 +39,7 @@ As opções do Qt (-platform e outras) também valem.
     </message>
     <message>
         <source>Qt にないプラットフォームです</source>
-        <translation>plataforma que o Qt não tem</translation>
+        <translation>o Qt não tem essa plataforma</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ Se você sair sem salvar, o treino desta sessão será perdido. Sair mesmo assim
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>
-        <translation>Yumiyarō é muito mais forte!!</translation>
+        <translation>Yumiyarō é ainda mais forte!!</translation>
     </message>
     <message>
         <source>えいやあとお！！</source>
@@ -196,7 +196,7 @@ um demônio.</translation>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
         <translation>Darken recordou as palavras da Mestra da Espada Lara:
-“Enxergue-se na espada.”</translation>
+“Veja-se na espada.”</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
@@ -351,7 +351,8 @@ um deus da guerra.</translation>
     </message>
     <message>
         <source>弓矢狼！！！ゆるさぬ！</source>
-        <translation>Yumiyarō!!! Você vai pagar!</translation>
+        <translation>Yumiyarō!!!
+Você vai me pagar!</translation>
     </message>
 </context>
 <context>
