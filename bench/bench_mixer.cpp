@@ -24,6 +24,7 @@
 #include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
 #include "sound/GameSound.h"
+#include "platform/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -113,7 +114,7 @@ void BM_LoadWaveFile(benchmark::State& state)
     WaveOnDisk file(static_cast<std::uint32_t>(state.range(0)));
     WaveMixer mixer;
     for (auto _ : state)
-        mixer.releaseWave(mixer.loadWaveFile(file.path));
+        mixer.releaseWave(WaveMixerProbe::loadWaveFile(mixer, file.path));
 }
 
 void BM_ReadFile(benchmark::State& state)

@@ -23,6 +23,7 @@
 #include "platform_base/GameFolder.h"
 #include "platform/WaveMixer.h"
 #include "sound/GameSound.h"
+#include "platform/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -52,7 +53,7 @@ double strokeAndCut(GameSound& game, Recorder& recorder, bool announced)
 // thread; the stream goes once the close is done.
 bool rest(GameSound& game)
 {
-    return spinUntil([&] { return !game.mixer().isOutputRunning() && Server::streams() == 0; },
+    return spinUntil([&] { return !WaveMixerProbe::isOutputRunning(game.mixer()) && Server::streams() == 0; },
                      GameSound::kRestTime * 3);
 }
 

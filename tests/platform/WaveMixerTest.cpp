@@ -9,6 +9,7 @@
 #include "platform/LoadedWave.h"
 #include "platform_base/MixerCore.h"
 #include "platform/WaveMixer.h"
+#include "platform/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -33,7 +34,7 @@ protected:
     WaveHandle load(const Bytes& file)
     {
         writeFile(dir.path() / "t.wav", file);
-        return mixer.loadWaveFile((dir.path() / "t.wav").string());
+        return WaveMixerProbe::loadWaveFile(mixer, (dir.path() / "t.wav").string());
     }
 
     TestFolder dir;
@@ -204,9 +205,9 @@ TEST_F(WaveMixLoad, refusesFilesItCannotPlayWithItsOwnText)
         EXPECT_EQ(errorOf([&] { load(c.file); }), c.message);
 
     const std::string missing = (dir.path() / "missing.wav").string();
-    EXPECT_EQ(errorOf([&] { mixer.loadWaveFile(missing); }),
+    EXPECT_EQ(errorOf([&] { WaveMixerProbe::loadWaveFile(mixer, missing); }),
               "Cannot read the wave file " + missing + ": No such file or directory");
-    EXPECT_EQ(errorOf([&] { mixer.loadWaveFile(dir.path().string()); }),
+    EXPECT_EQ(errorOf([&] { WaveMixerProbe::loadWaveFile(mixer, dir.path().string()); }),
               "Cannot read the wave file " + dir.path().string() + ": Is a directory");
 }
 
@@ -241,7 +242,7 @@ TEST_F(WaveMixLoad, aWaveLoadedInTheBackgroundPlaysOnceLoadedAndAFailedOneTellsI
     mixer.setChannels(1);
     writeFile(dir.path() / "t.wav", pcmWave(Format{1, 1, 22050, 16}, 100, [](std::size_t i, int) { return 40 * int(i); }));
     writeFile(dir.path() / "float.wav", riff({fmtChunk({3, 1, 44100, 32}), chunk("data", Bytes(16))}));
-    const WaveHandle now = mixer.loadWaveFile((dir.path() / "t.wav").string());
+    const WaveHandle now = WaveMixerProbe::loadWaveFile(mixer, (dir.path() / "t.wav").string());
     const WaveHandle later = mixer.loadWaveFileInBackground((dir.path() / "t.wav").string());
     const WaveHandle bad = mixer.loadWaveFileInBackground((dir.path() / "float.wav").string());
     const WaveHandle released = mixer.loadWaveFileInBackground((dir.path() / "t.wav").string());
@@ -253,7 +254,7 @@ TEST_F(WaveMixLoad, aWaveLoadedInTheBackgroundPlaysOnceLoadedAndAFailedOneTellsI
     EXPECT_EQ(later->samples, now->samples);
     EXPECT_EQ(mixer.framesQueued(0), now->frames());
     std::vector<std::int16_t> out(now->samples.size());
-    mixer.pullFrames(out.data(), now->frames());
+    WaveMixerProbe::pullFrames(mixer, out.data(), now->frames());
     EXPECT_EQ(out, now->samples);
     EXPECT_EQ(errorOf([&] { mixer.playWave(0, bad, 0); }), "The wave file is not PCM (format tag 3)");
     EXPECT_FALSE(mixer.isWaveInUse(bad));
@@ -295,11 +296,11 @@ TEST(WaveMixDevice, aDeviceThatCannotOpenIsToldAtTheFirstOpenAndLeavesTheMixerUs
         WaveMixer mixer;
         mixer.setActivated(true);
         EXPECT_EQ(errorOf([&] { mixer.waitForDevice(std::chrono::seconds(10)); }), c.error);
-        EXPECT_FALSE(mixer.isOutputRunning());
+        EXPECT_FALSE(WaveMixerProbe::isOutputRunning(mixer));
         // Still activated: it counts as lost, and is looked for again.
         EXPECT_TRUE(mixer.isActivated());
         mixer.setChannels(1);
-        const WaveHandle w = mixer.loadWaveFile((dir.path() / "t.wav").string());
+        const WaveHandle w = WaveMixerProbe::loadWaveFile(mixer, (dir.path() / "t.wav").string());
         mixer.playWave(0, w, 0);
         EXPECT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(w); })) << "not kept for a later device";
         EXPECT_EQ(mixer.framesQueued(0), 0u);
@@ -314,8 +315,8 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
         WaveMixer mixer;
         activate(mixer);
         mixer.setChannels(1);
-        const WaveHandle w = mixer.loadWaveFile((disk.folder() / "loop.wav").string());
-        mixer.playWave(0, w, WaveMixer::kLoopForever);
+        const WaveHandle w = WaveMixerProbe::loadWaveFile(mixer, (disk.folder() / "loop.wav").string());
+        mixer.playWave(0, w, MixerCore::kLoopForever);
         ASSERT_TRUE(waitUntil([&] { return disk.samples().size() > 4 * 300 * 2; })) << "the loop never played";
         EXPECT_TRUE(mixer.isWaveInUse(w));
         mixer.releaseWave(w);
@@ -363,24 +364,24 @@ TEST(WaveMixDevice, aDeviceAtRestClosesWithoutBeingLostAndOpensForTheNextSound)
         mixer.setRestTime(std::chrono::milliseconds(150));
         activate(mixer);
         mixer.setChannels(1);
-        const WaveHandle longWave = mixer.loadWaveFile(longPath.string());
-        const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
+        const WaveHandle longWave = WaveMixerProbe::loadWaveFile(mixer, longPath.string());
+        const WaveHandle cut = WaveMixerProbe::loadWaveFile(mixer, cutPath.string());
         mixer.playWave(0, longWave, 0);
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(longWave); }));
-        EXPECT_TRUE(mixer.isOutputRunning()) << "rests only a rest time after the last sound";
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); })) << "never rested";
+        EXPECT_TRUE(WaveMixerProbe::isOutputRunning(mixer)) << "rests only a rest time after the last sound";
+        ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); })) << "never rested";
         EXPECT_TRUE(mixer.isActivated());
         const auto out = disk.samples();
         longHeard = static_cast<std::size_t>(std::count(out.begin(), out.end(), std::int16_t{500}));
 
         // Told that a sound may come, it opens, then rests again.
         mixer.wake();
-        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
+        ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
 
         // Told again, it opens, and the sound plays whole.
         mixer.wake();
-        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
         mixer.playWave(0, cut, 0);
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); }));
     }
@@ -404,19 +405,19 @@ TEST(WaveMixDevice, aSoundForADeviceThatWillNotOpenAgainIsNotPlayedLateAndTheNex
         mixer.setRestTime(std::chrono::milliseconds(50));
         activate(mixer);
         mixer.setChannels(1);
-        const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
-        const WaveHandle later = mixer.loadWaveFile(laterPath.string());
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+        const WaveHandle cut = WaveMixerProbe::loadWaveFile(mixer, cutPath.string());
+        const WaveHandle later = WaveMixerProbe::loadWaveFile(mixer, laterPath.string());
+        ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
 
         {
             ScopedEnv held("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw");
             mixer.playWave(0, cut, 0);
             ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); })) << "kept for a later device";
-            EXPECT_FALSE(mixer.isOutputRunning());
+            EXPECT_FALSE(WaveMixerProbe::isOutputRunning(mixer));
             EXPECT_TRUE(mixer.isActivated());
         }
         mixer.wake();
-        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
         mixer.playWave(0, later, 0);
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(later); }));
     }

@@ -10,6 +10,7 @@
 #include "WaveBytes.h"
 #include "platform_base/MixerCore.h"
 #include "sound/GameSound.h"
+#include "platform/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -139,7 +140,7 @@ TEST(SoundEffects, anUnchangedFileIsLoadedOnceAndAReplacedOneIsHeardAtTheNextCut
     EXPECT_EQ(SoundEffectsPeer::retiredCount(game.effects()), 1u);
     ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
     std::vector<std::int16_t> out((3 * 500 + 200) * kMixChannelsPerFrame);
-    mixer.pullFrames(out.data(), 3 * 500 + 200);
+    WaveMixerProbe::pullFrames(mixer, out.data(), 3 * 500 + 200);
     EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{100}), 3 * 500 * 2);
     EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{300}), 200 * 2);
 
@@ -159,7 +160,7 @@ TEST(SoundEffects, goingAwayReleasesTheKeptWavesAndLeavesAQueuedOneToTheMixer)
     WaveHandle first = nullptr, second = nullptr;
     {
         SoundEffects effects(mixer, GameFolder(folder.path().string()));
-        EXPECT_EQ(mixer.channels(), 0b11) << "channels 0 and 1, as the game has always opened";
+        EXPECT_EQ(WaveMixerProbe::channels(mixer), 0b11) << "channels 0 and 1, as the game has always opened";
         effects.play(Effect::Cut);
         first = SoundEffectsPeer::keptWave(effects, Effect::Cut);
         // Rewritten once read: a file rewritten while it is read may fail
@@ -211,7 +212,7 @@ struct PulledSound : TestSound {
         ASSERT_TRUE(mixer().waitForLoads(std::chrono::seconds(10)));
         const std::size_t at = out.size();
         out.resize(at + frames * kMixChannelsPerFrame);
-        mixer().pullFrames(out.data() + at, frames);
+        WaveMixerProbe::pullFrames(mixer(), out.data() + at, frames);
     }
 
     std::vector<std::int16_t> out;
@@ -294,7 +295,7 @@ TEST(SoundEffects, cutsWhileTheDeviceWillNotOpenPileNothingUpAndTheFirstAfterItI
         EXPECT_EQ(game.mixer().framesQueued(SoundEffects::kChannel), 0u);
         ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut)); }));
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
-        ASSERT_TRUE(waitUntil([&] { return game.mixer().isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(game.mixer()); }));
         game.effects().play(Effect::Cut);
         ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut)); }));
     }
@@ -322,15 +323,15 @@ TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole
         ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
         EXPECT_EQ(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "only the cut sound is loaded at start";
         for (Effect effect : {Effect::Cut, Effect::Thunder}) {
-            ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+            ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
             effects.expect(effect);
-            ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
+            ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
         }
         EXPECT_NE(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "told the thunder may come, it starts its load";
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
         // As a stroke does: first that a cut may come, then the cut.
         effects.expect(Effect::Cut);
-        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
         effects.play(Effect::Cut);
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(SoundEffectsPeer::keptWave(effects, Effect::Cut)); }));
     }
