@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "DiskOutput.h"
+#include "FakeMixerClock.h"
 #include "WaveBytes.h"
 #include "platform/LoadedWave.h"
 #include "platform_base/MixerCore.h"
+#include "platform_base/WaitingPlays.h"
 #include "platform/WaveMixer.h"
 #include "platform/WaveMixerProbe.h"
 
@@ -353,7 +355,6 @@ TEST(WaveMixDevice, aDeviceAtRestClosesWithoutBeingLostAndOpensForTheNextSound)
 {
     DiskOutput disk(1);
     const auto longPath = disk.folder() / "long.wav", cutPath = disk.folder() / "cut.wav";
-    // Half a second: longer than the rest time, which counts from its end.
     writeFile(longPath, pcmWave(Format{1, 2, 44100, 16}, 22050, [](std::size_t, int) { return 500; }));
     writeFile(cutPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 700; }));
     ScopedEnv realTime("SDL_DISKAUDIODELAY", "10");
@@ -361,22 +362,32 @@ TEST(WaveMixDevice, aDeviceAtRestClosesWithoutBeingLostAndOpensForTheNextSound)
     std::size_t longHeard = 0;
     {
         WaveMixer mixer;
-        mixer.setRestTime(std::chrono::milliseconds(150));
+        // The rest comes only when the test moves this clock, so no wait
+        // below can miss a short time the device is open.
+        FakeMixerClock clock(mixer);
+        const auto rest = std::chrono::milliseconds(150);
+        mixer.setRestTime(rest);
         activate(mixer);
         mixer.setChannels(1);
         const WaveHandle longWave = WaveMixerProbe::loadWaveFile(mixer, longPath.string());
         const WaveHandle cut = WaveMixerProbe::loadWaveFile(mixer, cutPath.string());
         mixer.playWave(0, longWave, 0);
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(longWave); }));
-        EXPECT_TRUE(WaveMixerProbe::isOutputRunning(mixer)) << "rests only a rest time after the last sound";
+        const auto heard = [&] {
+            const auto out = disk.samples();
+            return static_cast<std::size_t>(std::count(out.begin(), out.end(), std::int16_t{500}));
+        };
+        // The driver writes a buffer after the mixer has handed it over.
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(longWave) && heard() == 22050u * 2; }));
+        EXPECT_TRUE(WaveMixerProbe::isOutputRunning(mixer)) << "rested before its rest time had passed";
+        clock.advance(rest);
         ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); })) << "never rested";
         EXPECT_TRUE(mixer.isActivated());
-        const auto out = disk.samples();
-        longHeard = static_cast<std::size_t>(std::count(out.begin(), out.end(), std::int16_t{500}));
+        longHeard = heard();
 
         // Told that a sound may come, it opens, then rests again.
         mixer.wake();
         ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
+        clock.advance(rest);
         ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
 
         // Told again, it opens, and the sound plays whole.
@@ -402,17 +413,24 @@ TEST(WaveMixDevice, aSoundForADeviceThatWillNotOpenAgainIsNotPlayedLateAndTheNex
     writeFile(laterPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 900; }));
     {
         WaveMixer mixer;
-        mixer.setRestTime(std::chrono::milliseconds(50));
+        FakeMixerClock clock(mixer);
+        const auto rest = std::chrono::milliseconds(50);
+        mixer.setRestTime(rest);
         activate(mixer);
         mixer.setChannels(1);
         const WaveHandle cut = WaveMixerProbe::loadWaveFile(mixer, cutPath.string());
         const WaveHandle later = WaveMixerProbe::loadWaveFile(mixer, laterPath.string());
+        clock.advance(rest);
         ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
 
         {
             ScopedEnv held("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw");
+            const int tried = WaveMixerProbe::opensTried(mixer);
             mixer.playWave(0, cut, 0);
-            ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); })) << "kept for a later device";
+            ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::opensTried(mixer) > tried; })) << "no open tried";
+            EXPECT_TRUE(mixer.isWaveInUse(cut)) << "waits a tick for the device";
+            clock.advance(WaitingPlays::kMostLate + std::chrono::nanoseconds(1));
+            EXPECT_FALSE(mixer.isWaveInUse(cut)) << "kept for a later device";
             EXPECT_FALSE(WaveMixerProbe::isOutputRunning(mixer));
             EXPECT_TRUE(mixer.isActivated());
         }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DiskOutput.h"
+#include "FakeMixerClock.h"
 #include "SoundEffectsPeer.h"
 #include "WaveBytes.h"
 #include "platform_base/MixerCore.h"
@@ -316,18 +317,23 @@ TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole
     writeFile(disk.folder() / "dat" / "2.wav", cutWave());
     {
         WaveMixer mixer;
-        mixer.setRestTime(std::chrono::milliseconds(50));
+        // The device rests only when the test moves this clock.
+        FakeMixerClock clock(mixer);
+        const auto rest = std::chrono::milliseconds(50);
+        mixer.setRestTime(rest);
         mixer.setActivated(true);
         ASSERT_TRUE(mixer.waitForDevice(std::chrono::seconds(10)));
         SoundEffects effects(mixer, GameFolder(disk.folder().string()));
         ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
         EXPECT_EQ(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "only the cut sound is loaded at start";
         for (Effect effect : {Effect::Cut, Effect::Thunder}) {
+            clock.advance(rest);
             ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
             effects.expect(effect);
             ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
         }
         EXPECT_NE(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "told the thunder may come, it starts its load";
+        clock.advance(rest);
         ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
         // As a stroke does: first that a cut may come, then the cut.
         effects.expect(Effect::Cut);
