@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include "platform/LoadedWave.h"
@@ -53,6 +54,8 @@ std::string deviceWillNotOpen()
 const char* const kNoDevices = "No wave output devices available";
 
 using Time = DeviceLife::Time;
+
+constexpr Time kRingRetry = std::chrono::milliseconds(10);
 
 Time steadyNow()
 {
@@ -311,8 +314,11 @@ struct WaveMixer::Impl {
             switch (action) {
             case DeviceLife::Action::None: {
                 const std::optional<Time> at = life.nextCheck();
-                const std::optional<Time> within =
-                    at && !ownClock ? std::optional<Time>(*at - t) : std::nullopt;
+                std::optional<Time> within = at && !ownClock ? std::optional<Time>(*at - t) : std::nullopt;
+                // Commands that found the ring full go on within a tick,
+                // even when nobody calls the mixer meanwhile.
+                if (feed.hasWaiting())
+                    within = std::min(within.value_or(kRingRetry), kRingRetry);
                 lock.unlock();
                 deviceNews.wait(within);
                 lock.lock();
@@ -425,9 +431,11 @@ struct WaveMixer::Impl {
     }
 };
 
+// The device thread, once started. A loader thread runs only while it has
+// jobs, so it is detached: the mixer's end waits for it through
+// `threadsRunning`.
 struct WaveMixer::Threads {
     std::thread device;
-    std::thread loader;
 };
 
 WaveMixer::WaveMixer() : WaveMixer(StreamLabels{}) {}
@@ -469,14 +477,12 @@ WaveMixer::~WaveMixer()
     lock.unlock();
     // A thread that an SDL call or a file still holds keeps the mixer's
     // state alive until it ends.
-    for (std::thread* t : {&threads_->device, &threads_->loader}) {
-        if (!t->joinable())
-            continue;
-        if (ended)
-            t->join();
-        else
-            t->detach();
-    }
+    if (!threads_->device.joinable())
+        return;
+    if (ended)
+        threads_->device.join();
+    else
+        threads_->device.detach();
 }
 
 void WaveMixer::setActivated(bool on)
@@ -545,10 +551,14 @@ WaveHandle WaveMixer::loadWaveFileInBackground(const std::string& path)
     auto wave = std::make_unique<LoadedWave>();
     std::lock_guard<std::mutex> lock(impl_->mutex);
     const WaveHandle handle = impl_->waves.keep(std::move(wave), Impl::Loading::Loading);
-    impl_->loads.add({handle, impl_->waves.find(handle)->serial, path});
-    if (!threads_->loader.joinable()) {
-        ++impl_->threadsRunning;
-        threads_->loader = std::thread([impl = impl_] { impl->runLoader(); });
+    if (impl_->loads.add({handle, impl_->waves.find(handle)->serial, path})) {
+        try {
+            std::thread([impl = impl_] { impl->runLoader(); }).detach();
+            ++impl_->threadsRunning;
+        } catch (const std::system_error&) {
+            impl_->loads.threadFailed();
+            throw WaveMixError("Cannot start the thread that loads the wave file");
+        }
     }
     return handle;
 }

@@ -39,7 +39,7 @@ struct StreamLabels {
 // Threads: every SDL audio call that can wait on the sound server (starting
 // SDL's audio, opening and closing the device, looking for a lost one) runs
 // on the mixer's device thread, started at the first activation. Files are
-// read and converted on its loader thread, started at the first load. The
+// read and converted on its loader thread, which runs while loads wait. The
 // calling thread shares only the mixer's mutex with them, and that is held
 // only while the mixer's own records change. The audio callback takes no
 // lock: changes reach it through a queue that never blocks it. So no call

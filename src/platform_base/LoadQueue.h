@@ -3,8 +3,11 @@
 #pragma once
 
 // The loader thread's jobs: the waves to read and convert, oldest first.
-// It has a lock of its own, so the loader waits for work without holding
-// the mixer's.
+// The thread runs only while there are jobs: the first job starts it, and
+// it ends once none is left. Loads come in bursts (the cut sound at
+// start-up, a replaced file), and a thread that waits between them keeps
+// its memory for nothing. The queue has a lock of its own, so the loader
+// never holds the mixer's while it looks for work.
 
 #include <chrono>
 #include <condition_variable>
@@ -25,25 +28,39 @@ struct LoadJob {
 
 class LoadQueue {
 public:
-    void add(LoadJob job)
+    // Returns true when no loader thread runs: the caller starts one.
+    bool add(LoadJob job)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(job));
-        news_.notify_all();
+        if (running_ || quitting_)
+            return false;
+        running_ = true;
+        return true;
     }
 
-    // On the loader thread: waits for the next job. False once quit() was
-    // called. Each job taken is answered by finished().
+    // On the loader thread: the next job. False when none is left, or once
+    // quit() was called; the thread then ends. Each job taken is answered
+    // by finished().
     bool take(LoadJob& job)
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        news_.wait(lock, [this] { return quitting_ || !jobs_.empty(); });
-        if (quitting_)
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (quitting_ || jobs_.empty()) {
+            running_ = false;
             return false;
+        }
         job = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
         return true;
+    }
+
+    // The thread that add() asked for could not be started: the next add
+    // asks again.
+    void threadFailed()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        running_ = false;
     }
 
     void finished()
@@ -72,6 +89,7 @@ private:
     std::condition_variable news_;
     std::deque<LoadJob> jobs_;
     bool busy_ = false;
+    bool running_ = false;
     bool quitting_ = false;
 };
 

@@ -36,7 +36,7 @@ struct MixerCommand {
 
 class CommandRing {
 public:
-    static constexpr std::size_t kCapacity = 256;
+    static constexpr std::size_t kCapacity = 64;
 
     // Producer side.
     bool push(const MixerCommand& command) noexcept

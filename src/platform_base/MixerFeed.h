@@ -58,6 +58,8 @@ public:
 
     // Moves commands that waited for room into the ring.
     void flush();
+    // Whether a command still waits for room: then flush() soon.
+    bool hasWaiting() const { return !waiting_.empty(); }
 
 private:
     void send(const MixerCommand& command);

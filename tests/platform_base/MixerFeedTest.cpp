@@ -60,8 +60,14 @@ TEST(MixerFeed, theMirrorIsExactWhetherCommandsAreAppliedAtOnceOrStillOnTheirWay
         EXPECT_EQ(feed.framesQueued(0), aFrames - 50);
         EXPECT_EQ(feed.framesQueued(1), bFrames - 50);
 
-        feed.flush();
-        const auto out = mixed(callback, aFrames);
+        // As the device does, a buffer at a time; a feed that is called
+        // meanwhile hands on what waited for room in the ring.
+        std::vector<std::int16_t> out;
+        for (std::uint64_t at = 0; at < aFrames; at += 512) {
+            feed.flush();
+            const auto piece = mixed(callback, std::min<std::uint64_t>(512, aFrames - at));
+            out.insert(out.end(), piece.begin(), piece.end());
+        }
         // Both channels summed while b lasts, then a alone to its last frame.
         EXPECT_EQ(out[2 * (bFrames - 50) - 1], 3000);
         EXPECT_EQ(out[2 * (aFrames - 50) - 1], 1000) << "some plays of a were lost";
