@@ -111,15 +111,15 @@ public:
     bool waitForLoads(std::chrono::milliseconds most);
 
     // Appends the wave to the channel's queue, to play loops + 1 times
-    // (MixerCore::kLoopForever: endlessly). Throws for an unknown handle, a channel
-    // that is not open and a wave that failed to load. The sound waits
+    // (MixerCore::kLoopForever: endlessly). Throws for an unknown handle, a
+    // channel that is not open and a wave that failed to load. The sound waits
     // while its wave is still loading, or while an activated device is not
     // open yet (opening, at rest, lost, or its server stopped answering).
     // It plays if both are ready within WaitingPlays::kMostLate (one tick).
     // Otherwise it is dropped, so it is never heard late.
     void playWave(int channel, WaveHandle wave, std::uint16_t loops);
-    // Frees the wave and removes its queued, playing or waiting instances
-    // from every channel. A null handle throws "The given pointer was not
+    // Removes the wave's queued, playing or waiting instances from every
+    // channel, and frees it once the audio callback has let it go. A null handle throws "The given pointer was not
     // valid".
     void releaseWave(WaveHandle wave);
 

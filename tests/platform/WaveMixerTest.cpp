@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
 #include <cmath>
+#include <mutex>
+#include <utility>
 
 #include "DiskOutput.h"
 #include "FakeMixerClock.h"
@@ -442,4 +445,52 @@ TEST(WaveMixDevice, aSoundForADeviceThatWillNotOpenAgainIsNotPlayedLateAndTheNex
     const auto out = disk.samples();
     EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{700}), 0) << "the cut came late";
     EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{900}), 300 * 2);
+}
+
+namespace {
+
+// What the mixer logs, from any thread.
+struct LogCapture {
+    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handle); }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(std::string(context.category) + ": " + message.toStdString());
+    }
+    static std::vector<std::string> taken()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::exchange(lines, {});
+    }
+    QtMessageHandler previous;
+    static inline std::mutex mutex;
+    static inline std::vector<std::string> lines;
+};
+
+} // namespace
+
+// A player with a silent game can be asked to turn the category on; off,
+// it says nothing.
+TEST(WaveMixDevice, theDevicesLifeIsLoggedOnlyWhenTheAudioCategoryIsOn)
+{
+    LogCapture capture;
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QLoggingCategory::setFilterRules(on ? "samurai-darken.audio=true" : "");
+        {
+            WaveMixer mixer;
+            activate(mixer);
+            mixer.setActivated(false);
+        }
+        const std::vector<std::string> lines = LogCapture::taken();
+        if (!on) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+            continue;
+        }
+        for (const char* line : {"samurai-darken.audio: audio driver: dummy", "samurai-darken.audio: device: open",
+                                 "samurai-darken.audio: the device closed"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+    QLoggingCategory::setFilterRules("");
 }
