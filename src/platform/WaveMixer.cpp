@@ -492,8 +492,8 @@ void WaveMixer::setActivated(bool on)
     if (on)
         impl_->openError.clear();
     if (on && !threads_->device.joinable()) {
-        ++impl_->threadsRunning;
         threads_->device = std::thread([impl = impl_] { impl->runDevice(); });
+        ++impl_->threadsRunning;
     }
     impl_->deviceNews.post();
 }
@@ -557,6 +557,7 @@ WaveHandle WaveMixer::loadWaveFileInBackground(const std::string& path)
             ++impl_->threadsRunning;
         } catch (const std::system_error&) {
             impl_->loads.threadFailed();
+            impl_->waves.release(handle, 0);
             throw WaveMixError("Cannot start the thread that loads the wave file");
         }
     }
