@@ -20,6 +20,7 @@
 #include "audio/WaveFile.h"
 #include "audio/device/LoadedWave.h"
 #include "audio/device/WaveMixer.h"
+#include "audio/device/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -82,7 +83,7 @@ void measure(const char* what, const std::string& path, const char* target)
         WaveMixer mixer;
         const std::size_t before = residentBytes();
         const auto start = std::chrono::steady_clock::now();
-        const WaveHandle wave = mixer.loadWaveFile(path);
+        const WaveHandle wave = WaveMixerProbe::loadWaveFile(mixer, path);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const std::size_t peak = residentPeakBytes();
         const double converted = static_cast<double>(wave->samples.size() * sizeof(std::int16_t));

@@ -27,6 +27,7 @@
 #include "audio/MixerCore.h"
 #include "audio/device/WaveMixer.h"
 #include "sound/GameSound.h"
+#include "audio/device/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -64,7 +65,7 @@ public:
     {
         while (consumed_ < frame) {
             const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kDeviceFrames, frame - consumed_));
-            mixer_.pullFrames(buffer_.data(), n);
+            WaveMixerProbe::pullFrames(mixer_, buffer_.data(), n);
             consumed_ += n;
         }
     }

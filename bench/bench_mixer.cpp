@@ -24,6 +24,7 @@
 #include "audio/MixerCore.h"
 #include "audio/device/WaveMixer.h"
 #include "sound/GameSound.h"
+#include "audio/device/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -113,7 +114,7 @@ void BM_LoadWaveFile(benchmark::State& state)
     WaveOnDisk file(static_cast<std::uint32_t>(state.range(0)));
     WaveMixer mixer;
     for (auto _ : state)
-        mixer.releaseWave(mixer.loadWaveFile(file.path));
+        mixer.releaseWave(WaveMixerProbe::loadWaveFile(mixer, file.path));
 }
 
 void BM_ReadFile(benchmark::State& state)

@@ -23,6 +23,7 @@
 #include "audio/device/WaveMixer.h"
 #include "files/GameFolder.h"
 #include "sound/GameSound.h"
+#include "audio/device/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -52,7 +53,7 @@ double strokeAndCut(GameSound& game, Recorder& recorder, bool announced)
 // thread; the stream goes once the close is done.
 bool rest(GameSound& game)
 {
-    return spinUntil([&] { return !game.mixer().isOutputRunning() && Server::streams() == 0; },
+    return spinUntil([&] { return !WaveMixerProbe::isOutputRunning(game.mixer()) && Server::streams() == 0; },
                      GameSound::kRestTime * 3);
 }
 

@@ -19,6 +19,7 @@
 #include "audio/device/WaveMixer.h"
 #include "files/GameFolder.h"
 #include "sound/GameSound.h"
+#include "audio/device/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
             return 1;
         const auto back = Clock::now();
         recorder.start();
-        if (!spinUntil([&] { return game.mixer().isOutputRunning(); }, std::chrono::seconds(5)))
+        if (!spinUntil([&] { return WaveMixerProbe::isOutputRunning(game.mixer()); }, std::chrono::seconds(5)))
             return 1;
         foundAgain.push_back(msBetween(back, Clock::now()));
         restarted.push_back(timedCut(game, recorder));

@@ -34,6 +34,12 @@ void MixerCore::setOpenChannels(std::uint8_t mask)
     open_ = mask;
 }
 
+void MixerCore::dropQueues()
+{
+    for (Channel& ch : channels_)
+        drop(ch);
+}
+
 bool MixerCore::isOpen(int channel) const
 {
     return channel >= 0 && channel < kChannels && (open_ & (1u << channel));
@@ -51,8 +57,11 @@ void MixerCore::addNodes(std::unique_ptr<PlayNodeBlock> block)
 
 bool MixerCore::play(int channel, MixWave& wave, std::uint16_t loops)
 {
-    if (!isOpen(channel) || !free_)
+    if (!isOpen(channel) || !free_) {
+        wave.ended.add(1);
+        ++playsEnded_;
         return false;
+    }
     PlayNode* node = free_;
     free_ = node->next;
     *node = PlayNode{&wave, 0, loops, loops == kLoopForever, nullptr};
@@ -94,10 +103,17 @@ void MixerCore::remove(const MixWave& wave)
 
 std::uint64_t MixerCore::framesQueued(int channel) const
 {
-    if (channel < 0 || channel >= kChannels)
-        return 0;
-    const Channel& ch = channels_[channel];
-    return ch.endless > 0 ? kEndlessFrames : ch.frames;
+    return endlessPlays(channel) > 0 ? kEndlessFrames : endingFrames(channel);
+}
+
+std::uint64_t MixerCore::endingFrames(int channel) const
+{
+    return channel >= 0 && channel < kChannels ? channels_[channel].frames : 0;
+}
+
+std::uint32_t MixerCore::endlessPlays(int channel) const
+{
+    return channel >= 0 && channel < kChannels ? channels_[channel].endless : 0;
 }
 
 void MixerCore::mix(std::int16_t* out, std::size_t frames) noexcept
@@ -178,6 +194,8 @@ void MixerCore::recycle(PlayNode* node) noexcept
 {
     if (node->wave) {
         --node->wave->instances;
+        node->wave->ended.add(1);
+        ++playsEnded_;
         node->wave = nullptr;
     }
     node->next = free_;

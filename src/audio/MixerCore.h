@@ -6,12 +6,13 @@
 // channels, each a queue of wave instances played back to back, and sums
 // them into one stream of 16-bit stereo frames at 44,100 Hz.
 //
-// Threads: the device's callback calls mix(), and the owner's other threads
-// call everything else. The owner serialises all calls with its mutex, so
-// no member is entered twice at once. mix() never allocates or frees:
-// queue entries come from preallocated blocks and go back to a free list.
+// Not thread-safe: one thread at a time owns it (the audio callback, see
+// CallbackMixer). Nothing in it allocates or frees, apart from addNodes
+// taking a block and the destructor: queue entries come from preallocated
+// blocks and go back to a free list.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,11 +23,36 @@ namespace darken {
 inline constexpr int kMixRate = 44100;
 inline constexpr int kMixChannelsPerFrame = 2;
 
+// A count that the mixing thread raises and other threads read. A copy
+// carries the value, so that a wave stays a plain value.
+class PublishedCount {
+public:
+    PublishedCount() = default;
+    PublishedCount(const PublishedCount& other) : value_(other.load()) {}
+    PublishedCount& operator=(const PublishedCount& other)
+    {
+        value_.store(other.load(), std::memory_order_release);
+        return *this;
+    }
+    std::uint64_t load() const { return value_.load(std::memory_order_acquire); }
+    void add(std::uint64_t n) { value_.store(value_.load(std::memory_order_relaxed) + n, std::memory_order_release); }
+
+private:
+    std::atomic<std::uint64_t> value_{0};
+};
+
 // A loaded wave in the output format, ready to mix.
 struct MixWave {
     std::vector<std::int16_t> samples; // interleaved left, right
     // Queued or playing instances; changed only by the mixer.
     std::uint32_t instances = 0;
+    // Instances that left the mixer since the wave was made: played out,
+    // dropped, removed, or refused at play(). The thread that plays the
+    // wave counts what it asked for, and the wave is in use while the two
+    // differ.
+    PublishedCount ended;
+    // Instances asked for by the thread that plays it (MixerFeed).
+    std::uint64_t asked = 0;
 
     std::size_t frames() const { return samples.size() / kMixChannelsPerFrame; }
 };
@@ -67,6 +93,8 @@ public:
     void setOpenChannels(std::uint8_t mask);
     std::uint8_t openChannels() const { return open_; }
     bool isOpen(int channel) const;
+    // Empties every queue; the channels stay open.
+    void dropQueues();
 
     // Whether play() has a queue entry to use; if not, addNodes() first.
     bool hasSpareNode() const { return free_ != nullptr; }
@@ -87,6 +115,12 @@ public:
     // is queued. It is kept as a running count, so no walk of the queue is
     // needed.
     std::uint64_t framesQueued(int channel) const;
+    // The two parts of framesQueued: frames of the instances that end, and
+    // how many endless ones are queued. 0 for no such channel.
+    std::uint64_t endingFrames(int channel) const;
+    std::uint32_t endlessPlays(int channel) const;
+    // Instances of any wave that left the mixer, as MixWave::ended counts.
+    std::uint64_t playsEnded() const { return playsEnded_; }
 
     // Fills `frames` stereo frames: the open channels summed, clamped once.
     void mix(std::int16_t* out, std::size_t frames) noexcept;
@@ -110,6 +144,7 @@ private:
     std::array<Channel, kChannels> channels_{};
     std::uint8_t open_ = 0;
     PlayNode* free_ = nullptr;
+    std::uint64_t playsEnded_ = 0;
     std::unique_ptr<PlayNodeBlock> blocks_;
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 // Frames read, folded and resampled at a time. This bounds the memory that
 // the conversion needs beyond its result.
-constexpr std::size_t kBlockFrames = 4096;
+constexpr std::size_t kBlockFrames = 1024;
 
 // The down-mix to stereo. For the usual speaker layout of each channel
 // count, the weights in halves that each channel gives the left and the

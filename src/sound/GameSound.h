@@ -21,7 +21,7 @@ public:
         Opened,       // the system's output device plays what is queued
         ClosedAtRest, // the same, but closed after kRestTime with nothing to
                       // play; the next effect, or expect(), opens it again
-        LeftOff       // nothing drains the queues but WaveMixer::pullFrames
+        LeftOff       // nothing drains the queues but WaveMixerProbe::pullFrames
     };
     // Long enough that a player who pauses between strokes keeps the
     // device. A closed device opens in a few milliseconds, within the

@@ -2,13 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
 #include <cmath>
+#include <mutex>
+#include <utility>
 
 #include "DiskOutput.h"
+#include "FakeMixerClock.h"
 #include "WaveBytes.h"
-#include "audio/MixerCore.h"
 #include "audio/device/LoadedWave.h"
+#include "audio/MixerCore.h"
+#include "audio/WaitingPlays.h"
 #include "audio/device/WaveMixer.h"
+#include "audio/device/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -33,7 +39,7 @@ protected:
     WaveHandle load(const Bytes& file)
     {
         writeFile(dir.path() / "t.wav", file);
-        return mixer.loadWaveFile((dir.path() / "t.wav").string());
+        return WaveMixerProbe::loadWaveFile(mixer, (dir.path() / "t.wav").string());
     }
 
     TestFolder dir;
@@ -204,9 +210,9 @@ TEST_F(WaveMixLoad, refusesFilesItCannotPlayWithItsOwnText)
         EXPECT_EQ(errorOf([&] { load(c.file); }), c.message);
 
     const std::string missing = (dir.path() / "missing.wav").string();
-    EXPECT_EQ(errorOf([&] { mixer.loadWaveFile(missing); }),
+    EXPECT_EQ(errorOf([&] { WaveMixerProbe::loadWaveFile(mixer, missing); }),
               "Cannot read the wave file " + missing + ": No such file or directory");
-    EXPECT_EQ(errorOf([&] { mixer.loadWaveFile(dir.path().string()); }),
+    EXPECT_EQ(errorOf([&] { WaveMixerProbe::loadWaveFile(mixer, dir.path().string()); }),
               "Cannot read the wave file " + dir.path().string() + ": Is a directory");
 }
 
@@ -241,7 +247,7 @@ TEST_F(WaveMixLoad, aWaveLoadedInTheBackgroundPlaysOnceLoadedAndAFailedOneTellsI
     mixer.setChannels(1);
     writeFile(dir.path() / "t.wav", pcmWave(Format{1, 1, 22050, 16}, 100, [](std::size_t i, int) { return 40 * int(i); }));
     writeFile(dir.path() / "float.wav", riff({fmtChunk({3, 1, 44100, 32}), chunk("data", Bytes(16))}));
-    const WaveHandle now = mixer.loadWaveFile((dir.path() / "t.wav").string());
+    const WaveHandle now = WaveMixerProbe::loadWaveFile(mixer, (dir.path() / "t.wav").string());
     const WaveHandle later = mixer.loadWaveFileInBackground((dir.path() / "t.wav").string());
     const WaveHandle bad = mixer.loadWaveFileInBackground((dir.path() / "float.wav").string());
     const WaveHandle released = mixer.loadWaveFileInBackground((dir.path() / "t.wav").string());
@@ -253,7 +259,7 @@ TEST_F(WaveMixLoad, aWaveLoadedInTheBackgroundPlaysOnceLoadedAndAFailedOneTellsI
     EXPECT_EQ(later->samples, now->samples);
     EXPECT_EQ(mixer.framesQueued(0), now->frames());
     std::vector<std::int16_t> out(now->samples.size());
-    mixer.pullFrames(out.data(), now->frames());
+    WaveMixerProbe::pullFrames(mixer, out.data(), now->frames());
     EXPECT_EQ(out, now->samples);
     EXPECT_EQ(errorOf([&] { mixer.playWave(0, bad, 0); }), "The wave file is not PCM (format tag 3)");
     EXPECT_FALSE(mixer.isWaveInUse(bad));
@@ -295,11 +301,11 @@ TEST(WaveMixDevice, aDeviceThatCannotOpenIsToldAtTheFirstOpenAndLeavesTheMixerUs
         WaveMixer mixer;
         mixer.setActivated(true);
         EXPECT_EQ(errorOf([&] { mixer.waitForDevice(std::chrono::seconds(10)); }), c.error);
-        EXPECT_FALSE(mixer.isOutputRunning());
+        EXPECT_FALSE(WaveMixerProbe::isOutputRunning(mixer));
         // Still activated: it counts as lost, and is looked for again.
         EXPECT_TRUE(mixer.isActivated());
         mixer.setChannels(1);
-        const WaveHandle w = mixer.loadWaveFile((dir.path() / "t.wav").string());
+        const WaveHandle w = WaveMixerProbe::loadWaveFile(mixer, (dir.path() / "t.wav").string());
         mixer.playWave(0, w, 0);
         EXPECT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(w); })) << "not kept for a later device";
         EXPECT_EQ(mixer.framesQueued(0), 0u);
@@ -314,8 +320,8 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
         WaveMixer mixer;
         activate(mixer);
         mixer.setChannels(1);
-        const WaveHandle w = mixer.loadWaveFile((disk.folder() / "loop.wav").string());
-        mixer.playWave(0, w, WaveMixer::kLoopForever);
+        const WaveHandle w = WaveMixerProbe::loadWaveFile(mixer, (disk.folder() / "loop.wav").string());
+        mixer.playWave(0, w, MixerCore::kLoopForever);
         ASSERT_TRUE(waitUntil([&] { return disk.samples().size() > 4 * 300 * 2; })) << "the loop never played";
         EXPECT_TRUE(mixer.isWaveInUse(w));
         mixer.releaseWave(w);
@@ -352,7 +358,6 @@ TEST(WaveMixDevice, aDeviceAtRestClosesWithoutBeingLostAndOpensForTheNextSound)
 {
     DiskOutput disk(1);
     const auto longPath = disk.folder() / "long.wav", cutPath = disk.folder() / "cut.wav";
-    // Half a second: longer than the rest time, which counts from its end.
     writeFile(longPath, pcmWave(Format{1, 2, 44100, 16}, 22050, [](std::size_t, int) { return 500; }));
     writeFile(cutPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 700; }));
     ScopedEnv realTime("SDL_DISKAUDIODELAY", "10");
@@ -360,27 +365,37 @@ TEST(WaveMixDevice, aDeviceAtRestClosesWithoutBeingLostAndOpensForTheNextSound)
     std::size_t longHeard = 0;
     {
         WaveMixer mixer;
-        mixer.setRestTime(std::chrono::milliseconds(150));
+        // The rest comes only when the test moves this clock, so no wait
+        // below can miss a short time the device is open.
+        FakeMixerClock clock(mixer);
+        const auto rest = std::chrono::milliseconds(150);
+        mixer.setRestTime(rest);
         activate(mixer);
         mixer.setChannels(1);
-        const WaveHandle longWave = mixer.loadWaveFile(longPath.string());
-        const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
+        const WaveHandle longWave = WaveMixerProbe::loadWaveFile(mixer, longPath.string());
+        const WaveHandle cut = WaveMixerProbe::loadWaveFile(mixer, cutPath.string());
         mixer.playWave(0, longWave, 0);
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(longWave); }));
-        EXPECT_TRUE(mixer.isOutputRunning()) << "rests only a rest time after the last sound";
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); })) << "never rested";
+        const auto heard = [&] {
+            const auto out = disk.samples();
+            return static_cast<std::size_t>(std::count(out.begin(), out.end(), std::int16_t{500}));
+        };
+        // The driver writes a buffer after the mixer has handed it over.
+        ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(longWave) && heard() == 22050u * 2; }));
+        EXPECT_TRUE(WaveMixerProbe::isOutputRunning(mixer)) << "rested before its rest time had passed";
+        clock.advance(rest);
+        ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); })) << "never rested";
         EXPECT_TRUE(mixer.isActivated());
-        const auto out = disk.samples();
-        longHeard = static_cast<std::size_t>(std::count(out.begin(), out.end(), std::int16_t{500}));
+        longHeard = heard();
 
         // Told that a sound may come, it opens, then rests again.
         mixer.wake();
-        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
+        clock.advance(rest);
+        ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
 
         // Told again, it opens, and the sound plays whole.
         mixer.wake();
-        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
         mixer.playWave(0, cut, 0);
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); }));
     }
@@ -401,26 +416,81 @@ TEST(WaveMixDevice, aSoundForADeviceThatWillNotOpenAgainIsNotPlayedLateAndTheNex
     writeFile(laterPath, pcmWave(Format{1, 2, 44100, 16}, 300, [](std::size_t, int) { return 900; }));
     {
         WaveMixer mixer;
-        mixer.setRestTime(std::chrono::milliseconds(50));
+        FakeMixerClock clock(mixer);
+        const auto rest = std::chrono::milliseconds(50);
+        mixer.setRestTime(rest);
         activate(mixer);
         mixer.setChannels(1);
-        const WaveHandle cut = mixer.loadWaveFile(cutPath.string());
-        const WaveHandle later = mixer.loadWaveFile(laterPath.string());
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+        const WaveHandle cut = WaveMixerProbe::loadWaveFile(mixer, cutPath.string());
+        const WaveHandle later = WaveMixerProbe::loadWaveFile(mixer, laterPath.string());
+        clock.advance(rest);
+        ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
 
         {
             ScopedEnv held("SDL_DISKAUDIOFILE", "/nonexistent-folder/out.raw");
+            const int tried = WaveMixerProbe::opensTried(mixer);
             mixer.playWave(0, cut, 0);
-            ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(cut); })) << "kept for a later device";
-            EXPECT_FALSE(mixer.isOutputRunning());
+            ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::opensTried(mixer) > tried; })) << "no open tried";
+            EXPECT_TRUE(mixer.isWaveInUse(cut)) << "waits a tick for the device";
+            clock.advance(WaitingPlays::kMostLate + std::chrono::nanoseconds(1));
+            EXPECT_FALSE(mixer.isWaveInUse(cut)) << "kept for a later device";
+            EXPECT_FALSE(WaveMixerProbe::isOutputRunning(mixer));
             EXPECT_TRUE(mixer.isActivated());
         }
         mixer.wake();
-        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
         mixer.playWave(0, later, 0);
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(later); }));
     }
     const auto out = disk.samples();
     EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{700}), 0) << "the cut came late";
     EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{900}), 300 * 2);
+}
+
+namespace {
+
+// What the mixer logs, from any thread.
+struct LogCapture {
+    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handle); }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(std::string(context.category) + ": " + message.toStdString());
+    }
+    static std::vector<std::string> taken()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::exchange(lines, {});
+    }
+    QtMessageHandler previous;
+    static inline std::mutex mutex;
+    static inline std::vector<std::string> lines;
+};
+
+} // namespace
+
+// A player with a silent game can be asked to turn the category on; off,
+// it says nothing.
+TEST(WaveMixDevice, theDevicesLifeIsLoggedOnlyWhenTheAudioCategoryIsOn)
+{
+    LogCapture capture;
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QLoggingCategory::setFilterRules(on ? "samurai-darken.audio=true" : "");
+        {
+            WaveMixer mixer;
+            activate(mixer);
+            mixer.setActivated(false);
+        }
+        const std::vector<std::string> lines = LogCapture::taken();
+        if (!on) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+            continue;
+        }
+        for (const char* line : {"samurai-darken.audio: audio driver: dummy", "samurai-darken.audio: device: open",
+                                 "samurai-darken.audio: the device closed"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+    QLoggingCategory::setFilterRules("");
 }

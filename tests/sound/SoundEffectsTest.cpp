@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "DiskOutput.h"
+#include "FakeMixerClock.h"
 #include "SoundEffectsPeer.h"
 #include "WaveBytes.h"
 #include "audio/MixerCore.h"
 #include "sound/GameSound.h"
+#include "audio/device/WaveMixerProbe.h"
 
 using namespace darken;
 
@@ -139,7 +141,7 @@ TEST(SoundEffects, anUnchangedFileIsLoadedOnceAndAReplacedOneIsHeardAtTheNextCut
     EXPECT_EQ(SoundEffectsPeer::retiredCount(game.effects()), 1u);
     ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
     std::vector<std::int16_t> out((3 * 500 + 200) * kMixChannelsPerFrame);
-    mixer.pullFrames(out.data(), 3 * 500 + 200);
+    WaveMixerProbe::pullFrames(mixer, out.data(), 3 * 500 + 200);
     EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{100}), 3 * 500 * 2);
     EXPECT_EQ(std::count(out.begin(), out.end(), std::int16_t{300}), 200 * 2);
 
@@ -159,7 +161,7 @@ TEST(SoundEffects, goingAwayReleasesTheKeptWavesAndLeavesAQueuedOneToTheMixer)
     WaveHandle first = nullptr, second = nullptr;
     {
         SoundEffects effects(mixer, GameFolder(folder.path().string()));
-        EXPECT_EQ(mixer.channels(), 0b11) << "channels 0 and 1, as the game has always opened";
+        EXPECT_EQ(WaveMixerProbe::channels(mixer), 0b11) << "channels 0 and 1, as the game has always opened";
         effects.play(Effect::Cut);
         first = SoundEffectsPeer::keptWave(effects, Effect::Cut);
         // Rewritten once read: a file rewritten while it is read may fail
@@ -211,7 +213,7 @@ struct PulledSound : TestSound {
         ASSERT_TRUE(mixer().waitForLoads(std::chrono::seconds(10)));
         const std::size_t at = out.size();
         out.resize(at + frames * kMixChannelsPerFrame);
-        mixer().pullFrames(out.data() + at, frames);
+        WaveMixerProbe::pullFrames(mixer(), out.data() + at, frames);
     }
 
     std::vector<std::int16_t> out;
@@ -294,7 +296,7 @@ TEST(SoundEffects, cutsWhileTheDeviceWillNotOpenPileNothingUpAndTheFirstAfterItI
         EXPECT_EQ(game.mixer().framesQueued(SoundEffects::kChannel), 0u);
         ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut)); }));
         setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
-        ASSERT_TRUE(waitUntil([&] { return game.mixer().isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(game.mixer()); }));
         game.effects().play(Effect::Cut);
         ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut)); }));
     }
@@ -315,22 +317,27 @@ TEST(SoundEffects, wordOfAnEffectOpensADeviceAtRestAndACutAfterARestIsHeardWhole
     writeFile(disk.folder() / "dat" / "2.wav", cutWave());
     {
         WaveMixer mixer;
-        mixer.setRestTime(std::chrono::milliseconds(50));
+        // The device rests only when the test moves this clock.
+        FakeMixerClock clock(mixer);
+        const auto rest = std::chrono::milliseconds(50);
+        mixer.setRestTime(rest);
         mixer.setActivated(true);
         ASSERT_TRUE(mixer.waitForDevice(std::chrono::seconds(10)));
         SoundEffects effects(mixer, GameFolder(disk.folder().string()));
         ASSERT_TRUE(mixer.waitForLoads(std::chrono::seconds(10)));
         EXPECT_EQ(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "only the cut sound is loaded at start";
         for (Effect effect : {Effect::Cut, Effect::Thunder}) {
-            ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+            clock.advance(rest);
+            ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
             effects.expect(effect);
-            ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
+            ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
         }
         EXPECT_NE(SoundEffectsPeer::keptWave(effects, Effect::Thunder), nullptr) << "told the thunder may come, it starts its load";
-        ASSERT_TRUE(waitUntil([&] { return !mixer.isOutputRunning(); }));
+        clock.advance(rest);
+        ASSERT_TRUE(waitUntil([&] { return !WaveMixerProbe::isOutputRunning(mixer); }));
         // As a stroke does: first that a cut may come, then the cut.
         effects.expect(Effect::Cut);
-        ASSERT_TRUE(waitUntil([&] { return mixer.isOutputRunning(); }));
+        ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(mixer); }));
         effects.play(Effect::Cut);
         ASSERT_TRUE(waitUntil([&] { return !mixer.isWaveInUse(SoundEffectsPeer::keptWave(effects, Effect::Cut)); }));
     }

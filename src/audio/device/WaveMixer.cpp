@@ -2,31 +2,39 @@
 // SPDX-License-Identifier: MIT
 #include "audio/device/WaveMixer.h"
 
+#include <QLoggingCategory>
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
-#include <deque>
+#include <functional>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
-#include <unordered_map>
 
+#include "audio/device/LoadedWave.h"
+#include "audio/device/WaveMixerProbe.h"
+#include "audio/CallbackMixer.h"
 #include "audio/DeviceLife.h"
-#include "audio/MixerCore.h"
+#include "audio/LoadQueue.h"
+#include "audio/MixerFeed.h"
 #include "audio/WaitingPlays.h"
 #include "audio/WaveConversion.h"
 #include "audio/WaveFile.h"
-#include "audio/device/LoadedWave.h"
+#include "audio/WaveRegistry.h"
 #include "session/SessionEnvironment.h"
 
 namespace darken {
 
 static_assert(WaveMixer::kRate == kMixRate);
-static_assert(WaveMixer::kLoopForever == MixerCore::kLoopForever);
 static_assert(WaveMixer::kOpenHangsAfter == DeviceLife::kOpenHangsAfter);
 
 namespace {
+
+// Off unless QT_LOGGING_RULES turns it on: what the device did.
+Q_LOGGING_CATEGORY(audioLog, "samurai-darken.audio", QtWarningMsg)
 
 constexpr int kDeviceBufferFrames = 512;
 
@@ -46,23 +54,14 @@ std::string deviceWillNotOpen()
 
 const char* const kNoDevices = "No wave output devices available";
 
-using Clock = std::chrono::steady_clock;
 using Time = DeviceLife::Time;
 
-Time now()
-{
-    return Clock::now().time_since_epoch();
-}
+constexpr Time kRingRetry = std::chrono::milliseconds(10);
 
-Clock::time_point timePoint(Time t)
+Time steadyNow()
 {
-    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(t));
+    return std::chrono::steady_clock::now().time_since_epoch();
 }
-
-// An open device whose callback has not run for this long has a server
-// that stopped answering. What is queued would come late, so it is dropped,
-// and new sounds wait as for a device that is not open.
-constexpr Time kStalledAfter = std::chrono::milliseconds(250);
 
 // The wave's samples, read, checked and converted; WaveMixError otherwise.
 std::vector<std::int16_t> convertedWave(const std::string& path)
@@ -78,60 +77,87 @@ std::vector<std::int16_t> convertedWave(const std::string& path)
     }
 }
 
+// Wakes the device thread. A semaphore, because the audio callback posts it
+// too, and a post never waits.
+class DeviceNews {
+public:
+    DeviceNews() : sem_(SDL_CreateSemaphore(0)) {}
+    ~DeviceNews()
+    {
+        if (sem_)
+            SDL_DestroySemaphore(sem_);
+    }
+    DeviceNews(const DeviceNews&) = delete;
+    DeviceNews& operator=(const DeviceNews&) = delete;
+
+    void post() noexcept
+    {
+        if (sem_)
+            SDL_SemPost(sem_);
+    }
+    // Waits for news, or until `within` has passed; then takes every post
+    // that came meanwhile.
+    void wait(std::optional<Time> within)
+    {
+        if (!sem_) {
+            // Without a semaphore, look again every tick.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return;
+        }
+        if (within) {
+            const auto ms = std::chrono::ceil<std::chrono::milliseconds>(std::max(*within, Time::zero())).count();
+            SDL_SemWaitTimeout(sem_, static_cast<Uint32>(std::min<std::int64_t>(ms, SDL_MUTEX_MAXWAIT - 1)));
+        } else {
+            SDL_SemWait(sem_);
+        }
+        while (SDL_SemTryWait(sem_) == 0) {
+        }
+    }
+
+private:
+    SDL_sem* sem_;
+};
+
 } // namespace
 
-
+// The mixer's state, shared by the calling thread, the device thread and
+// the loader thread under `mutex`. The audio callback takes no lock: it
+// reaches only `callback` and the atomics.
 struct WaveMixer::Impl {
-    enum class Loading { Loading, Ready, Failed };
-    struct WaveRecord {
-        std::unique_ptr<LoadedWave> wave;
-        Loading loading = Loading::Ready;
-        std::string error;
-        // Tells the loader's result for this record from a result for a
-        // later record at the same address.
-        std::uint64_t serial = 0;
-    };
-    struct LoadJob {
-        MixWave* wave;
-        std::uint64_t serial;
-        std::string path;
-    };
+    using Registry = WaveRegistry<LoadedWave>;
+    using Loading = Registry::Loading;
 
-    // The mixer's one lock. It guards everything below, the callback's
-    // mixing and the threads' hand-overs. Nothing holds it across a call
-    // that can wait.
+    // Guards everything below that is not atomic. Nothing holds it across
+    // a call that can wait.
     mutable std::mutex mutex;
-    // Wakes the device thread: news for the device's life, or the end.
-    std::condition_variable deviceNews;
-    // Wakes the loader thread: a job, or the end.
-    std::condition_variable loaderNews;
-    // Wakes a caller that waits: the first open's outcome, the loads done,
-    // the threads ended.
+    // Wakes a caller that waits: the first open's outcome, the threads
+    // ended.
     std::condition_variable results;
+    DeviceNews deviceNews;
+
+    std::function<Time()> clock = steadyNow;
+    bool ownClock = false;
 
     DeviceLife life;
-    MixerCore core;
     WaitingPlays waiting;
-    // Every wave loaded, or being loaded, and not yet released.
-    std::unordered_map<const MixWave*, WaveRecord> waves;
-    std::uint64_t nextSerial = 1;
-    std::deque<LoadJob> loads;
-    bool loaderBusy = false;
-    // Queue storage made ready outside the lock, used when the core's own
-    // runs out.
-    std::unique_ptr<PlayNodeBlock> spareNodes;
+    // Declared before the callback's side, whose end may still apply
+    // commands that point at these waves.
+    Registry waves;
+    CallbackMixer callback;
+    MixerFeed feed{callback};
+    LoadQueue loads;
 
-    // The open device, set and cleared by the device thread; the callback
-    // runs only while it is set.
-    SDL_AudioDeviceID device = 0;
+    // The open device, set and cleared by the device thread. The callback
+    // looks for a loss only while it is set.
+    std::atomic<SDL_AudioDeviceID> device{0};
     // Set by the callback when SDL gave the device up.
-    bool lostSeen = false;
-    // When the callback last ran, or the device opened.
-    Time lastMix{};
+    std::atomic<bool> lostSeen{false};
+    bool lossTold = false;
     // Why the first open failed, for the start-up.
     std::string openError;
     bool quitting = false;
     int threadsRunning = 0;
+    int opensTried = 0;
 
     // Only the device thread touches these. `driver` is SDL's audio driver
     // at the first start. A look for a lost device tries that driver alone:
@@ -140,50 +166,36 @@ struct WaveMixer::Impl {
     // standard error. A machine with ALSA alone keeps ALSA.
     bool audioStarted = false;
     std::string driver;
+    std::optional<DeviceLife::State> stateLogged;
+
+    Time now() const { return clock(); }
 
     static void SDLCALL fillOutput(void* userdata, Uint8* stream, int len)
     {
         Impl& impl = *static_cast<Impl*>(userdata);
-        SDL_AudioDeviceID device;
-        {
-            std::lock_guard<std::mutex> lock(impl.mutex);
-            const Time t = now();
-            // The server stood still for a while: what was queued before
-            // that would now come late.
-            if (t - impl.lastMix > kStalledAfter)
-                impl.dropQueues();
-            impl.lastMix = t;
-            impl.core.mix(reinterpret_cast<std::int16_t*>(stream),
-                          static_cast<std::size_t>(len) / (kMixChannelsPerFrame * sizeof(std::int16_t)));
-            device = impl.lostSeen ? 0 : impl.device;
-        }
+        impl.callback.render(reinterpret_cast<std::int16_t*>(stream),
+                             static_cast<std::size_t>(len) / (kMixChannelsPerFrame * sizeof(std::int16_t)),
+                             impl.now());
         // SDL goes on calling back, for no one, after it has given a device
-        // up. (A close on purpose pauses the device first, so it never gets
+        // up. (A close on purpose clears `device` first, so it never gets
         // here.) The status is a plain flag, so this is the earliest and
         // cheapest place to see a loss.
-        if (!device || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
+        const SDL_AudioDeviceID device = impl.device.load(std::memory_order_acquire);
+        if (!device || impl.lostSeen.load(std::memory_order_acquire) ||
+            SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
             return;
-        std::lock_guard<std::mutex> lock(impl.mutex);
-        impl.lostSeen = true;
-        impl.life.lossSeen();
+        impl.lostSeen.store(true, std::memory_order_release);
         // Sounds queued for it are not played late, when one is found again.
-        impl.dropQueues();
-        impl.deviceNews.notify_one();
+        impl.callback.dropQueues();
+        impl.deviceNews.post();
     }
 
-    void dropQueues()
+    // Under the lock: frees what the callback has let go, and hands it the
+    // commands that waited for room.
+    void tidy()
     {
-        const std::uint8_t channels = core.openChannels();
-        core.setOpenChannels(0);
-        core.setOpenChannels(channels);
-    }
-
-    std::uint64_t longestQueue() const
-    {
-        std::uint64_t queued = 0;
-        for (int channel = 0; channel < MixerCore::kChannels; ++channel)
-            queued = std::max(queued, core.framesQueued(channel));
-        return queued;
+        feed.flush();
+        waves.freeReleased([this](std::uint64_t removal) { return feed.applied(removal); });
     }
 
     // Under the lock: whether a sound queued now is heard now.
@@ -191,44 +203,48 @@ struct WaveMixer::Impl {
     {
         if (!life.activated())
             return true;
-        return life.state(t) == DeviceLife::State::Open && device && !lostSeen && t - lastMix <= kStalledAfter;
+        return life.state(t) == DeviceLife::State::Open && device.load() && !lostSeen.load() &&
+               t - callback.lastMix() <= CallbackMixer::kStalledAfter;
     }
 
     // Under the lock: the waiting sounds that can be queued now go to the
-    // core, those that waited too long are forgotten.
+    // callback, those that waited too long are forgotten. A play on a
+    // channel closed since it was asked for is dropped by the mixer, like
+    // one that waited too long. There is nobody to tell: this also runs on
+    // the device and loader threads, and playWave has already checked the
+    // channel for its caller.
     void flushWaiting(Time t)
     {
         const bool takes = deviceTakesSound(t);
         waiting.flush(
             t, life.activated(),
             [&](const WaitingPlay& p) {
-                const auto it = waves.find(p.wave);
-                if (it == waves.end() || it->second.loading == Loading::Failed)
+                const Registry::Record* record = waves.find(p.wave);
+                if (!record || record->loading == Loading::Failed)
                     return WaitingPlays::Verdict::Drop;
-                return takes && it->second.loading == Loading::Ready ? WaitingPlays::Verdict::Play
-                                                                      : WaitingPlays::Verdict::Wait;
+                return takes && record->loading == Loading::Ready ? WaitingPlays::Verdict::Play
+                                                                  : WaitingPlays::Verdict::Wait;
             },
-            [&](const WaitingPlay& p) { queue(p.channel, *p.wave, p.loops); });
+            [&](const WaitingPlay& p) { feed.play(p.channel, *p.wave, p.loops); });
     }
 
-    void queue(int channel, MixWave& wave, std::uint16_t loops)
+    // Under the lock, on the device thread: a loss the callback saw.
+    void takeLossNews()
     {
-        if (!core.hasSpareNode() && spareNodes)
-            core.addNodes(std::move(spareNodes));
-        // False means nothing was queued: the channel was closed after the
-        // sound was asked for, or no queue storage was left. The sound is
-        // then dropped, like one that waited too long. There is nobody to
-        // tell: this also runs on the device and loader threads, and
-        // playWave has already checked the channel for its caller.
-        core.play(channel, wave, loops);
+        if (!lostSeen.load() || lossTold)
+            return;
+        lossTold = true;
+        life.lossSeen();
+        qCInfo(audioLog) << "the device was lost";
     }
 
-    // Outside the lock: spare queue storage for the next hand-over, given
-    // to the mixer under the lock if it has none.
-    void offerSpareNodes(std::unique_ptr<PlayNodeBlock>& block)
+    void logState(Time t)
     {
-        if (!spareNodes)
-            spareNodes = std::move(block);
+        const DeviceLife::State state = life.state(t);
+        if (stateLogged == state)
+            return;
+        stateLogged = state;
+        qCInfo(audioLog) << "device:" << toString(state);
     }
 
     // On the device thread, without the lock. Returns the opened device, or 0.
@@ -237,10 +253,12 @@ struct WaveMixer::Impl {
         error = deviceWillNotOpen();
         if (!audioStarted) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                qCInfo(audioLog) << "SDL's audio did not start:" << SDL_GetError();
                 error = kNoDevices;
                 return 0;
             }
             if (SDL_GetNumAudioDevices(0) <= 0) {
+                qCInfo(audioLog) << "no output device with driver" << SDL_GetCurrentAudioDriver();
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
                 error = kNoDevices;
                 return 0;
@@ -248,15 +266,20 @@ struct WaveMixer::Impl {
             audioStarted = true;
             if (const char* current = SDL_GetCurrentAudioDriver())
                 driver = current;
+            qCInfo(audioLog) << "audio driver:" << driver.c_str();
         } else if (afresh) {
             // A sound server that went away, or an unplugged device, stops
             // the device for good. A server that restarted is only found by
             // starting SDL's audio anew.
+            qCInfo(audioLog) << "looking for the device again with driver" << driver.c_str();
             SDL_AudioQuit();
-            if (SDL_AudioInit(driver.c_str()) != 0)
+            if (SDL_AudioInit(driver.c_str()) != 0) {
+                qCInfo(audioLog) << "the driver did not start:" << SDL_GetError();
                 return 0;
+            }
         } else if (!SDL_GetCurrentAudioDriver() && SDL_AudioInit(driver.c_str()) != 0) {
             // A look that found no driver left SDL's audio stopped.
+            qCInfo(audioLog) << "the driver did not start:" << SDL_GetError();
             return 0;
         }
         SDL_AudioSpec want{};
@@ -269,50 +292,43 @@ struct WaveMixer::Impl {
         // No changes allowed: SDL converts for the hardware, so the callback
         // always gets exactly our format. SDL's PulseAudio driver waits in
         // here until the server has started the stream, however long the
-        // server hangs. Only this thread waits with it.
-        return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        // server hangs. Only this thread waits with it. The device starts
+        // paused, so the callback does not run before unpause().
+        qCInfo(audioLog) << "opening the device";
+        const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (opened)
+            qCInfo(audioLog) << "the device opened";
+        else
+            qCInfo(audioLog) << "the device did not open:" << SDL_GetError();
+        return opened;
     }
 
     void runDevice()
     {
         std::unique_lock<std::mutex> lock(mutex);
         while (!quitting) {
-            const DeviceLife::Action action = life.next(now(), longestQueue());
+            tidy();
+            takeLossNews();
+            const Time t = now();
+            const DeviceLife::Action action = life.next(t, feed.longestQueue());
+            logState(t);
             switch (action) {
-            case DeviceLife::Action::None:
-                if (const std::optional<Time> at = life.nextCheck())
-                    deviceNews.wait_until(lock, timePoint(*at));
-                else
-                    deviceNews.wait(lock);
-                break;
-            case DeviceLife::Action::Open:
-            case DeviceLife::Action::LookAgain: {
+            case DeviceLife::Action::None: {
+                const std::optional<Time> at = life.nextCheck();
+                std::optional<Time> within = at && !ownClock ? std::optional<Time>(*at - t) : std::nullopt;
+                // Commands that found the ring full go on within a tick,
+                // even when nobody calls the mixer meanwhile.
+                if (feed.hasWaiting())
+                    within = std::min(within.value_or(kRingRetry), kRingRetry);
                 lock.unlock();
-                std::string error;
-                const SDL_AudioDeviceID opened = openDevice(action == DeviceLife::Action::LookAgain, error);
-                auto block = std::make_unique<PlayNodeBlock>();
+                deviceNews.wait(within);
                 lock.lock();
-                const bool first = life.firstOpen() == DeviceLife::FirstOpen::Pending;
-                const Time t = now();
-                offerSpareNodes(block);
-                if (opened) {
-                    device = opened;
-                    lostSeen = false;
-                    lastMix = t;
-                } else if (first) {
-                    openError = error;
-                }
-                life.opened(opened != 0, t);
-                flushWaiting(t);
-                if (first)
-                    results.notify_all();
-                if (opened) {
-                    lock.unlock();
-                    SDL_PauseAudioDevice(opened, 0);
-                    lock.lock();
-                }
                 break;
             }
+            case DeviceLife::Action::Open:
+            case DeviceLife::Action::LookAgain:
+                openAndStart(lock, action == DeviceLife::Action::LookAgain);
+                break;
             case DeviceLife::Action::Close:
                 closeDevice(lock);
                 life.closed(now());
@@ -329,32 +345,55 @@ struct WaveMixer::Impl {
         results.notify_all();
     }
 
+    void openAndStart(std::unique_lock<std::mutex>& lock, bool afresh)
+    {
+        lock.unlock();
+        std::string error;
+        const SDL_AudioDeviceID opened = openDevice(afresh, error);
+        lock.lock();
+        ++opensTried;
+        const bool first = life.firstOpen() == DeviceLife::FirstOpen::Pending;
+        const Time t = now();
+        if (opened) {
+            lostSeen.store(false);
+            lossTold = false;
+            callback.setLastMix(t);
+            // From here the callback is the mixer's one consumer.
+            feed.setCallbackRunning(true);
+            device.store(opened);
+        } else if (first) {
+            openError = error;
+        }
+        life.opened(opened != 0, t);
+        flushWaiting(t);
+        logState(t);
+        results.notify_all();
+        if (opened) {
+            lock.unlock();
+            SDL_PauseAudioDevice(opened, 0);
+            lock.lock();
+        }
+    }
+
     // On the device thread: SDL's close waits for SDL's audio thread, which
-    // waits on a server that hangs.
+    // waits on a server that hangs. Once it returns, no callback runs, and
+    // the commands are applied here again.
     void closeDevice(std::unique_lock<std::mutex>& lock)
     {
-        const SDL_AudioDeviceID closing = device;
-        device = 0;
+        const SDL_AudioDeviceID closing = device.exchange(0);
         if (!closing)
             return;
         lock.unlock();
         SDL_CloseAudioDevice(closing);
         lock.lock();
+        feed.setCallbackRunning(false);
+        qCInfo(audioLog) << "the device closed";
     }
 
     void runLoader()
     {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (!quitting) {
-            if (loads.empty()) {
-                results.notify_all();
-                loaderNews.wait(lock);
-                continue;
-            }
-            const LoadJob job = std::move(loads.front());
-            loads.pop_front();
-            loaderBusy = true;
-            lock.unlock();
+        LoadJob job;
+        while (loads.take(job)) {
             std::vector<std::int16_t> samples;
             std::string error;
             try {
@@ -362,48 +401,42 @@ struct WaveMixer::Impl {
             } catch (const WaveMixError& e) {
                 error = e.what();
             }
-            auto block = std::make_unique<PlayNodeBlock>();
-            // If the record went meanwhile, its samples are freed after the
-            // lock.
-            std::vector<std::int16_t> unused;
-            lock.lock();
-            loaderBusy = false;
-            offerSpareNodes(block);
-            const auto it = waves.find(job.wave);
-            if (it == waves.end() || it->second.serial != job.serial) {
-                unused = std::move(samples);
-                continue;
+            {
+                // If the record went meanwhile, its samples are freed after
+                // the lock.
+                std::vector<std::int16_t> unused;
+                std::lock_guard<std::mutex> lock(mutex);
+                Registry::Record* record = waves.find(job.wave);
+                if (record && record->serial == job.serial) {
+                    record->wave->samples = std::move(samples);
+                    record->loading = error.empty() ? Loading::Ready : Loading::Failed;
+                    record->error = error;
+                    flushWaiting(now());
+                } else {
+                    unused = std::move(samples);
+                }
             }
-            WaveRecord& record = it->second;
-            record.wave->samples = std::move(samples);
-            record.loading = error.empty() ? Loading::Ready : Loading::Failed;
-            record.error = error;
-            flushWaiting(now());
+            loads.finished();
         }
+        std::lock_guard<std::mutex> lock(mutex);
         --threadsRunning;
         results.notify_all();
     }
 
-    WaveRecord& known(WaveHandle wave)
+    Registry::Record& known(WaveHandle wave)
     {
-        const auto it = waves.find(wave);
-        if (!wave || it == waves.end())
+        Registry::Record* record = wave ? waves.find(wave) : nullptr;
+        if (!record)
             invalidPointer();
-        return it->second;
-    }
-
-    WaveHandle keep(std::unique_ptr<LoadedWave> wave, Loading loading)
-    {
-        const WaveHandle handle = wave.get();
-        WaveRecord record{std::move(wave), loading, {}, nextSerial++};
-        waves.emplace(handle, std::move(record));
-        return handle;
+        return *record;
     }
 };
 
+// The device thread, once started. A loader thread runs only while it has
+// jobs, so it is detached: the mixer's end waits for it through
+// `threadsRunning`.
 struct WaveMixer::Threads {
     std::thread device;
-    std::thread loader;
 };
 
 WaveMixer::WaveMixer() : WaveMixer(StreamLabels{}) {}
@@ -430,40 +463,39 @@ WaveMixer::WaveMixer(const StreamLabels& labels) : impl_(std::make_shared<Impl>(
     // A Qt program never reads SDL's events, so SDL must not take over
     // SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Each thread keeps the mixer's state alive for as long as it runs,
-    // which may be past the mixer's end when an SDL call holds it.
-    impl_->threadsRunning = 2;
-    std::shared_ptr<Impl> forDevice = impl_, forLoader = impl_;
-    threads_->device = std::thread([impl = std::move(forDevice)] { impl->runDevice(); });
-    threads_->loader = std::thread([impl = std::move(forLoader)] { impl->runLoader(); });
 }
 
 WaveMixer::~WaveMixer()
 {
-    bool ended;
-    {
-        std::unique_lock<std::mutex> lock(impl_->mutex);
-        impl_->quitting = true;
-        impl_->core.setOpenChannels(0);
-        impl_->deviceNews.notify_all();
-        impl_->loaderNews.notify_all();
-        ended = impl_->results.wait_for(lock, kMostWaitAtEnd, [this] { return impl_->threadsRunning == 0; });
-    }
-    for (std::thread* t : {&threads_->device, &threads_->loader}) {
-        if (ended)
-            t->join();
-        else
-            t->detach();
-    }
+    std::unique_lock<std::mutex> lock(impl_->mutex);
+    impl_->quitting = true;
+    impl_->feed.setChannels(0);
+    impl_->loads.quit();
+    impl_->deviceNews.post();
+    const bool ended =
+        impl_->results.wait_for(lock, kMostWaitAtEnd, [this] { return impl_->threadsRunning == 0; });
+    lock.unlock();
+    // A thread that an SDL call or a file still holds keeps the mixer's
+    // state alive until it ends.
+    if (!threads_->device.joinable())
+        return;
+    if (ended)
+        threads_->device.join();
+    else
+        threads_->device.detach();
 }
 
 void WaveMixer::setActivated(bool on)
 {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->life.setActivated(on, now());
+    impl_->life.setActivated(on, impl_->now());
     if (on)
         impl_->openError.clear();
-    impl_->deviceNews.notify_one();
+    if (on && !threads_->device.joinable()) {
+        threads_->device = std::thread([impl = impl_] { impl->runDevice(); });
+        ++impl_->threadsRunning;
+    }
+    impl_->deviceNews.post();
 }
 
 bool WaveMixer::isActivated() const
@@ -489,25 +521,19 @@ bool WaveMixer::waitForDevice(std::chrono::milliseconds most)
     }
 }
 
-bool WaveMixer::isOutputRunning() const
-{
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->life.activated() && impl_->deviceTakesSound(now());
-}
-
 void WaveMixer::setRestTime(std::optional<std::chrono::milliseconds> rest)
 {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->life.setRestTime(rest, now());
-    impl_->deviceNews.notify_one();
+    impl_->life.setRestTime(rest, impl_->now());
+    impl_->deviceNews.post();
 }
 
 void WaveMixer::wake() noexcept
 {
     try {
         std::lock_guard<std::mutex> lock(impl_->mutex);
-        impl_->life.soundMayCome(now());
-        impl_->deviceNews.notify_one();
+        impl_->life.soundMayCome(impl_->now());
+        impl_->deviceNews.post();
     } catch (...) {
         // A mutex that cannot be taken leaves the device as it is.
     }
@@ -516,94 +542,130 @@ void WaveMixer::wake() noexcept
 void WaveMixer::setChannels(std::uint8_t mask)
 {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->core.setOpenChannels(mask);
-}
-
-std::uint8_t WaveMixer::channels() const
-{
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->core.openChannels();
-}
-
-WaveHandle WaveMixer::loadWaveFile(const std::string& path)
-{
-    auto wave = std::make_unique<LoadedWave>();
-    wave->samples = convertedWave(path);
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    return impl_->keep(std::move(wave), Impl::Loading::Ready);
+    impl_->tidy();
+    impl_->feed.setChannels(mask);
 }
 
 WaveHandle WaveMixer::loadWaveFileInBackground(const std::string& path)
 {
     auto wave = std::make_unique<LoadedWave>();
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    const WaveHandle handle = impl_->keep(std::move(wave), Impl::Loading::Loading);
-    impl_->loads.push_back({handle, impl_->waves.at(handle).serial, path});
-    impl_->loaderNews.notify_one();
+    const WaveHandle handle = impl_->waves.keep(std::move(wave), Impl::Loading::Loading);
+    if (impl_->loads.add({handle, impl_->waves.find(handle)->serial, path})) {
+        try {
+            std::thread([impl = impl_] { impl->runLoader(); }).detach();
+            ++impl_->threadsRunning;
+        } catch (const std::system_error&) {
+            impl_->loads.threadFailed();
+            impl_->waves.release(handle, 0);
+            throw WaveMixError("Cannot start the thread that loads the wave file");
+        }
+    }
     return handle;
 }
 
 bool WaveMixer::waitForLoads(std::chrono::milliseconds most)
 {
-    std::unique_lock<std::mutex> lock(impl_->mutex);
-    return impl_->results.wait_for(lock, most, [this] { return impl_->loads.empty() && !impl_->loaderBusy; });
+    return impl_->loads.waitUntilIdle(most);
 }
 
 void WaveMixer::playWave(int channel, WaveHandle wave, std::uint16_t loops)
 {
-    auto block = std::make_unique<PlayNodeBlock>();
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    Impl::WaveRecord& record = impl_->known(wave);
+    impl_->tidy();
+    Impl::Registry::Record& record = impl_->known(wave);
     if (channel < 0 || channel >= MixerCore::kChannels)
         throw WaveMixError("Invalid channel number " + std::to_string(channel));
-    if (!impl_->core.isOpen(channel))
+    if (!impl_->feed.isOpen(channel))
         throw WaveMixError("Channel " + std::to_string(channel) + " is not open");
     if (record.loading == Impl::Loading::Failed)
         throw WaveMixError(record.error);
 
-    impl_->offerSpareNodes(block);
-    const Time t = now();
+    const Time t = impl_->now();
     impl_->life.soundMayCome(t);
-    impl_->deviceNews.notify_one();
+    impl_->deviceNews.post();
     impl_->waiting.add({channel, wave, loops, t});
     impl_->flushWaiting(t);
 }
 
 void WaveMixer::releaseWave(WaveHandle wave)
 {
-    std::unique_ptr<LoadedWave> freed;
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    Impl::WaveRecord& record = impl_->known(wave);
-    impl_->core.remove(*record.wave);
+    Impl::Registry::Record& record = impl_->known(wave);
+    const std::uint64_t removal = impl_->feed.remove(*record.wave);
     impl_->waiting.remove(wave);
-    // Freed after the lock: the callback no longer reaches it.
-    freed = std::move(record.wave);
-    impl_->waves.erase(wave);
+    impl_->waves.release(wave, removal);
+    impl_->tidy();
 }
 
 bool WaveMixer::isWaveInUse(WaveHandle wave) const
 {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    const auto it = impl_->waves.find(wave);
-    if (it == impl_->waves.end())
+    impl_->tidy();
+    const Impl::Registry::Record* record = impl_->waves.find(wave);
+    if (!record)
         return false;
     // A sound that waited too long for the device is no longer waiting.
-    impl_->flushWaiting(now());
-    return it->second.wave->instances > 0 || impl_->waiting.has(wave);
+    impl_->flushWaiting(impl_->now());
+    return impl_->feed.isInUse(*record->wave) || impl_->waiting.has(wave);
 }
 
 std::uint64_t WaveMixer::framesQueued(int channel)
 {
     std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->tidy();
     // Sounds that waited too long for the device no longer count.
-    impl_->flushWaiting(now());
-    return impl_->core.framesQueued(channel);
+    impl_->flushWaiting(impl_->now());
+    return impl_->feed.framesQueued(channel);
 }
 
-void WaveMixer::pullFrames(std::int16_t* out, std::size_t frames)
+WaveHandle WaveMixerProbe::loadWaveFile(WaveMixer& mixer, const std::string& path)
 {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->core.mix(out, frames);
+    auto wave = std::make_unique<LoadedWave>();
+    wave->samples = convertedWave(path);
+    std::lock_guard<std::mutex> lock(mixer.impl_->mutex);
+    return mixer.impl_->waves.keep(std::move(wave), WaveMixer::Impl::Loading::Ready);
+}
+
+bool WaveMixerProbe::isOutputRunning(const WaveMixer& mixer)
+{
+    std::lock_guard<std::mutex> lock(mixer.impl_->mutex);
+    return mixer.impl_->life.activated() && mixer.impl_->deviceTakesSound(mixer.impl_->now());
+}
+
+std::uint8_t WaveMixerProbe::channels(const WaveMixer& mixer)
+{
+    std::lock_guard<std::mutex> lock(mixer.impl_->mutex);
+    return mixer.impl_->feed.channels();
+}
+
+void WaveMixerProbe::pullFrames(WaveMixer& mixer, std::int16_t* out, std::size_t frames)
+{
+    std::lock_guard<std::mutex> lock(mixer.impl_->mutex);
+    if (mixer.impl_->feed.callbackRunning()) {
+        std::fill_n(out, frames * kMixChannelsPerFrame, std::int16_t{0});
+        return;
+    }
+    mixer.impl_->feed.flush();
+    mixer.impl_->callback.mix(out, frames);
+}
+
+int WaveMixerProbe::opensTried(const WaveMixer& mixer)
+{
+    std::lock_guard<std::mutex> lock(mixer.impl_->mutex);
+    return mixer.impl_->opensTried;
+}
+
+void WaveMixerProbe::useClock(WaveMixer& mixer, std::function<Time()> now)
+{
+    std::lock_guard<std::mutex> lock(mixer.impl_->mutex);
+    mixer.impl_->clock = std::move(now);
+    mixer.impl_->ownClock = true;
+}
+
+void WaveMixerProbe::clockMoved(WaveMixer& mixer)
+{
+    mixer.impl_->deviceNews.post();
 }
 
 } // namespace darken

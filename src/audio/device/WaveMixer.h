@@ -38,10 +38,14 @@ struct StreamLabels {
 //
 // Threads: every SDL audio call that can wait on the sound server (starting
 // SDL's audio, opening and closing the device, looking for a lost one) runs
-// on the mixer's device thread. Files are read and converted on its loader
-// thread. The calling thread shares only the mixer's mutex with them, and
-// that is held only while the queues change. So no call below waits on the
-// sound server or on a file, unless it says so.
+// on the mixer's device thread, started at the first activation. Files are
+// read and converted on its loader thread, which runs while loads wait. The
+// calling thread shares only the mixer's mutex with them, and that is held
+// only while the mixer's own records change. The audio callback takes no
+// lock: changes reach it through a queue that never blocks it. So no call
+// below waits on the sound server or on a file, unless it says so.
+//
+// Tests and benchmarks reach further through WaveMixerProbe.h.
 class WaveMixer {
 public:
     // Sets the mixer up. The device stays closed until setActivated(true).
@@ -60,8 +64,6 @@ public:
     static constexpr std::chrono::milliseconds kMostWaitAtEnd{500};
     // Frames a second, on every channel and the device.
     static constexpr int kRate = 44100;
-    // As playWave's `loops`: the wave plays until it is removed.
-    static constexpr std::uint16_t kLoopForever = 65535;
     // An open of the device still under way after this long counts as hung.
     static constexpr std::chrono::milliseconds kOpenHangsAfter{1000};
 
@@ -79,12 +81,10 @@ public:
     // system has no output device, and "Failed to open waveform output
     // device #0" when the open failed (0 is the default device's number).
     bool waitForDevice(std::chrono::milliseconds most);
-    // Whether the device is taking sound now. A device may be lost while
-    // activated (the sound server went away, the device was unplugged), or
-    // its open may fail. Then what was queued for it is dropped, and it is
-    // looked for again once a second, with the sound driver it was opened
-    // with.
-    bool isOutputRunning() const;
+    // A device may be lost while activated (the sound server went away, the
+    // device was unplugged), or its open may fail. Then what was queued for
+    // it is dropped, and it is looked for again once a second, with the
+    // sound driver it was opened with.
 
     // With a rest time, an activated device that has had nothing to play
     // for that long is closed, so that neither SDL's audio thread nor the
@@ -99,14 +99,10 @@ public:
 
     // Bit i set: channel i (0..7) is open.
     void setChannels(std::uint8_t mask);
-    std::uint8_t channels() const;
 
     // Reads, checks and converts an integer PCM wave file (8, 16, 24 or 32
     // bits, 1 to 8 channels, 1,000 to 384,000 Hz; see parseWave and
-    // convertWave). It works on the calling thread, so it waits on the
-    // file. Throws WaveMixError for any other file.
-    WaveHandle loadWaveFile(const std::string& path);
-    // The same on the loader thread. The handle comes at once, its wave
+    // convertWave) on the loader thread. The handle comes at once, its wave
     // once loaded. A wave that fails to load plays nothing, and playWave
     // throws its error.
     WaveHandle loadWaveFileInBackground(const std::string& path);
@@ -115,32 +111,30 @@ public:
     bool waitForLoads(std::chrono::milliseconds most);
 
     // Appends the wave to the channel's queue, to play loops + 1 times
-    // (kLoopForever: endlessly). Throws for an unknown handle, a channel
-    // that is not open and a wave that failed to load. The sound waits
+    // (MixerCore::kLoopForever: endlessly). Throws for an unknown handle, a
+    // channel that is not open and a wave that failed to load. The sound waits
     // while its wave is still loading, or while an activated device is not
     // open yet (opening, at rest, lost, or its server stopped answering).
     // It plays if both are ready within WaitingPlays::kMostLate (one tick).
     // Otherwise it is dropped, so it is never heard late.
     void playWave(int channel, WaveHandle wave, std::uint16_t loops);
-    // Frees the wave and removes its queued, playing or waiting instances
-    // from every channel. A null handle throws "The given pointer was not
+    // Removes the wave's queued, playing or waiting instances from every
+    // channel, and frees it once the audio callback has let it go. A null handle throws "The given pointer was not
     // valid".
     void releaseWave(WaveHandle wave);
 
-    // Whether any instance of the wave is queued, playing or waiting.
+    // Whether any instance of the wave is queued, playing or waiting. Exact
+    // at once after a play or a release.
     bool isWaveInUse(WaveHandle wave) const;
 
     // Frames still to be mixed on the channel before it falls idle: how
     // long a wave queued on it now would wait, at kRate frames a second.
     // UINT64_MAX while a wave loops endlessly on it; 0 for no such channel.
+    // Exact at once after a play, a release or a change of channels.
     std::uint64_t framesQueued(int channel);
 
-    // Mixes the next `frames` stereo frames into `out`, as the device does.
-    // For a caller that keeps its own clock, such as tests and benchmarks.
-    // While the mixer is not activated, nothing else takes from the queues.
-    void pullFrames(std::int16_t* out, std::size_t frames);
-
 private:
+    friend class WaveMixerProbe;
     struct Impl;
     std::shared_ptr<Impl> impl_;
     struct Threads;
