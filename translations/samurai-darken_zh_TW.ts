@@ -121,7 +121,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>とお！！</source>
-        <translation>嗬！！</translation>
+        <translation>哈！！</translation>
     </message>
     <message>
         <source>やあ！！</source>
@@ -177,7 +177,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>えいやあとお！！</source>
-        <translation>嘿呀，嗬！！</translation>
+        <translation>嘿呀，哈！！</translation>
     </message>
     <message>
         <source>ダルケンは鬼になった。</source>
@@ -483,7 +483,7 @@ e-mail:%6</source>
     <message>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
-        <translation>斬擊數：%1／%2</translation>
+        <translation>已斬 %1 次，目標 %2 次</translation>
     </message>
 </context>
 </TS>
