@@ -121,7 +121,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>とお！！</source>
-        <translation>토오!!</translation>
+        <translation>타앗!!</translation>
     </message>
     <message>
         <source>やあ！！</source>
@@ -158,7 +158,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
         <translation>다르켄: “유미야로!!!
-내가 너를 쓰러뜨리겠다!”</translation>
+네놈은 내가 쓰러뜨린다!”</translation>
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
@@ -178,7 +178,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>えいやあとお！！</source>
-        <translation>에이야아, 토오!!</translation>
+        <translation>에이야아, 타앗!!</translation>
     </message>
     <message>
         <source>ダルケンは鬼になった。</source>
@@ -484,7 +484,7 @@ e-mail:%6</source>
     <message>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
-        <translation>벤 횟수: %1/%2</translation>
+        <translation>벤 횟수: %2회 중 %1회</translation>
     </message>
 </context>
 </TS>
