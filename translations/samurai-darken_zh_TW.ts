@@ -143,7 +143,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
-        <translation>嘿呀！！喝啊啊啊！</translation>
+        <translation>嘿呀！！哈啊啊啊！</translation>
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
