@@ -13,7 +13,7 @@
 Qt のオプション (-platform など) も使えます。
 </source>
         <translation>사용법: samurai-darken [옵션]
-사무라이 다르켄: 과녁 위로 마우스를 비스듬히 내리그어 검을 수련하는 게임.
+사무라이 다르켄: 과녁 위에서 마우스를 비스듬히 내리그어 검술을 수련하는 게임.
 
   -h, --help     이 설명을 보여 주고 끝냅니다
       --version  버전을 보여 주고 끝냅니다
@@ -23,7 +23,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>余分な引数です</source>
-        <translation>남는 인수입니다</translation>
+        <translation>필요 없는 인수입니다</translation>
     </message>
     <message>
         <source>知らないオプションです</source>
@@ -31,7 +31,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>オプションの値がありません</source>
-        <translation>옵션의 값이 없습니다</translation>
+        <translation>옵션에 값이 없습니다</translation>
     </message>
     <message>
         <source>この画面では使えないオプションです</source>
@@ -129,7 +129,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>とお！！</source>
-        <translation>토오!!</translation>
+        <translation>타앗!!</translation>
     </message>
     <message>
         <source>やあ！！</source>
@@ -166,11 +166,11 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
         <translation>다르켄: “유미야로!!!
-내가 너를 쓰러뜨리겠다!”</translation>
+네놈은 내가 쓰러뜨린다!”</translation>
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>다르켄: “소드마스터 라라에게 물려받은 명검 풍림화산이여! 나의 주춧돌이 되어라!”</translation>
+        <translation>다르켄: “소드마스터 라라에게 물려받은 명검 풍림화산이여! 나의 초석이 되어라!”</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -186,7 +186,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>えいやあとお！！</source>
-        <translation>에이야아, 토오!!</translation>
+        <translation>에이야아, 타앗!!</translation>
     </message>
     <message>
         <source>ダルケンは鬼になった。</source>
@@ -196,15 +196,15 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
         <translation>다르켄은 소드마스터 라라의 말을 떠올렸다.
-“검에서 자신을 보아라.”</translation>
+“검에 비친 자신을 보아라.”</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>이 정도쯤이야</translation>
+        <translation>이 정도쯤이야!</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
-        <translation>아직이다, 유미야로의 화살을 피하고 놈의 목을 벨 때까지는!</translation>
+        <translation>아직 멀었다! 유미야로의 화살을 피하고 놈의 목을 벨 때까지는!</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
@@ -245,11 +245,11 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     </message>
     <message>
         <source>息を切らすダルケン</source>
-        <translation>숨이 찬 다르켄</translation>
+        <translation>숨을 헐떡이는 다르켄</translation>
     </message>
     <message>
         <source>林の葉をまとう風林火山</source>
-        <translation>숲의 잎을 두른 풍림화산</translation>
+        <translation>나뭇잎을 두른 풍림화산</translation>
     </message>
     <message>
         <source>炎を帯びた風林火山</source>
@@ -341,7 +341,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
     <name>StageRules</name>
     <message>
         <source>マウスを絵の上で斜めに振り下ろしましょう</source>
-        <translation>마우스를 비스듬히 내리그으세요</translation>
+        <translation>과녁을 비스듬히 내리그으세요</translation>
     </message>
     <message>
         <source>もう修行できません</source>
@@ -380,7 +380,7 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
         <translation>사무라이 다르켄의 내력(2)
 
-그 자객의 이름은 “유미야로”. 얼어붙은 라이조의 눈앞에서 다정했던 아버지와 누나가 베여 죽었다. 그 뒤로 라이조 또한 복수를 맹세하며 자객의 길에 들어섰다.</translation>
+그 자객의 이름은 “유미야로”. 그 자리에 얼어붙은 라이조의 눈앞에서 다정했던 아버지와 누나가 베여 죽었다. 그 뒤로 라이조 또한 복수를 맹세하며 자객의 길을 걷기 시작했다.</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -412,15 +412,15 @@ e-mail:%6</source>
     </message>
     <message>
         <source>説明１ｐ</source>
-        <translation>설명1</translation>
+        <translation>내력 1</translation>
     </message>
     <message>
         <source>説明２ｐ</source>
-        <translation>설명2</translation>
+        <translation>내력 2</translation>
     </message>
     <message>
         <source>侍・ダルケン</source>
-        <translation>다르켄</translation>
+        <translation>사무라이 다르켄</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ</source>
@@ -479,7 +479,7 @@ e-mail:%6</source>
     </message>
     <message>
         <source>旅に戻る</source>
-        <translation>돌아가기</translation>
+        <translation>여정 계속</translation>
     </message>
     <message>
         <source>奥義・雷鳴剣</source>
@@ -492,7 +492,7 @@ e-mail:%6</source>
     <message>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
-        <translation>벤 횟수: %1/%2</translation>
+        <translation>벤 횟수: %2회 중 %1회</translation>
     </message>
 </context>
 </TS>

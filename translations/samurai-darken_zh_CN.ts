@@ -13,7 +13,7 @@
 Qt のオプション (-platform など) も使えます。
 </source>
         <translation>用法：samurai-darken [选项]
-武士达尔肯：在靶子上用鼠标斜着向下挥动，修炼剑术的游戏。
+武士达尔肯：一款用鼠标在靶子上斜向挥砍、修炼剑术的游戏。
 
   -h, --help     显示本说明并退出
       --version  显示版本并退出
@@ -27,7 +27,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>知らないオプションです</source>
-        <translation>未知的选项</translation>
+        <translation>未知选项</translation>
     </message>
     <message>
         <source>オプションの値がありません</source>
@@ -39,7 +39,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>Qt にないプラットフォームです</source>
-        <translation>Qt 没有的平台</translation>
+        <translation>Qt 不支持该平台</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>とお！！</source>
-        <translation>嗬！！</translation>
+        <translation>哈！！</translation>
     </message>
     <message>
         <source>やあ！！</source>
@@ -142,8 +142,8 @@ Qt のオプション (-platform など) も使えます。
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
-        <translation>达尔肯想起了剑圣拉拉的话。
-“令心归于无！”</translation>
+        <translation>达尔肯想起了剑圣拉拉的教诲：
+“摒除杂念，心归于无！”</translation>
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
@@ -151,7 +151,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
-        <translation>嘿呀！！喝啊啊啊！</translation>
+        <translation>嘿呀！！哈啊啊啊！</translation>
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
@@ -160,8 +160,8 @@ Qt のオプション (-platform など) も使えます。
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
-        <translation>达尔肯想起了剑圣拉拉的话。
-“复仇之心、憎恨、愤怒，一切皆是阴霾。拂去你的迷惘！”</translation>
+        <translation>达尔肯想起了剑圣拉拉的教诲：
+“复仇之心、憎恨与愤怒，皆是蒙蔽心灵的阴霾。拂去迷惘！”</translation>
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
@@ -169,7 +169,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>达尔肯：“从剑圣拉拉手中接过的名刀·风林火山啊！化作我的基石吧！”</translation>
+        <translation>达尔肯：“从剑圣拉拉手中接过的名刀·风林火山啊！成为我剑道的基石吧！”</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -177,7 +177,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>はぁはぁ････</source>
-        <translation>呼……呼……</translation>
+        <translation>呼……哈……</translation>
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>
@@ -185,21 +185,21 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>えいやあとお！！</source>
-        <translation>嘿呀，嗬！！</translation>
+        <translation>嘿呀，哈！！</translation>
     </message>
     <message>
         <source>ダルケンは鬼になった。</source>
-        <translation>达尔肯化身为鬼。</translation>
+        <translation>达尔肯化身为恶鬼。</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
-        <translation>达尔肯想起了剑圣拉拉的话。
+        <translation>达尔肯想起了剑圣拉拉的教诲：
 “于剑中观己。”</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>区区这点，算得了什么！</translation>
+        <translation>区区这点苦，算得了什么！</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
@@ -208,7 +208,7 @@ Qt のオプション (-platform など) も使えます。
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
-        <translation>达尔肯想起了剑圣拉拉的话。
+        <translation>达尔肯想起了剑圣拉拉的教诲：
 “与宇宙合而为一。”</translation>
     </message>
     <message>
@@ -240,7 +240,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>風をまとう風林火山</source>
-        <translation>缠绕着风的风林火山</translation>
+        <translation>缠绕着疾风的风林火山</translation>
     </message>
     <message>
         <source>息を切らすダルケン</source>
@@ -248,11 +248,11 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>林の葉をまとう風林火山</source>
-        <translation>缠绕着林叶的风林火山</translation>
+        <translation>缠绕着树叶的风林火山</translation>
     </message>
     <message>
         <source>炎を帯びた風林火山</source>
-        <translation>燃着火焰的风林火山</translation>
+        <translation>燃着烈焰的风林火山</translation>
     </message>
     <message>
         <source>山の金色に輝く風林火山</source>
@@ -260,7 +260,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>鬼となったダルケン</source>
-        <translation>化身为鬼的达尔肯</translation>
+        <translation>化身为恶鬼的达尔肯</translation>
     </message>
     <message>
         <source>風・林・火・山を宿す風林火山</source>
@@ -268,7 +268,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>雷鳴をまとう風林火山</source>
-        <translation>缠绕着雷鸣的风林火山</translation>
+        <translation>缠绕着雷电的风林火山</translation>
     </message>
     <message>
         <source>鬼神となったダルケン</source>
@@ -340,7 +340,7 @@ Qt のオプション (-platform など) も使えます。
     <name>StageRules</name>
     <message>
         <source>マウスを絵の上で斜めに振り下ろしましょう</source>
-        <translation>用鼠标在图上斜向下挥砍吧</translation>
+        <translation>用鼠标在靶子上斜向下挥砍吧</translation>
     </message>
     <message>
         <source>もう修行できません</source>
@@ -371,7 +371,7 @@ Qt のオプション (-platform など) も使えます。
 幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････</source>
         <translation>武士达尔肯的身世（1）
 
-雷像自幼作为名门长子长大，常被姐姐星惠责骂，是个懦弱的少年。雷像十岁那年，一名人斩趁国中战乱闯入府中，要取其父——外交官雷缘的性命……</translation>
+雷像身为名门长子，自幼常被姐姐星惠责骂，是个懦弱的少年。雷像十岁那年，一名人斩趁国中战乱闯入府中，要取其父——外交官雷缘的性命……</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（２ｐ）
@@ -379,7 +379,7 @@ Qt のオプション (-platform など) も使えます。
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
         <translation>武士达尔肯的身世（2）
 
-那人斩名叫“弓矢狼”。在呆立不动的雷像眼前，慈祥的父亲和姐姐惨遭斩杀。从那以后，雷像也走上了人斩之路，誓要复仇。</translation>
+那人斩名叫“弓矢狼”。在吓得呆立不动的雷像眼前，慈祥的父亲与温柔的姐姐惨遭斩杀。自那以后，雷像也走上了人斩之路——誓要复仇。</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -427,7 +427,7 @@ e-mail:%6</source>
     </message>
     <message>
         <source>修行する</source>
-        <translation>修行</translation>
+        <translation>开始修行</translation>
     </message>
     <message>
         <source>完全初期化</source>
@@ -439,7 +439,7 @@ e-mail:%6</source>
     </message>
     <message>
         <source>最大距離データも初期値に戻します。</source>
-        <translation>最远距离也一并恢复初始值。</translation>
+        <translation>最远距离数据也一并重置。</translation>
     </message>
     <message>
         <source>チャット・イン</source>
@@ -478,7 +478,7 @@ e-mail:%6</source>
     </message>
     <message>
         <source>旅に戻る</source>
-        <translation>回到旅途</translation>
+        <translation>重返旅途</translation>
     </message>
     <message>
         <source>奥義・雷鳴剣</source>
@@ -491,7 +491,7 @@ e-mail:%6</source>
     <message>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
-        <translation>斩击数：%1／%2</translation>
+        <translation>已斩 %1 次，目标 %2 次</translation>
     </message>
 </context>
 </TS>

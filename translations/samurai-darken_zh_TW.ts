@@ -13,7 +13,7 @@
 Qt のオプション (-platform など) も使えます。
 </source>
         <translation>用法：samurai-darken [選項]
-武士達爾肯：在標靶上用滑鼠斜向揮下，修練劍術的遊戲。
+武士達爾肯：一款用滑鼠在標靶上斜向揮砍、修練劍術的遊戲。
 
   -h, --help     顯示本說明並結束
       --version  顯示版本並結束
@@ -39,7 +39,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>Qt にないプラットフォームです</source>
-        <translation>Qt 沒有的平台</translation>
+        <translation>Qt 不支援該平台</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>とお！！</source>
-        <translation>嗬！！</translation>
+        <translation>哈！！</translation>
     </message>
     <message>
         <source>やあ！！</source>
@@ -142,8 +142,8 @@ Qt のオプション (-platform など) も使えます。
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「心を無にせよ！」</source>
-        <translation>達爾肯想起了劍聖拉拉的話。
-「令心歸於無！」</translation>
+        <translation>達爾肯想起了劍聖拉拉的教誨：
+「摒除雜念，心歸於無！」</translation>
     </message>
     <message>
         <source>ダルケン「まだまだだ！！････こんなことでは、奴を倒せぬぞ！」</source>
@@ -151,7 +151,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>えいやあ！！カァァァ！</source>
-        <translation>嘿呀！！喝啊啊啊！</translation>
+        <translation>嘿呀！！哈啊啊啊！</translation>
     </message>
     <message>
         <source>ダルケン「許さぬ！許さぬ！！星恵姉様と、父の仇････許さぬぞ！弓矢狼！！」</source>
@@ -160,8 +160,8 @@ Qt のオプション (-platform など) も使えます。
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「復讐心と憎しみ、怒り、全ては曇りである。惑いを払え！」</source>
-        <translation>達爾肯想起了劍聖拉拉的話。
-「復仇之心、憎恨、憤怒，一切皆是陰霾。拂去你的迷惘！」</translation>
+        <translation>達爾肯想起了劍聖拉拉的教誨：
+「復仇之心、憎恨與憤怒，皆是蒙蔽心靈的陰霾。拂去迷惘！」</translation>
     </message>
     <message>
         <source>ダルケン「弓矢狼！！！俺はおまえを倒す！」</source>
@@ -169,7 +169,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>ダルケン「ソードマスター・ラーラから譲り受けた名刀・風林火山よ！俺のいしずえとなれ！」</source>
-        <translation>達爾肯：「從劍聖拉拉手中接過的名刀‧風林火山啊！化作我的基石吧！」</translation>
+        <translation>達爾肯：「從劍聖拉拉手中接過的名刀‧風林火山啊！成為我劍道的基石吧！」</translation>
     </message>
     <message>
         <source>負けられぬっ････</source>
@@ -177,7 +177,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>はぁはぁ････</source>
-        <translation>呼……呼……</translation>
+        <translation>呼……哈……</translation>
     </message>
     <message>
         <source>弓矢狼ならもっと強い！！</source>
@@ -185,21 +185,21 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>えいやあとお！！</source>
-        <translation>嘿呀，嗬！！</translation>
+        <translation>嘿呀，哈！！</translation>
     </message>
     <message>
         <source>ダルケンは鬼になった。</source>
-        <translation>達爾肯化身為鬼。</translation>
+        <translation>達爾肯化身為惡鬼。</translation>
     </message>
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「剣に己を見よ」</source>
-        <translation>達爾肯想起了劍聖拉拉的話。
+        <translation>達爾肯想起了劍聖拉拉的教誨：
 「於劍中觀己。」</translation>
     </message>
     <message>
         <source>なんのこれしき</source>
-        <translation>區區這點，算得了什麼！</translation>
+        <translation>區區這點苦，算得了什麼！</translation>
     </message>
     <message>
         <source>まだまだ、弓矢狼の矢を避け、あやつの首を掻っ切るまではっ</source>
@@ -208,7 +208,7 @@ Qt のオプション (-platform など) も使えます。
     <message>
         <source>ダルケンはソードマスター・ラーラの言葉を思い出した。
 「宇宙と一体となるのだ」</source>
-        <translation>達爾肯想起了劍聖拉拉的話。
+        <translation>達爾肯想起了劍聖拉拉的教誨：
 「與宇宙合而為一。」</translation>
     </message>
     <message>
@@ -240,7 +240,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>風をまとう風林火山</source>
-        <translation>纏繞著風的風林火山</translation>
+        <translation>纏繞著疾風的風林火山</translation>
     </message>
     <message>
         <source>息を切らすダルケン</source>
@@ -248,11 +248,11 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>林の葉をまとう風林火山</source>
-        <translation>纏繞著林葉的風林火山</translation>
+        <translation>纏繞著樹葉的風林火山</translation>
     </message>
     <message>
         <source>炎を帯びた風林火山</source>
-        <translation>燃著火焰的風林火山</translation>
+        <translation>燃著烈焰的風林火山</translation>
     </message>
     <message>
         <source>山の金色に輝く風林火山</source>
@@ -260,7 +260,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>鬼となったダルケン</source>
-        <translation>化身為鬼的達爾肯</translation>
+        <translation>化身為惡鬼的達爾肯</translation>
     </message>
     <message>
         <source>風・林・火・山を宿す風林火山</source>
@@ -268,7 +268,7 @@ Qt のオプション (-platform など) も使えます。
     </message>
     <message>
         <source>雷鳴をまとう風林火山</source>
-        <translation>纏繞著雷鳴的風林火山</translation>
+        <translation>纏繞著雷電的風林火山</translation>
     </message>
     <message>
         <source>鬼神となったダルケン</source>
@@ -340,7 +340,7 @@ Qt のオプション (-platform など) も使えます。
     <name>StageRules</name>
     <message>
         <source>マウスを絵の上で斜めに振り下ろしましょう</source>
-        <translation>用滑鼠在圖上斜向下揮砍吧</translation>
+        <translation>用滑鼠在標靶上斜向下揮砍吧</translation>
     </message>
     <message>
         <source>もう修行できません</source>
@@ -371,7 +371,7 @@ Qt のオプション (-platform など) も使えます。
 幼少より名家の長男として育てられた雷像は、よく姉の星恵に叱られ、弱気な少年であった。そんな雷像が１０の時、お国の戦乱に紛れ、外交官だった父・雷縁の命を狙い人斬りが押し入った････</source>
         <translation>武士達爾肯的身世（1）
 
-雷像自幼以名門長子的身分長大，常被姊姊星惠責罵，是個懦弱的少年。雷像十歲那年，國中戰亂四起，一名人斬趁亂闖入府中，要取其父——外交官雷緣的性命……</translation>
+雷像身為名門長子，自幼常被姊姊星惠責罵，是個懦弱的少年。雷像十歲那年，一名人斬趁國中戰亂闖入府中，欲取其父——外交官雷緣的性命……</translation>
     </message>
     <message>
         <source>侍ダルケンの生い立ち（２ｐ）
@@ -379,7 +379,7 @@ Qt のオプション (-platform など) も使えます。
 その人斬りの名は「弓矢狼」。たちすくむ雷像の目の前で優しかった父と姉は斬殺された。以来、雷像もまた人斬りの道を歩み出した。復讐を誓って。</source>
         <translation>武士達爾肯的身世（2）
 
-那人斬名叫「弓矢狼」。在呆立不動的雷像眼前，慈祥的父親和姊姊慘遭斬殺。從那以後，雷像也走上了人斬之路，誓言復仇。</translation>
+那人斬名叫「弓矢狼」。在嚇得呆立不動的雷像眼前，慈祥的父親與溫柔的姊姊慘遭斬殺。自那以後，雷像也走上了人斬之路——誓言復仇。</translation>
     </message>
     <message>
         <source>ＡＢＯＵＴ
@@ -427,7 +427,7 @@ e-mail:%6</source>
     </message>
     <message>
         <source>修行する</source>
-        <translation>修行</translation>
+        <translation>開始修行</translation>
     </message>
     <message>
         <source>完全初期化</source>
@@ -439,7 +439,7 @@ e-mail:%6</source>
     </message>
     <message>
         <source>最大距離データも初期値に戻します。</source>
-        <translation>最遠距離也一併恢復初始值。</translation>
+        <translation>最遠距離資料也一併重設。</translation>
     </message>
     <message>
         <source>チャット・イン</source>
@@ -478,7 +478,7 @@ e-mail:%6</source>
     </message>
     <message>
         <source>旅に戻る</source>
-        <translation>回到旅途</translation>
+        <translation>重返旅途</translation>
     </message>
     <message>
         <source>奥義・雷鳴剣</source>
@@ -491,7 +491,7 @@ e-mail:%6</source>
     <message>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
-        <translation>斬擊數：%1／%2</translation>
+        <translation>已斬 %1 次，目標 %2 次</translation>
     </message>
 </context>
 </TS>
