@@ -46,7 +46,7 @@ struct PcmLayout {
 // without bound. No sound effect comes near them. A file is held whole
 // while it converts, so its cap is what a load needs beyond the converted
 // sound and a fixed amount. It cuts a wide or fast wave short of the ten
-// minutes (24-bit stereo at 48,000 Hz: 7 min 46 s; README.md has a table).
+// minutes; README.md says how short at common formats.
 inline constexpr std::size_t kMaxWaveFileBytes = 128u << 20;
 inline constexpr std::uint32_t kMinSampleRate = 1000;
 inline constexpr std::uint32_t kMaxSampleRate = 384000;
