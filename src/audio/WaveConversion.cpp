@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace darken {
@@ -78,12 +79,39 @@ void widen(const PcmFormat& f, const std::uint8_t* from, std::size_t samples, st
     }
 }
 
+std::int32_t clamp32(double v)
+{
+    return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+// Decodes a B-format field to two cardioids that face left and right:
+// half of W at its full level (W is recorded 3 dB down) plus or minus half
+// of Y. A sound from the left is then heard on the left alone, one from
+// the front on both sides at half its level. Mono is their mean.
+void foldAmbisonic(const std::int32_t* in, std::size_t frames, std::uint16_t channels,
+                   std::uint16_t outChannels, std::int32_t* out)
+{
+    constexpr double kHalfOfFullW = std::numbers::sqrt2 / 2;
+    for (std::size_t i = 0; i < frames; ++i, in += channels) {
+        const double w = kHalfOfFullW * in[0], y = 0.5 * in[2];
+        if (outChannels == 1) {
+            *out++ = clamp32(w);
+        } else {
+            *out++ = clamp32(w + y);
+            *out++ = clamp32(w - y);
+        }
+    }
+}
+
 // Folds interleaved frames of `channels` down to `outChannels` (fewer or
 // equal). The weights are divided out, so a level that all channels share
 // stays the same.
-void fold(const std::int32_t* in, std::size_t frames, std::uint16_t channels, std::uint16_t outChannels,
+void fold(const PcmFormat& f, const std::int32_t* in, std::size_t frames, std::uint16_t outChannels,
           std::int32_t* out)
 {
+    const std::uint16_t channels = f.channels;
+    if (f.ambisonic)
+        return foldAmbisonic(in, frames, channels, outChannels, out);
     if (channels == outChannels) {
         std::copy(in, in + frames * channels, out);
         return;
@@ -190,7 +218,7 @@ std::vector<std::int16_t> convertWave(std::span<const std::uint8_t> file, const 
     for (std::size_t done = 0; done < inFrames && !sink.full();) {
         const std::size_t n = std::min(kBlockFrames, inFrames - done);
         widen(f, data + done * frameBytes, n * f.channels, wide.data());
-        fold(wide.data(), n, f.channels, channels, folded.data());
+        fold(f, wide.data(), n, channels, folded.data());
         done += n;
         if (sameRate) {
             std::transform(folded.begin(), folded.begin() + static_cast<std::ptrdiff_t>(n * channels),

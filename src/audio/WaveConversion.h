@@ -20,7 +20,8 @@ struct OutputFormat {
 
 // The samples that `layout` finds in `file`, as signed 16-bit samples in
 // the `out` format. They are widened, folded down to out.channels (a mono
-// wave is copied to each channel), then resampled block by block. The
+// wave is copied to each channel; a B-format field is heard through two
+// cardioids facing left and right), then resampled block by block. The
 // result holds frames * out.sampleRate / sampleRate frames, rounded down;
 // beyond it the conversion needs only a fixed amount of memory. Throws
 // WaveFormatError "The wave file is too short to play" when the result

@@ -24,8 +24,20 @@ constexpr std::size_t kPcmFormatBytes = 16;
 constexpr std::size_t kExtensibleFormatBytes = 40;
 constexpr std::size_t kValidBitsAt = 18;
 constexpr std::size_t kSubFormatAt = 24;
-constexpr std::uint8_t kSubFormatGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
-                                                 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+// A sub-format GUID is a format tag in its first field and one of two
+// fixed tails: the one of Microsoft's PCM family, or the one of Ambisonic
+// B-format, whose channels are the components of a sound field rather
+// than speakers.
+struct GuidTail {
+    std::uint16_t data2, data3;
+    std::uint8_t data4[8];
+    bool ambisonic;
+};
+constexpr GuidTail kGuidTails[] = {
+    {0x0000, 0x0010, {0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}, false},
+    {0x0721, 0x11D3, {0x86, 0x44, 0xC8, 0xC1, 0xCA, 0x00, 0x00, 0x00}, true},
+};
 // No sound effect has fewer valid bits than this in a wider room.
 constexpr std::uint16_t kMinValidBits = 12;
 
@@ -62,18 +74,47 @@ struct Chunk {
     throw WaveFormatError("The wave file is not PCM (" + what + ")");
 }
 
+struct SubFormat {
+    std::uint16_t tag;
+    bool ambisonic;
+};
+
+// The GUID's fields as one byte order has them.
+struct Guid {
+    std::uint32_t data1;
+    std::uint16_t data2, data3;
+};
+
+std::optional<SubFormat> subFormatIn(std::span<const std::uint8_t> b, std::size_t at, Guid g)
+{
+    if (g.data1 > 0xFFFF)
+        return std::nullopt;
+    for (const GuidTail& tail : kGuidTails)
+        if (g.data2 == tail.data2 && g.data3 == tail.data3 &&
+            std::equal(std::begin(tail.data4), std::end(tail.data4), b.begin() + at + 8))
+            return SubFormat{static_cast<std::uint16_t>(g.data1), tail.ambisonic};
+    return std::nullopt;
+}
+
 // The format tag that an extensible format chunk stands for.
-std::uint16_t subFormatTag(const Fields& f, Chunk fmt)
+SubFormat subFormatOf(const Fields& f, Chunk fmt)
 {
     if (fmt.size < kExtensibleFormatBytes)
         throw WaveFormatError("The extensible format chunk of the wave file is too short");
-    // The GUID is a format tag in the file's byte order, followed by the
-    // bytes -0000-0010-8000-00AA00389B71 as a little-endian file has them.
-    // RIFX writers copy those bytes as they are.
-    const std::size_t guid = fmt.body + kSubFormatAt;
-    if (!std::equal(std::begin(kSubFormatGuidTail), std::end(kSubFormatGuidTail), f.b.begin() + guid + 2))
+    const std::size_t at = fmt.body + kSubFormatAt;
+    const std::span<const std::uint8_t> b = f.b;
+    // The GUID's first three fields are in the file's byte order. Some RIFX
+    // writers instead put only the tag big-endian and copy the rest of the
+    // bytes as a little-endian file has them.
+    std::optional<SubFormat> sub =
+        subFormatIn(b, at, {f.u32(at), f.u16(at + 4), f.u16(at + 6)});
+    if (!sub && f.bigEndian)
+        sub = subFormatIn(b, at,
+                          {readBe16(b, at) | std::uint32_t{readLe16(b, at + 2)} << 16, readLe16(b, at + 4),
+                           readLe16(b, at + 6)});
+    if (!sub)
         notPcm("format tag 65534, unknown sub-format");
-    return f.u16(guid);
+    return *sub;
 }
 
 PcmFormat checkFormat(const Fields& b, Chunk fmt)
@@ -82,18 +123,22 @@ PcmFormat checkFormat(const Fields& b, Chunk fmt)
         throw WaveFormatError("The format chunk of the wave file is too short");
     const std::uint16_t tag = b.u16(fmt.body);
     const bool extensible = tag == kFormatTagExtensible;
+    PcmFormat f;
+    bool ambisonic = false;
     if (extensible) {
         // The samples of extensible PCM are laid out as those of plain PCM.
         // The speaker mask changes nothing we play, because the converter
         // chooses the down-mix.
-        if (const std::uint16_t sub = subFormatTag(b, fmt); sub != kFormatTagPcm)
-            notPcm("format tag 65534, sub-format " + std::to_string(sub));
+        const SubFormat sub = subFormatOf(b, fmt);
+        if (sub.tag != kFormatTagPcm)
+            notPcm(std::string("format tag 65534, ") + (sub.ambisonic ? "Ambisonic B-format " : "") +
+                   "sub-format " + std::to_string(sub.tag));
+        ambisonic = sub.ambisonic;
     } else if (tag != kFormatTagPcm) {
         notPcm("format tag " + std::to_string(tag));
     }
     // Byte rate and block align are not trusted: they are derived values,
     // and the channel count and width alone give the layout of the samples.
-    PcmFormat f;
     f.bigEndian = b.bigEndian;
     f.channels = b.u16(fmt.body + 2);
     f.sampleRate = b.u32(fmt.body + 4);
@@ -122,6 +167,10 @@ PcmFormat checkFormat(const Fields& b, Chunk fmt)
         throw WaveFormatError("The sample rate of the wave file (" + std::to_string(f.sampleRate) +
                               " Hz) is outside " + std::to_string(kMinSampleRate) + " to " +
                               std::to_string(kMaxSampleRate) + " Hz");
+    // A field needs W, X and Y at least. A file of one or two channels
+    // marked B-format holds speakers after all: those seen so far are
+    // plain stereo recordings, and common players play them so.
+    f.ambisonic = ambisonic && f.channels >= 3;
     return f;
 }
 

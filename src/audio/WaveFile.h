@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Reads RIFF WAVE files that hold integer PCM, and refuses compressed and
-// floating-point formats, which the mixer does not play.
+// Reads RIFF and RIFX WAVE files that hold integer PCM, and tells where
+// their samples lie. Anything else is refused with a reason.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,9 @@ struct PcmFormat {
     std::uint16_t bitsPerSample = 0; // each sample's room: 8 (unsigned), or 16, 24 or 32 (signed)
     std::uint16_t validBits = 0;     // the top bits of that room that hold the sample, 8 or 12 to 32
     bool bigEndian = false;          // a RIFX file; RIFF is little-endian
+    // Channels 0 and 2 are W and Y of a first-order Ambisonic B-format
+    // sound field (W, X, Y, Z, then any higher orders), not speakers.
+    bool ambisonic = false;
 
     std::size_t frameBytes() const { return std::size_t{channels} * (bitsPerSample / 8); }
 };
@@ -40,7 +43,10 @@ struct PcmLayout {
 };
 
 // Limits that keep a hostile or damaged file from making the mixer allocate
-// without bound. No sound effect comes near them.
+// without bound. No sound effect comes near them. A file is held whole
+// while it converts, so its cap is what a load needs beyond the converted
+// sound and a fixed amount. It cuts a wide or fast wave short of the ten
+// minutes; README.md says how short at common formats.
 inline constexpr std::size_t kMaxWaveFileBytes = 128u << 20;
 inline constexpr std::uint32_t kMinSampleRate = 1000;
 inline constexpr std::uint32_t kMaxSampleRate = 384000;

@@ -87,6 +87,19 @@ double dB(double ratio)
     return 10 * std::log10(ratio);
 }
 
+// Gives the extensible wave that sox wrote the GUID tail of Ambisonic
+// B-format, keeping its sub-format tag.
+void markBFormat(const std::string& wave)
+{
+    Bytes b = readFile(wave);
+    const Bytes pcmTail = {0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+    const Bytes bFormatTail = {0x21, 0x07, 0xD3, 0x11, 0x86, 0x44, 0xC8, 0xC1, 0xCA, 0x00, 0x00, 0x00};
+    const auto at = std::search(b.begin(), b.end(), pcmTail.begin(), pcmTail.end());
+    ASSERT_NE(at, b.end()) << "sox wrote no extensible header";
+    std::copy(bFormatTail.begin(), bFormatTail.end(), at);
+    writeFile(wave, b);
+}
+
 constexpr std::size_t kWindow = 16384;
 constexpr std::size_t kFirst = 4000; // past the resamplers' start
 
@@ -103,6 +116,7 @@ TEST(WaveConversion, everyShapeMatchesSoxInTheBandOfItsOwnSound)
         bool bigEndian; // RIFX
         std::uint32_t rate;
         std::string sound; // sox's synth, one tone per channel or one for all
+        bool markedBFormat = false; // the sub-format's GUID changed to B-format's
     };
     // Tones in the lower 40 % of each file's band, where the file's sound
     // is. sox dithers each channel of a wide file on its own, and down-mixes
@@ -120,6 +134,8 @@ TEST(WaveConversion, everyShapeMatchesSoxInTheBandOfItsOwnSound)
         {"24-bit, 3 channels at 8,000 Hz", 24, 3, false, 8000, "sine 2900"},
         {"16-bit big-endian (RIFX) stereo at 16,000 Hz", 16, 2, true, 16000, "sine 800 sine 5000"},
         {"24-bit big-endian (RIFX) mono at 12,000 Hz", 24, 1, true, 12000, "sine 4000"},
+        // As a room's impulse response in guitarix is: stereo, marked B-format.
+        {"24-bit stereo at 48,000 Hz marked B-format", 24, 2, false, 48000, "sine 1200 sine 15000", true},
     };
     // What is left between two conversions of the same quality: rounding
     // to 16 bits, and an 8-bit file's own noise.
@@ -136,6 +152,8 @@ TEST(WaveConversion, everyShapeMatchesSoxInTheBandOfItsOwnSound)
         } else {
             ASSERT_TRUE(run("sox -n" + shape + wave + " synth 1 " + c.sound + " gain -6"));
         }
+        if (c.markedBFormat)
+            markBFormat(wave);
         const auto ours = ourConversion(wave), sox = soxConversion(dir, wave);
         ASSERT_EQ(ours.size(), sox.size());
         const std::size_t top = binOf(0.4 * c.rate, kWindow);
@@ -178,5 +196,101 @@ TEST(WaveConversion, aTonesImagesStayBelow70Decibels)
         const double image = dB(worstImage / tone);
         std::printf("%.0f Hz tone at %u Hz: worst image %6.1f dB\n", c.tone, c.rate, image);
         EXPECT_LT(image, -70);
+    }
+}
+
+// A RIFX file whose sub-format GUID has all its fields big-endian, as scipy
+// writes it (and sox refuses it). Read by scipy, every sample must come out
+// of the conversion rounded to 16 bits.
+TEST(WaveConversion, bigEndianGuidsPlayAsScipyReadsThem)
+{
+    struct Case {
+        const char* what;
+        Format format;
+    };
+    const auto rifx = [](Format f) {
+        f.bigEndian = true;
+        return f;
+    };
+    const Case cases[] = {
+        {"32-bit mono, as scipy's own test file", rifx({kExtensible, 1, 44100, 32})},
+        {"16-bit stereo", rifx({kExtensible, 2, 44100, 16})},
+        {"24-bit stereo in 32-bit samples", rifx({kExtensible, 2, 44100, 32, 1, 24})},
+    };
+    TestFolder dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Extremes, rounding's half-way points, and a ramp through the rest.
+        const std::int64_t full = std::int64_t{1} << (c.format.bits - 1);
+        const std::int64_t edges[] = {full - 1, -full, 0, -1, full / 2, -full / 2 - 1};
+        const auto sample = [&](std::size_t i, int channel) -> std::int64_t {
+            const std::size_t k = i * 2 + static_cast<std::size_t>(channel);
+            if (k < std::size(edges))
+                return edges[k];
+            return static_cast<std::int64_t>((k * 2654435761u) % static_cast<std::uint64_t>(2 * full)) - full;
+        };
+        const std::string wave = dir / "be.wav", raw = dir / "scipy.raw";
+        const Bytes bytes = pcmWave(c.format, 500, sample);
+        writeFile(wave, bytes);
+        // scipy gives the samples in their own width; shifted up, they are 32-bit.
+        ASSERT_TRUE(run("/usr/bin/python3 -c \"import sys; from scipy.io import wavfile; r, d = wavfile.read(sys.argv[1]); "
+                        "import numpy; w = d.dtype.itemsize * 8; "
+                        "(d.astype(numpy.int64) << (32 - w)).astype('<i4').tofile(sys.argv[2])\" " +
+                        wave + " " + raw));
+        const Bytes scipyBytes = readFile(raw);
+        std::vector<std::int32_t> scipy(scipyBytes.size() / 4);
+        for (std::size_t i = 0; i < scipy.size(); ++i)
+            scipy[i] = static_cast<std::int32_t>(scipyBytes[4 * i] | scipyBytes[4 * i + 1] << 8 |
+                                                 scipyBytes[4 * i + 2] << 16 |
+                                                 std::uint32_t{scipyBytes[4 * i + 3]} << 24);
+        const std::vector<std::int16_t> ours = convertWave(bytes, parseWave(bytes), kStereo44100);
+        ASSERT_EQ(scipy.size(), 500u * c.format.channels);
+        ASSERT_EQ(ours.size(), 500u * 2);
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            const std::int32_t v = scipy[c.format.channels == 1 ? i / 2 : i];
+            // The valid bits are ours to keep; scipy hands on the whole room.
+            const std::int32_t valid =
+                c.format.validBits ? v & ~((std::int32_t{1} << (32 - *c.format.validBits)) - 1) : v;
+            const auto expected = static_cast<std::int16_t>(std::min<std::int64_t>((std::int64_t{valid} + 0x8000) >> 16, 32767));
+            ASSERT_EQ(ours[i], expected) << "sample " << i;
+        }
+    }
+}
+
+// A B-format field (W, X, Y, Z) as two cardioids facing left and right:
+// each side hears W at its full level and Y, halved.
+TEST(WaveConversion, bFormatIsHeardThroughCardioidsFacingLeftAndRight)
+{
+    struct Row {
+        const char* what;
+        int w, x, y, z;
+        int left, right, mono;
+    };
+    // W carries the field's pressure 3 dB down: a source of level s gives
+    // W = s / sqrt(2), X = s cos(azimuth), Y = s sin(azimuth).
+    const Row rows[] = {
+        {"a source on the left", 14142, 0, 20000, 0, 20000, 0, 10000},
+        {"a source on the right", 14142, 0, -20000, 0, 0, 20000, 10000},
+        {"a source in front", 14142, 20000, 0, 0, 10000, 10000, 10000},
+        {"a source behind and above", 14142, -14142, 0, 14142, 10000, 10000, 10000},
+        {"front-back and height alone are not heard", 0, 30000, 0, -30000, 0, 0, 0},
+        {"W and Y at full scale clip", 32767, 0, 32767, 0, 32767, 6786, 23170},
+    };
+    Format f{kExtensible, 4, 44100, 16};
+    f.ambisonic = true;
+    const Bytes bytes = pcmWave(f, std::size(rows), [&](std::size_t i, int c) {
+        const Row& r = rows[i];
+        return c == 0 ? r.w : c == 1 ? r.x : c == 2 ? r.y : r.z;
+    });
+    const PcmLayout layout = parseWave(bytes);
+    const std::vector<std::int16_t> stereo = convertWave(bytes, layout, kStereo44100);
+    const std::vector<std::int16_t> mono = convertWave(bytes, layout, {1, 44100});
+    ASSERT_EQ(stereo.size(), 2 * std::size(rows));
+    ASSERT_EQ(mono.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].what);
+        EXPECT_NEAR(stereo[2 * i], rows[i].left, 1);
+        EXPECT_NEAR(stereo[2 * i + 1], rows[i].right, 1);
+        EXPECT_NEAR(mono[i], rows[i].mono, 1);
     }
 }

@@ -24,6 +24,16 @@ TEST(WaveFile, findsFormatAndDataOfPcmFiles)
 {
     const Format mono16{1, 1, 44100, 16};
     const Format stereo8{1, 2, 11025, 8};
+    const auto rifx = [](Format f, bool tagOnlyBigEndian = false) {
+        f.bigEndian = true;
+        f.guidTagOnlyBigEndian = tagOnlyBigEndian;
+        return f;
+    };
+    const auto bFormat = [](Format f) {
+        f.ambisonic = true;
+        return f;
+    };
+    const auto wave = [](const Format& f, std::size_t frames) { return pcmWave(f, frames, [](std::size_t, int) { return 0; }); };
     const Bytes fmt18 = [&] {
         Bytes body = fmtBody(mono16);
         put16(body, 0); // the extension size some writers add
@@ -68,6 +78,19 @@ TEST(WaveFile, findsFormatAndDataOfPcmFiles)
          riff({fmtChunk({kExtensible, 2, 48000, 32, 1, 24}), chunk("data", Bytes(16))}), {2, 48000, 32, 24}, 68, 16},
         {"extensible with 0 valid bits: all of them",
          riff({fmtChunk({kExtensible, 1, 48000, 24, 1, 0}), chunk("data", Bytes(6))}), {1, 48000, 24, 24}, 68, 6},
+
+        // The sub-format's GUID as big-endian writers put it.
+        {"RIFX, the GUID's fields big-endian", wave(rifx({kExtensible, 1, 44100, 32}), 3),
+         {1, 44100, 32, 32, true}, 68, 12},
+        {"RIFX, only the GUID's tag big-endian", wave(rifx({kExtensible, 2, 16000, 24}, true), 2),
+         {2, 16000, 24, 24, true}, 68, 12},
+
+        // Ambisonic B-format: a field of three or more components, else speakers.
+        {"B-format W, X, Y, Z", wave(bFormat({kExtensible, 4, 48000, 24}), 2), {4, 48000, 24, 24, false, true}, 68, 24},
+        {"B-format in RIFX, W, X, Y", wave(rifx(bFormat({kExtensible, 3, 44100, 16})), 1),
+         {3, 44100, 16, 16, true, true}, 68, 6},
+        {"B-format of two channels: plain stereo", wave(bFormat({kExtensible, 2, 48000, 24}), 1),
+         {2, 48000, 24, 24, false, false}, 68, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,7 +99,8 @@ TEST(WaveFile, findsFormatAndDataOfPcmFiles)
         EXPECT_EQ(layout.format.sampleRate, c.format.sampleRate);
         EXPECT_EQ(layout.format.bitsPerSample, c.format.bitsPerSample);
         EXPECT_EQ(layout.format.validBits, c.format.validBits);
-        EXPECT_FALSE(layout.format.bigEndian);
+        EXPECT_EQ(layout.format.bigEndian, c.format.bigEndian);
+        EXPECT_EQ(layout.format.ambisonic, c.format.ambisonic);
         EXPECT_EQ(layout.dataOffset, c.dataOffset);
         EXPECT_EQ(layout.dataBytes, c.dataBytes);
     }
@@ -117,6 +141,20 @@ TEST(WaveFile, refusesEveryBrokenOrNonPcmForm)
         {withFormat({3, 1, 44100, 32}), "not PCM (format tag 3)"},
         {withFormat({2, 1, 44100, 4}), "not PCM (format tag 2)"},
         {withFormat({kExtensible, 1, 44100, 32, 3}), "not PCM (format tag 65534, sub-format 3)"},
+        {[&] {
+             Format f{kExtensible, 4, 44100, 32, 3};
+             f.ambisonic = true;
+             return withFormat(f);
+         }(), "not PCM (format tag 65534, Ambisonic B-format sub-format 3)"},
+        {[&] {
+             // A little-endian file's GUID is little-endian only.
+             Format f{kExtensible, 1, 44100, 16};
+             f.bigEndian = true;
+             Bytes b = riff({fmtChunk({kExtensible, 1, 44100, 16}), data});
+             const Bytes bigEndianBody = fmtBody(f);
+             std::copy(bigEndianBody.begin() + 24, bigEndianBody.end(), b.begin() + 20 + 24);
+             return b;
+         }(), "not PCM (format tag 65534, unknown sub-format)"},
         {[&] {
              Bytes b = withFormat({kExtensible, 1, 44100, 16});
              b[20 + 24 + 15] = 0; // the last byte of the GUID, which starts 24 bytes into the body at 20

@@ -17,84 +17,13 @@ BUILD=${1:?build folder}
 LAUNCHER=${2:-}
 . "$(dirname "$0")/lib.sh"
 . "$SOURCE_DIR/scripts/xwindows.sh"
+. "$(dirname "$0")/compositor.sh"
 
-# Nothing here reaches the player's own display or session.
-unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 RUNS=10
-SOCKET=darken-wl
-compositor_pid=""  # dbus-run-session's
-compositor_name=""
-server_pid=""      # the compositor's own
 launcher_pid=""
 ran=0
 
-stop_compositor() {
-    [ -n "$launcher_pid" ] && stop_launcher
-    [ -n "$game_pid" ] && { kill -TERM "$game_pid" 2>/dev/null; wait_exit; game_pid=""; }
-    [ -n "$compositor_pid" ] || return 0
-    # SIGTERM, so that Xwayland takes its lock and socket with it; the
-    # session bus ends with it.
-    kill -TERM "${server_pid:-$compositor_pid}" 2>/dev/null
-    wait "$compositor_pid" 2>/dev/null
-    compositor_pid=""
-    server_pid=""
-}
 trap 'stop_compositor; finish; status=$?; [ $ran -gt 0 ] || [ $failed -gt 0 ] || status=77; exit $status' EXIT
-
-# The compositor starts this once its Xwayland listens: it writes down the
-# X display and authority it was given, and stays until this test ends
-# (mutter ends when its command does; KWin starts it detached). Xwayland
-# itself may start only when the first X client connects, as under KWin 6.
-cat >"$work/tell-display" <<EOF2
-#!/bin/sh
-printf '%s\\n' "\$DISPLAY" "\${XAUTHORITY:-}" >"\$0.new" && mv "\$0.new" "\$0.said"
-exec tail --pid=$$ -f /dev/null
-EOF2
-chmod +x "$work/tell-display"
-# Both compositors want the X sockets' folder, which a system makes at
-# boot and a bare chroot lacks. mutter would make it without the write
-# right for all, then refuse it.
-[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
-
-# Starts a compositor command under a session bus of its own, in a fresh
-# runtime folder; its last argument starts tell-display. Sets DISPLAY (and
-# XAUTHORITY) for its Xwayland. Where it does not come up, counts a
-# failure and says why.
-start_compositor() { # name, command...
-    local name=$1; shift
-    rm -rf "$work/run" "$work/tell-display.said" && mkdir -m 700 "$work/run"
-    compositor_log=$work/$name.log
-    compositor_name=$(basename "$1")
-    dbus-run-session -- sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0"; exec "$@"' "$work/bus" "$@" \
-        >"$compositor_log" 2>&1 &
-    compositor_pid=$!
-    for _ in $(seq 200); do
-        kill -0 "$compositor_pid" 2>/dev/null || break
-        [ -s "$work/tell-display.said" ] && break
-        sleep 0.05
-    done
-    server_pid=$(pgrep -P "$compositor_pid" -x "$compositor_name")
-    local auth=""
-    DISPLAY=""
-    { read -r DISPLAY; read -r auth; } 2>/dev/null <"$work/tell-display.said"
-    if [ -z "$DISPLAY" ]; then
-        failed=$((failed + 1))
-        echo "FAILED: $name does not come up with its Xwayland:"; tail -n 8 "$compositor_log"
-        stop_compositor
-        return 1
-    fi
-    export DISPLAY DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
-    if [ -n "$auth" ]; then export XAUTHORITY=$auth; else unset XAUTHORITY; fi
-    # The first X client starts an Xwayland that waits for one.
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
-    done
-    failed=$((failed + 1))
-    echo "FAILED: $name's window manager does not come up on $DISPLAY"
-    stop_compositor
-    return 1
-}
 
 frame_of() { # window id -> "x y" of its frame: the client's corner less _NET_FRAME_EXTENTS
     local x y left right top bottom
@@ -279,12 +208,6 @@ print("darken-active: " + (w ? w.caption : "none"));' >"$script"
     done
     line=$(grep "darken-active: " "$compositor_log" | sed -n "$((before + 1))p")
     grep -qF "darken-active: $DARKEN_TITLE_CAPTION" <<<"$line" || { echo "$line"; return 1; }
-}
-
-not_installed() { # commands -> the first that is not installed
-    local c
-    for c; do command -v "$c" >/dev/null || { echo "$c"; return 0; }; done
-    return 1
 }
 
 if lacking=$(not_installed mutter Xwayland dbus-run-session); then

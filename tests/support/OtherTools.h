@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The programs a test compares the game with (sox, ImageMagick, PIL),
+// The programs a test compares the game with (sox, scipy, ImageMagick, PIL),
 // which also make its files.
 
 #include <gtest/gtest.h>

@@ -387,6 +387,27 @@ TEST_F(Training, aTapPressesTheButtonUnderIt)
     EXPECT_EQ(closed.count(), 1);
 }
 
+// A tap on a button is a mouse click that Qt makes of the finger. The
+// finger's next stroke is a stroke again, the first of the new stage too.
+TEST_F(Training, aFingersStrokeRightAfterItsTapOnAButtonIsACut)
+{
+    progress.cutCount = 319;
+    showScreen();
+    cutDownRight();
+    ticks(12);
+    ASSERT_TRUE(button("againButton")->isVisible());
+    effects.played.clear();
+    tap(button("againButton"));
+    ASSERT_FALSE(button("againButton")->isVisible()) << "the tap started the second stage";
+    auto touch = [this] { return QTest::touchEvent(training, testTouchScreen()); };
+    touch().press(0, kInUpperLeft);
+    touch().move(0, kInLowerRight);
+    touch().release(0, kInLowerRight);
+    ticks(1);
+    EXPECT_EQ(progress.cutCount, 1);
+    EXPECT_EQ(effects.played, std::vector<Effect>{Effect::Cut});
+}
+
 // A pen that comes down on a button is the button's until it is lifted: Qt
 // makes a mouse of it, which presses the button.
 TEST_F(Training, aPenOnAButtonIsLeftToTheMouseQtMakesOfIt)
