@@ -251,10 +251,10 @@ void TrainingScreen::setVisible(bool visible)
     // Prepared and placed before it is mapped: once a window is on its way
     // to the screen, the window system places it by its client area rather
     // than by its frame.
-    // A screen reader reads the window as it comes: its story line and its
-    // description, the count. Nothing more is said here.
     if (visible && !isVisible())
         prepareToShow();
+    // A screen reader reads the window as it comes, with its story line and
+    // its description, the count. Nothing is announced on top of that.
     QDialog::setVisible(visible);
 }
 

@@ -39,14 +39,16 @@ speechd_pid=$!
 orca_pid=""
 stop_orca() { # Orca, then the terminal it runs in
     [ -n "$orca_pid" ] || return 0
-    pkill -TERM -P "$orca_pid" 2>/dev/null
+    local child
+    for child in $(cat "/proc/$orca_pid/task/$orca_pid/children" 2>/dev/null); do kill "$child" 2>/dev/null; done
     kill "$orca_pid" 2>/dev/null
     wait "$orca_pid" 2>/dev/null
     orca_pid=""
 }
 trap 'stop_orca; kill "$speechd_pid" 2>/dev/null; finish; exit $?' EXIT
 for _ in $(seq 100); do [ -S "$speech_socket" ] && break; sleep 0.05; done
-check "the speech server listens" test -S "$speech_socket" || exit 1
+check "the speech server listens" test -S "$speech_socket"
+[ -S "$speech_socket" ] || { cat "$work/speechd.log"; exit 1; }
 export SPEECHD_ADDRESS=unix_socket:$speech_socket
 
 # The accessibility bus of this session, which Orca and the game join.
@@ -180,5 +182,6 @@ play_in() { # ja or en
 }
 
 check "Orca starts" start_orca
+[ "$failed" -eq 0 ] || exit 1
 play_in ja
 play_in en
