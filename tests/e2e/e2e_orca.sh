@@ -37,10 +37,16 @@ speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
     --pid-file "$work/speechd.pid" >"$work/speechd.log" 2>&1 &
 speechd_pid=$!
 orca_pid=""
-stop_orca() { # Orca, then the terminal it runs in
+# Orca, then the terminal it runs in. Orca starts only while no other Orca
+# of the same user runs, so this one is gone before the test ends.
+stop_orca() {
     [ -n "$orca_pid" ] || return 0
-    local child
-    for child in $(cat "/proc/$orca_pid/task/$orca_pid/children" 2>/dev/null); do kill "$child" 2>/dev/null; done
+    local orca
+    orca=$(cat "/proc/$orca_pid/task/$orca_pid/children" 2>/dev/null)
+    if [ -n "$orca" ]; then
+        kill "$orca" 2>/dev/null
+        for _ in $(seq 200); do kill -0 "$orca" 2>/dev/null || break; sleep 0.05; done
+    fi
     kill "$orca_pid" 2>/dev/null
     wait "$orca_pid" 2>/dev/null
     orca_pid=""
