@@ -56,6 +56,11 @@ Auch die Optionen von Qt (etwa -platform) gelten.
         <source>確認</source>
         <translation>Bestätigen</translation>
     </message>
+    <message>
+        <source>ボタン</source>
+        <extracomment>What a screen reader calls the row of buttons in a message box.</extracomment>
+        <translation>Schaltflächen</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -497,6 +502,11 @@ Donnerschlag</translation>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
         <translation>Schnitte: %1 von %2</translation>
+    </message>
+    <message>
+        <source>「%1」ボタンが出ました。</source>
+        <extracomment>Said to a screen reader when the stage is complete: %1 the button that starts the next stage.</extracomment>
+        <translation>Die Schaltfläche „%1“ ist erschienen.</translation>
     </message>
 </context>
 </TS>

@@ -56,6 +56,11 @@ Qt&apos;s own options (such as -platform) work too.
         <source>確認</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>ボタン</source>
+        <extracomment>What a screen reader calls the row of buttons in a message box.</extracomment>
+        <translation>Buttons</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -493,6 +498,11 @@ e-mail: %6</translation>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
         <translation>Cuts: %1 of %2</translation>
+    </message>
+    <message>
+        <source>「%1」ボタンが出ました。</source>
+        <extracomment>Said to a screen reader when the stage is complete: %1 the button that starts the next stage.</extracomment>
+        <translation>The “%1” button has appeared.</translation>
     </message>
 </context>
 </TS>

@@ -56,6 +56,11 @@ También valen las opciones de Qt (-platform y otras).
         <source>確認</source>
         <translation>Confirmar</translation>
     </message>
+    <message>
+        <source>ボタン</source>
+        <extracomment>What a screen reader calls the row of buttons in a message box.</extracomment>
+        <translation>Botones</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -496,6 +501,11 @@ de Samurai Darken!!</translation>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
         <translation>Cortes: %1 de %2</translation>
+    </message>
+    <message>
+        <source>「%1」ボタンが出ました。</source>
+        <extracomment>Said to a screen reader when the stage is complete: %1 the button that starts the next stage.</extracomment>
+        <translation>Ha aparecido el botón «%1».</translation>
     </message>
 </context>
 </TS>

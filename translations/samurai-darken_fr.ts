@@ -56,6 +56,11 @@ Les options de Qt (-platform, etc.) fonctionnent aussi.
         <source>確認</source>
         <translation>Confirmation</translation>
     </message>
+    <message>
+        <source>ボタン</source>
+        <extracomment>What a screen reader calls the row of buttons in a message box.</extracomment>
+        <translation>Boutons</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -498,6 +503,11 @@ e-mail&#xa0;: %6</translation>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
         <translation>Coupes&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>「%1」ボタンが出ました。</source>
+        <extracomment>Said to a screen reader when the stage is complete: %1 the button that starts the next stage.</extracomment>
+        <translation>Le bouton «&#xa0;%1&#xa0;» est apparu.</translation>
     </message>
 </context>
 </TS>

@@ -56,6 +56,11 @@ Qt의 옵션(-platform 등)도 쓸 수 있습니다.
         <source>確認</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>ボタン</source>
+        <extracomment>What a screen reader calls the row of buttons in a message box.</extracomment>
+        <translation>버튼</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -493,6 +498,11 @@ e-mail:%6</source>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
         <translation>벤 횟수: %2회 중 %1회</translation>
+    </message>
+    <message>
+        <source>「%1」ボタンが出ました。</source>
+        <extracomment>Said to a screen reader when the stage is complete: %1 the button that starts the next stage.</extracomment>
+        <translation>‘%1’ 버튼이 나타났습니다.</translation>
     </message>
 </context>
 </TS>

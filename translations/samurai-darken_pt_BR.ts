@@ -56,6 +56,11 @@ As opções do Qt (-platform e outras) também valem.
         <source>確認</source>
         <translation>Confirmar</translation>
     </message>
+    <message>
+        <source>ボタン</source>
+        <extracomment>What a screen reader calls the row of buttons in a message box.</extracomment>
+        <translation>Botões</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -497,6 +502,11 @@ e-mail: %6</translation>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
         <translation>Cortes: %1 de %2</translation>
+    </message>
+    <message>
+        <source>「%1」ボタンが出ました。</source>
+        <extracomment>Said to a screen reader when the stage is complete: %1 the button that starts the next stage.</extracomment>
+        <translation>O botão “%1” apareceu.</translation>
     </message>
 </context>
 </TS>

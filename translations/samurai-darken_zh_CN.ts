@@ -56,6 +56,11 @@ Qt のオプション (-platform など) も使えます。
         <source>確認</source>
         <translation>确认</translation>
     </message>
+    <message>
+        <source>ボタン</source>
+        <extracomment>What a screen reader calls the row of buttons in a message box.</extracomment>
+        <translation>按钮</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -492,6 +497,11 @@ e-mail:%6</source>
         <source>斬った数：%1／%2</source>
         <extracomment>What a screen reader says of the window: %1 the cuts made in this stage, %2 the cuts that complete it.</extracomment>
         <translation>已斩 %1 次，目标 %2 次</translation>
+    </message>
+    <message>
+        <source>「%1」ボタンが出ました。</source>
+        <extracomment>Said to a screen reader when the stage is complete: %1 the button that starts the next stage.</extracomment>
+        <translation>出现了“%1”按钮。</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
 #include <QWindow>
 #include <functional>
@@ -132,7 +133,7 @@ TitleScreen::TitleScreen(Progress& progress, QWidget* parent) : QWidget(parent),
 
 void TitleScreen::createButtons()
 {
-    auto page = [this](const char* text) { return [this, text] { pageText_->setText(translated(text)); }; };
+    auto page = [this](const char* text) { return [this, text] { showPage(translated(text)); }; };
     const struct {
         const char* name;
         const char* caption;
@@ -143,7 +144,7 @@ void TitleScreen::createButtons()
         {"story1Button", QT_TRANSLATE_NOOP("TitleScreen", "説明１ｐ"), {268, 32, 53, 33}, page(kStory1)},
         {"story2Button", QT_TRANSLATE_NOOP("TitleScreen", "説明２ｐ"), {320, 32, 49, 33}, page(kStory2)},
         {"profileButton", QT_TRANSLATE_NOOP("TitleScreen", "侍・ダルケン"), {268, 64, 101, 33}, page(kProfile)},
-        {"aboutButton", QT_TRANSLATE_NOOP("TitleScreen", "ＡＢＯＵＴ"), {268, 96, 101, 33}, [this] { pageText_->setText(aboutText()); }},
+        {"aboutButton", QT_TRANSLATE_NOOP("TitleScreen", "ＡＢＯＵＴ"), {268, 96, 101, 33}, [this] { showPage(aboutText()); }},
         {"trainButton", QT_TRANSLATE_NOOP("TitleScreen", "修行する"), {268, 128, 101, 65}, [this] { openTraining(); }},
         // Outside the client area: never seen, never reached by the mouse,
         // but a stop of the keyboard focus.
@@ -188,6 +189,14 @@ void TitleScreen::createHiddenControls()
         const QByteArray name = "focusStop" + QByteArray::number(++stop);
         focusStops_ << makeButton(name.constData(), translated(text), {x, y, 133, 33});
     }
+}
+
+void TitleScreen::showPage(const QString& text)
+{
+    pageText_->setText(text);
+    // The focus stays on the button, so a screen reader would not read the
+    // page by itself.
+    announce(this, {text});
 }
 
 QPushButton* TitleScreen::makeButton(const char* name, const QString& caption, const QRect& rect)

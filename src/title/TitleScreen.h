@@ -49,6 +49,8 @@ protected:
 private:
     void createButtons();
     void createHiddenControls();
+    // Shows a page in the text area, and has a screen reader read it.
+    void showPage(const QString& text);
     QPushButton* makeButton(const char* name, const QString& caption, const QRect& rect);
     void confirmResetTraining();
     void openTraining();

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabletEvent>
 #include <QTouchEvent>
 #include <algorithm>
@@ -211,6 +212,8 @@ void TrainingScreen::createLabels()
     storyLine_ = makeLabel(this, kStoryLine);
     instruction_ = makeLabel(this, kInstruction);
     instruction_->setText(translated(kStageRulesContext, kInstructionText));
+    // At the start the story line says the same.
+    markAsEchoOf(instruction_, storyLine_);
 }
 
 void TrainingScreen::createButtons()
@@ -273,6 +276,8 @@ void TrainingScreen::setVisible(bool visible)
     // than by its frame.
     if (visible && !isVisible())
         prepareToShow();
+    // A screen reader reads the window as it comes, with its story line and
+    // its description, the count. Nothing is announced on top of that.
     QDialog::setVisible(visible);
 }
 
@@ -335,13 +340,18 @@ bool TrainingScreen::loadNamed(StageImage which, std::string_view file, std::str
     return true;
 }
 
-void TrainingScreen::describeProgress()
+QString TrainingScreen::countText() const
 {
     //: What a screen reader says of the window: %1 the cuts made in this
     //: stage, %2 the cuts that complete it.
     const QString text = QCoreApplication::translate("TrainingScreen", "斬った数：%1／%2");
-    setAccessibleDescription(QString::fromStdString(withValues(
-        text.toStdString(), {std::to_string(progress_.cutCount), std::to_string(kStageCuts)})));
+    return QString::fromStdString(withValues(
+        text.toStdString(), {std::to_string(progress_.cutCount), std::to_string(kStageCuts)}));
+}
+
+void TrainingScreen::describeProgress()
+{
+    setQuietDescription(this, countText());
 }
 
 void TrainingScreen::backPressed()
@@ -397,6 +407,7 @@ void TrainingScreen::againPressed()
 {
     applyScene(startSecondStage(progress_));
     againButton_->hide();
+    announce(this, {storyLine_->text(), countText()});
 }
 
 void TrainingScreen::zoneEntered(HitZone zone)
@@ -439,10 +450,15 @@ void TrainingScreen::applyMilestone(const MilestoneEffect& e)
     if (!e.matched)
         return;
     storyLine_->setText(translated(kMilestonesContext, e.message));
-    if (!e.portraitFile.empty())
-        loadNamed(StageImage::Portrait, e.portraitFile, e.portraitName);
-    if (!e.swordFile.empty())
-        loadNamed(StageImage::Sword, e.swordFile, e.swordName);
+    // What a player sees change is said in one go: a screen reader
+    // drops changes of names away from the focus.
+    QStringList said{storyLine_->text()};
+    auto changed = [&](StageImage which, const std::string& file, std::string_view name) {
+        if (!file.empty() && loadNamed(which, file, name))
+            said << image(which)->accessibleName();
+    };
+    changed(StageImage::Portrait, e.portraitFile, e.portraitName);
+    changed(StageImage::Sword, e.swordFile, e.swordName);
     if (e.completesStage) {
         if (e.offerAgain)
             againButton_->show();
@@ -450,7 +466,16 @@ void TrainingScreen::applyMilestone(const MilestoneEffect& e)
         image(StageImage::CutDownLeft)->hide();
         image(StageImage::CutDownRight)->hide();
         image(StageImage::CompletedTarget)->show();
+        said << image(StageImage::CompletedTarget)->accessibleName();
     }
+    said << countText();
+    if (e.completesStage && e.offerAgain)
+        //: Said to a screen reader when the stage is complete: %1 the
+        //: button that starts the next stage.
+        said << QString::fromStdString(withValues(
+            QCoreApplication::translate("TrainingScreen", "「%1」ボタンが出ました。").toStdString(),
+            {againButton_->text().toStdString()}));
+    announce(this, said);
 }
 
 } // namespace darken

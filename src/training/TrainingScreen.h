@@ -86,6 +86,8 @@ private:
     void applyMilestone(const MilestoneEffect& effect);
     void loadPictureSet(PictureSet set);
     bool loadNamed(StageImage which, std::string_view file, std::string_view name);
+    // The cut count as a screen reader says it.
+    QString countText() const;
     // The window's description for a screen reader: the cut count.
     void describeProgress();
     bool tryLoad(ImageControl* control, std::string_view relative);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QAccessible>
+#include <QStringList>
 
+class QLabel;
 class QWidget;
 
 namespace darken {
@@ -19,8 +21,24 @@ namespace darken {
 void setAccessibleRole(QWidget* window, QAccessible::Role role);
 
 // Leaves `widget` out of its window's view, once the window has a role from
-// setAccessibleRole. For controls that draw nothing, or only scenery.
+// setAccessibleRole, or is a message box. For controls that draw nothing,
+// or only scenery. Nor does a screen reader hear of it showing or hiding.
 void markAsDecoration(QWidget* widget);
+
+// Leaves `label` out of its window's view while it reads the same as
+// `original`, so that a screen reader does not read one text twice.
+void markAsEchoOf(QLabel* label, const QLabel* original);
+
+// The description a screen reader finds on `window` when it asks, such as
+// a count. No change event is sent: the game says what changed itself
+// (announce), and a second word of it would be read twice.
+void setQuietDescription(QWidget* window, const QString& description);
+
+// Has a screen reader say `lines` now, in one go, on behalf of `window`,
+// wherever the focus is. Screen readers drop changes of names and
+// descriptions away from the focus, so a change that the player sees is
+// said this way. Line breaks are read as spaces.
+void announce(QWidget* window, const QStringList& lines);
 
 // Puts the game's views before Qt's, once. The functions above and every
 // ImageControl call it, before Qt makes a view of their widget.

@@ -3,10 +3,13 @@
 #include "widgets/Dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
 
+#include "widgets/Accessibility.h"
 #include "widgets/ErrorText.h"
 
 namespace darken {
@@ -42,6 +45,14 @@ void printLine(const QString& text)
 // one window, and are centred on the screen.
 int runBox(QMessageBox& box)
 {
+    // To a screen reader the icon only repeats what the box's role says.
+    // The row of buttons gets a name, as everything it can reach has one.
+    installAccessibleViews();
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        markAsDecoration(icon);
+    if (auto* buttons = box.findChild<QDialogButtonBox*>())
+        //: What a screen reader calls the row of buttons in a message box.
+        buttons->setAccessibleName(QCoreApplication::translate("Dialogs", "ボタン"));
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec();
 }

@@ -26,10 +26,15 @@
       writes "listening" to FILE once it is registered for changes of
       names, as a screen reader is, then a line "PID<TAB>ROLE<TAB>NAME" for
       each change it hears, until it is ended
+  texts.py spoken LOG
+      prints each line that Orca's debug LOG says it spoke, one a line
   texts.py ts FILE CONTEXT SOURCE
       prints the translation in the .ts FILE of the text of CONTEXT that
       is SOURCE, or else the one that begins with it
+  texts.py source FILE CONTEXT SOURCE
+      the same for the Japanese text itself
 """
+import re
 import sys
 import time
 import xml.etree.ElementTree as ElementTree
@@ -154,14 +159,28 @@ def listen(path):
     Atspi.event_main()
 
 
-def translation(path, context, source):
+# Orca's debug log has a line "SPEECH OUTPUT: 'TEXT'" for each utterance,
+# followed by the voice it would use, if any.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s*(?:\{.*\}|voice=.*|ACSS.*))?$")
+
+
+def spoken(path):
+    with open(path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            found = SPOKEN.search(line.rstrip("\r\n"))
+            if found:
+                print(found.group(1))
+    return 0
+
+
+def translation(path, context, source, part="translation"):
     messages = [m for c in ElementTree.parse(path).getroot().iter("context") if c.findtext("name") == context
                 for m in c.iter("message")]
     found = ([m for m in messages if m.findtext("source") == source]
              or [m for m in messages if m.findtext("source").startswith(source)])
     if len(found) != 1:
         sys.exit(f"{len(found)} texts of {context} begin with {source!r}")
-    sys.stdout.write(found[0].findtext("translation"))
+    sys.stdout.write(found[0].findtext(part))
     return 0
 
 
@@ -169,8 +188,12 @@ if __name__ == "__main__":
     verb, args = sys.argv[1], sys.argv[2:]
     if verb == "listen":
         listen(args[0])
+    elif verb == "spoken":
+        sys.exit(spoken(args[0]))
     elif verb == "ts":
         sys.exit(translation(*args[:3]))
+    elif verb == "source":
+        sys.exit(translation(*args[:3], part="source"))
     else:
         verbs = {"shows": shows, "holds": holds, "lacks": lacks, "described": described,
                  "description": description, "unnamed": unnamed, "press": press}

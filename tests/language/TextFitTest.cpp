@@ -76,6 +76,7 @@ const Placement kPlacements[] = {
     {"CommandLine", nullptr, Where::Elsewhere, "standard output and error"},
     {"PlatformChoice", nullptr, Where::Elsewhere, "standard error"},
     {"Dialogs", nullptr, Where::InBox, "ConfirmBox"},
+    {"Dialogs", "ボタン", Where::Elsewhere, "a screen reader: the row of buttons in a box"},
     // The widest error number, EDQUOT's.
     {"FileError", nullptr, Where::Box, "ErrorBox", {"122"}},
     {"Game", "効果音", Where::Elsewhere, "the desktop's volume control"},
@@ -116,6 +117,7 @@ const Placement kPlacements[] = {
     {"TitleScreen", "初期化すると全てのデータが初期値に戻ります、よろしいですか？", Where::Box, "ConfirmBox"},
     {"PictureNames", nullptr, Where::Elsewhere, "a screen reader: the pictures' names"},
     {"TrainingScreen", "斬った数：%1／%2", Where::Elsewhere, "a screen reader: the window's description", {"0", "320"}},
+    {"TrainingScreen", "「%1」ボタンが出ました。", Where::Elsewhere, "a screen reader: the stage's completion", {"もう一回"}},
     {"TrainingScreen", "修行", Where::Elsewhere, "the training screen's title bar"},
     {"TrainingScreen", "旅に戻る", Where::Control, "backButton"},
     {"TrainingScreen", "奥義・雷鳴剣", Where::Control, "techniqueButton"},

@@ -719,7 +719,8 @@ TEST_F(Training, theSpecialTechniqueCompletesTheStageAtOnce)
 
 // The view a screen reader has: the pictures by what they show, the story
 // line and the buttons, the count in the window's description; neither the
-// invisible zones nor the background.
+// invisible zones nor the background, nor the instruction while the story
+// line reads the same.
 TEST_F(Training, aScreenReaderSeesWhatTheScreenShows)
 {
     progress.cutCount = 109;
@@ -727,18 +728,26 @@ TEST_F(Training, aScreenReaderSeesWhatTheScreenShows)
     QAccessibleInterface* window = viewOf(training);
     EXPECT_EQ(window->role(), QAccessible::Dialog);
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("修行"));
-    std::string children;
-    for (int i = 0; i < window->childCount(); ++i) {
-        QAccessibleInterface* child = window->child(i);
-        children += child->object()->objectName().toStdString() + " ";
-        EXPECT_EQ(window->indexOfChild(child), i);
-        EXPECT_EQ(child->parent(), window);
-    }
-    EXPECT_EQ(children, "target cutDownRight cutDownLeft completedTarget storyLine instruction portrait sword "
-                        "backButton techniqueButton againButton ");
+    auto children = [window] {
+        std::string names;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            names += child->object()->objectName().toStdString() + " ";
+            EXPECT_EQ(window->indexOfChild(child), i);
+            EXPECT_EQ(child->parent(), window);
+        }
+        return names;
+    };
+    EXPECT_EQ(children(), "target cutDownRight cutDownLeft completedTarget storyLine portrait sword "
+                          "backButton techniqueButton againButton ");
     // Over a zone, the screen reader finds the target beneath it.
     const QPoint overZone = training->mapToGlobal(kInUpperLeft);
     EXPECT_EQ(window->childAt(overZone.x(), overZone.y()), viewOf(image("target")));
+    // Qt sends no event of a view that is not valid: the zones and the
+    // background never tell a screen reader that they show.
+    for (const char* hidden : {"upperLeftZone", "lowerRightZone", "lowerLeftZone", "upperRightZone"})
+        EXPECT_FALSE(viewOf(child<HitZoneControl>(training, hidden))->isValid()) << hidden;
+    EXPECT_FALSE(viewOf(image("background"))->isValid());
 
     const struct {
         const char* picture;
@@ -761,6 +770,8 @@ TEST_F(Training, aScreenReaderSeesWhatTheScreenShows)
     EXPECT_EQ(window->text(QAccessible::Description), QStringLiteral("斬った数：109／320"));
 
     cutDownRight();
+    EXPECT_EQ(children(), "target cutDownRight cutDownLeft completedTarget storyLine instruction portrait sword "
+                          "backButton techniqueButton againButton ");
     EXPECT_EQ(nameOf(label("storyLine")), QStringLiteral("負けられぬっ････"));
     EXPECT_EQ(nameOf(image("portrait")), QStringLiteral("歯を食いしばるダルケン"));
     EXPECT_EQ(window->text(QAccessible::Description), QStringLiteral("斬った数：110／320"));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 // SPDX-License-Identifier: MIT
 // The boxes on the offscreen platform, where nobody sees them.
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -67,6 +68,35 @@ TEST(Dialogs, whereNobodyCanAnswerNoBoxWaitsAndAnErrorIsOneLineOnStandardError)
     answerer.then(ModalAnswerer::press(QStringLiteral("はい(&Y)")));
     EXPECT_TRUE(askYesNo(QStringLiteral("終了しますか？")));
     EXPECT_EQ(answerer.seen().size(), 1u);
+}
+
+// Regression: a box held an unnamed image (its icon, which only repeats
+// what the box's role says) and an unnamed panel (its row of buttons).
+TEST(Dialogs, aScreenReaderFindsANameOnEverythingInABox)
+{
+    QStringList found;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            ASSERT_TRUE(child);
+            EXPECT_EQ(child->parent(), node);
+            found << QString::number(child->role()) + QLatin1Char(':') + child->text(QAccessible::Name);
+            walk(child);
+        }
+    };
+    ModalAnswerer answerer;
+    answerer.then([&](QMessageBox& box) {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&box);
+        EXPECT_EQ(view->role(), QAccessible::AlertMessage);
+        walk(view);
+        ModalAnswerer::press(QStringLiteral("いいえ(&N)"))(box);
+    });
+    EXPECT_FALSE(askYesNo(QStringLiteral("終了しますか？")));
+    const auto role = [](QAccessible::Role r) { return QString::number(r) + QLatin1Char(':'); };
+    EXPECT_EQ(found, (QStringList{role(QAccessible::StaticText) + QStringLiteral("終了しますか？"),
+                                  role(QAccessible::Grouping) + QStringLiteral("ボタン"),
+                                  role(QAccessible::Button) + QStringLiteral("はい(Y)"),
+                                  role(QAccessible::Button) + QStringLiteral("いいえ(N)")}));
 }
 
 } // namespace
