@@ -140,8 +140,9 @@ click() { # window id, x, y: a left click there
 }
 
 # 修行する on the title screen: sets `training` to the training window and
-# `wx`, `wy` to its client area's corner, for `cut`. Fails when no training
-# window comes. The caption is the Japanese one unless another is given.
+# `wx`, `wy` to its client area's corner, for `stroke_cut`. Fails when no
+# training window comes. The caption is the Japanese one unless another is
+# given.
 open_training() { # title window id, game pid[, training window's caption]
     click "$1" 318 160
     training=$(wait_window "${3:-${DARKEN_TRAINING_CAPTION:?no captions.sh: build the game first}}" "$2") ||
@@ -158,7 +159,7 @@ stroke() { # from-zone centre, to-zone centre, in the training window
     xdotool mousemove --sync $((wx + S * $1)) $((wy + S * $2)) sleep 0.03 \
             mousemove --sync $((wx + S * $3)) $((wy + S * $4))
 }
-cut() { # the same, from rest to rest
+stroke_cut() { # the same, from rest to rest
     rest_pointer
     stroke "$@"
     xdotool sleep 0.25 mousemove --sync $((wx + S * 296)) $((wy + S * 136)) sleep 0.15

@@ -74,9 +74,9 @@ saved_count() { sed -n '4p' "$work/game/dat/my.dat" | tr -d '\r'; }
 train_three_cuts() { # from the title screen to training, three cuts, left open
     title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
     open_training "$title" "$game_pid"
-    cut 90 60 160 204
-    cut 160 60 90 204
-    cut 90 60 160 204
+    stroke_cut 90 60 160 204
+    stroke_cut 160 60 90 204
+    stroke_cut 90 60 160 204
 }
 
 close_title() { # window id of the title screen: close it, answer the farewell
