@@ -150,14 +150,23 @@ open_training() { # title window id, game pid[, training window's caption]
     read -r wx wy < <(origin "$training")
 }
 
-# Qt drops a motion event when a newer one is already queued, so the two
-# zones of a stroke are a few milliseconds apart, well inside its window.
+# Qt drops a motion event when a newer one is already queued, so the move
+# to the end zone must come only once the game has read the move to the
+# start zone. With ANSWERED_MOVES (tests/e2e/answered_moves, which the
+# tests' build makes) each move waits for the training window's answer
+# to a ping sent after the one before; without it, the two zones are a
+# few milliseconds apart, well inside a stroke's window, which a busy
+# game may miss.
 # A cut starts and ends at two different resting points clear of the
 # zones, so that its moves never go to where the pointer already is.
 rest_pointer() { pointer_to $((wx + S * 300)) $((wy + S * 140)); sleep 0.15; }
 stroke() { # from-zone centre, to-zone centre, in the training window
-    xdotool mousemove --sync $((wx + S * $1)) $((wy + S * $2)) sleep 0.03 \
-            mousemove --sync $((wx + S * $3)) $((wy + S * $4))
+    if [ -n "${ANSWERED_MOVES:-}" ] && [ -n "${training:-}" ]; then
+        "$ANSWERED_MOVES" "$training" $((wx + S * $1)) $((wy + S * $2)) $((wx + S * $3)) $((wy + S * $4))
+    else
+        xdotool mousemove --sync $((wx + S * $1)) $((wy + S * $2)) sleep 0.03 \
+                mousemove --sync $((wx + S * $3)) $((wy + S * $4))
+    fi
 }
 stroke_cut() { # the same, from rest to rest
     rest_pointer
