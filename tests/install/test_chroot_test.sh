@@ -45,12 +45,18 @@ mkdir -p "$leftover/dev" "$leftover/proc" "$leftover/root" "$work/outside"
 touch "$leftover/root/file" "$work/outside/kept"
 mount -t tmpfs leftover "$leftover/dev" && touch "$leftover/dev/null-of-its-own"
 mount --bind "$work/outside" "$leftover/proc"
+# Another run's chroot, whose run still goes on, is left alone.
+bash -c 'read -r _' test-chroot <> <(:) &
+running=$!
+mkdir -p "$work/chroot.$running/root"
 out=$(TEST_CHROOT_BASE=$work/chroot unshare --net bash "$step" --if-possible trixie play 2>&1)
 check "a leftover chroot: the run that cannot go on ends with status 0 (got $?)" test $? = 0
 check "it says what it found" said "$out" "found a chroot that an earlier run left behind: $leftover"
 check "nothing stays mounted there" test -z "$(awk -v d="$leftover" 'index($2, d) == 1' /proc/self/mounts)"
 check "the chroot is gone" test ! -e "$leftover"
 check "and what was mounted into it is not" test -e "$work/outside/kept"
+check "a chroot whose run still goes on is left as it is" test -d "$work/chroot.$running/root"
+kill "$running"
 # As far as the step gets here: without debootstrap or the X tools it
 # stops before the mirror.
 if command -v debootstrap Xvfb xdotool >/dev/null; then
