@@ -52,15 +52,17 @@ test: deps
 CHROOT_LOGS = $(abspath $(BUILD))
 test-all: deps
 	@mkdir -p $(BUILD)
-	@JOBS=$(JOBS) TEST_CHROOT_LOG=$(CHROOT_LOGS)/test-debian13.log \
+	@start=$$(date +%s); \
+	JOBS=$(JOBS) TEST_CHROOT_LOG=$(CHROOT_LOGS)/test-debian13.log \
 	    bash scripts/test-chroot --if-possible trixie play test package & debian13=$$!; \
 	JOBS=$(JOBS) TEST_CHROOT_LOG=$(CHROOT_LOGS)/test-debian12.log \
 	    bash scripts/test-chroot --if-possible bookworm play play-with:libgtest-dev & debian12=$$!; \
 	trap 'kill $$debian13 $$debian12 2>/dev/null' INT TERM HUP; \
 	$(MAKE) test; here=$$?; \
+	echo "test-all: make test here ended with status $$here after $$(( $$(date +%s) - start )) s"; \
 	while wait $$debian13; d13=$$?; kill -0 $$debian13 2>/dev/null; do :; done; \
 	while wait $$debian12; d12=$$?; kill -0 $$debian12 2>/dev/null; do :; done; \
-	echo "test-all: here $$here, Debian 13 $$d13, Debian 12 $$d12 (0 passed)"; \
+	echo "test-all: status here $$here, Debian 13 $$d13, Debian 12 $$d12, after $$(( $$(date +%s) - start )) s"; \
 	[ $$here = 0 ] && [ $$d13 = 0 ] && [ $$d12 = 0 ]
 
 # As root, one chroot step alone.

@@ -15,8 +15,11 @@ with_xserver() (
     local size=1280x1024
     if [ "${1:-}" = "--size" ]; then size=$2; shift 2; fi
 
-    for tool in Xvfb openbox; do
-        command -v "$tool" >/dev/null || { echo "with-xserver: $tool is not installed" >&2; exit 2; }
+    local tool package
+    for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils xprop:x11-utils wmctrl:wmctrl; do
+        package=${tool#*:} tool=${tool%%:*}
+        command -v "$tool" >/dev/null ||
+            { echo "with-xserver: $tool is not installed (make test installs it: Debian package $package)" >&2; exit 2; }
     done
 
     fdfile=$(mktemp)
