@@ -28,7 +28,9 @@ configure: deps
 build: configure
 	@$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game folder alone: a machine with GoogleTest would build every test.
+play: configure
+	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target darken_game
 	$(BUILD)/game/samurai-darken
 
 # The package's build tree is built first, so that its compiling does not
