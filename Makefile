@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 # SPDX-License-Identifier: MIT
-# Everything a fresh Debian machine needs: `make play` and `make test`.
+# Everything a fresh Debian machine needs: `make play` and `make test`;
+# `make test-all` also tries the game on other systems.
 # The makes that CMake's builds run print what they build, not every
 # folder they enter.
 MAKEFLAGS += --no-print-directory
@@ -10,14 +11,14 @@ CMAKE   ?= cmake
 FUZZ_SECONDS ?= 60
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build play test test-debian13 deb fuzz bench screenshots translations install uninstall clean
+.PHONY: all deps configure build play test test-all test-debian13 test-debian12 deb fuzz bench screenshots translations install uninstall clean
 
 all: build
 
 # The packages each target needs (scripts/install-deps): building and
 # running, or that and the tests' tools for the targets that test.
 DEPS ?= build
-test fuzz bench screenshots: DEPS = test
+test test-all fuzz bench screenshots: DEPS = test
 deps:
 	@sh scripts/install-deps $(DEPS)
 
@@ -27,35 +28,50 @@ configure: deps
 build: configure
 	@$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game folder alone: a machine with GoogleTest would build every test.
+play: configure
+	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target darken_game
 	$(BUILD)/game/samurai-darken
 
 # The package's build tree is built first, so that its compiling does not
-# slow the end-to-end tests that run beside the package's test.
-# The same `make test` also runs on Debian 13, in a chroot of its own
-# (test-debian13), where this machine allows it.
-# A test that fails gets one more run, so that one stroke lost on a busy
-# machine does not fail everything. A test that fails twice fails make
-# test, and the first failure's output stays in the log.
-# The Debian 13 step starts before the build here: making its chroot waits
-# mostly on the mirror and the disk, while the build here uses the cores.
-# A build that fails here stops it.
+# slow the end-to-end tests that run beside the package's test. Everything
+# runs on this machine; test-all adds the other systems.
+# A test that fails gets one more run (scripts/run-tests); the run ends
+# naming each test that passed only on its second run.
 test: deps
-	@mkdir -p $(BUILD)
-	@JOBS=$(JOBS) TEST_DEBIAN13_LOG=$(abspath $(BUILD))/test-debian13.log \
-	    bash scripts/test-debian13 --if-possible & debian13=$$!; \
-	trap 'kill $$debian13 2>/dev/null' INT TERM HUP; \
-	if $(MAKE) build deb DEPS=test; then \
-	    echo "test: every test; debian_package builds the package once more, from a clone of the commit"; \
-	    (cd $(BUILD) && ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j $(JOBS) --timeout 300); here=$$?; \
-	else here=1; kill $$debian13 2>/dev/null; fi; \
-	while wait $$debian13; there=$$?; kill -0 $$debian13 2>/dev/null; do :; done; \
-	[ $$here = 0 ] && [ $$there = 0 ]
+	@$(MAKE) build deb DEPS=test
+	@echo "test: every test; debian_package builds the package once more, from a clone of the commit"
+	@bash scripts/run-tests $(BUILD) -j $(JOBS) --timeout 300
 
-# As root: `make test` once more in a fresh Debian 13 chroot, from a clone
-# of the commit, and its package installed and started there.
+# make test, and as root the game on other Debian releases, each in a
+# fresh chroot (scripts/test-chroot): on Debian 13 a player's make play on
+# the bare system, then their make test and the package installed; on
+# Debian 12 make play on the bare system, then again with GoogleTest
+# installed. The chroots start first, beside the build here: making them
+# waits mostly on the mirror and the disk. Where a chroot cannot be made
+# (no root, no mirror), its step says why and skips.
+# Builds for other systems join here, beside the chroots.
+CHROOT_LOGS = $(abspath $(BUILD))
+test-all: deps
+	@mkdir -p $(BUILD)
+	@start=$$(date +%s); \
+	JOBS=$(JOBS) TEST_CHROOT_LOG=$(CHROOT_LOGS)/test-debian13.log \
+	    bash scripts/test-chroot --if-possible trixie play test package & debian13=$$!; \
+	JOBS=$(JOBS) TEST_CHROOT_LOG=$(CHROOT_LOGS)/test-debian12.log \
+	    bash scripts/test-chroot --if-possible bookworm play play-with:libgtest-dev & debian12=$$!; \
+	trap 'kill $$debian13 $$debian12 2>/dev/null' INT TERM HUP; \
+	$(MAKE) test; here=$$?; \
+	echo "test-all: make test here ended with status $$here after $$(( $$(date +%s) - start )) s"; \
+	while wait $$debian13; d13=$$?; kill -0 $$debian13 2>/dev/null; do :; done; \
+	while wait $$debian12; d12=$$?; kill -0 $$debian12 2>/dev/null; do :; done; \
+	echo "test-all: status here $$here, Debian 13 $$d13, Debian 12 $$d12, after $$(( $$(date +%s) - start )) s"; \
+	[ $$here = 0 ] && [ $$d13 = 0 ] && [ $$d12 = 0 ]
+
+# As root, one chroot step alone.
 test-debian13:
-	@JOBS=$(JOBS) bash scripts/test-debian13
+	@JOBS=$(JOBS) bash scripts/test-chroot trixie play test package
+test-debian12:
+	@JOBS=$(JOBS) bash scripts/test-chroot bookworm play play-with:libgtest-dev
 
 # libFuzzer targets, built with clang into their own folder; each runs for
 # FUZZ_SECONDS on a copy of its seed corpus.

@@ -15,8 +15,11 @@ with_xserver() (
     local size=1280x1024
     if [ "${1:-}" = "--size" ]; then size=$2; shift 2; fi
 
-    for tool in Xvfb openbox; do
-        command -v "$tool" >/dev/null || { echo "with-xserver: $tool is not installed" >&2; exit 2; }
+    local tool package
+    for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils xprop:x11-utils wmctrl:wmctrl; do
+        package=${tool#*:} tool=${tool%%:*}
+        command -v "$tool" >/dev/null ||
+            { echo "with-xserver: $tool is not installed (make test installs it: Debian package $package)" >&2; exit 2; }
     done
 
     fdfile=$(mktemp)
@@ -140,8 +143,9 @@ click() { # window id, x, y: a left click there
 }
 
 # 修行する on the title screen: sets `training` to the training window and
-# `wx`, `wy` to its client area's corner, for `cut`. Fails when no training
-# window comes. The caption is the Japanese one unless another is given.
+# `wx`, `wy` to its client area's corner, for `stroke_cut`. Fails when no
+# training window comes. The caption is the Japanese one unless another is
+# given.
 open_training() { # title window id, game pid[, training window's caption]
     click "$1" 318 160
     training=$(wait_window "${3:-${DARKEN_TRAINING_CAPTION:?no captions.sh: build the game first}}" "$2") ||
@@ -149,16 +153,25 @@ open_training() { # title window id, game pid[, training window's caption]
     read -r wx wy < <(origin "$training")
 }
 
-# Qt drops a motion event when a newer one is already queued, so the two
-# zones of a stroke are a few milliseconds apart, well inside its window.
+# Qt drops a motion event when a newer one is already queued, so the move
+# to the end zone must come only once the game has read the move to the
+# start zone. With ANSWERED_MOVES (tests/e2e/answered_moves, which the
+# tests' build makes) each move waits for the training window's answer
+# to a ping sent after the one before; without it, the two zones are a
+# few milliseconds apart, well inside a stroke's window, which a busy
+# game may miss.
 # A cut starts and ends at two different resting points clear of the
 # zones, so that its moves never go to where the pointer already is.
 rest_pointer() { pointer_to $((wx + S * 300)) $((wy + S * 140)); sleep 0.15; }
 stroke() { # from-zone centre, to-zone centre, in the training window
-    xdotool mousemove --sync $((wx + S * $1)) $((wy + S * $2)) sleep 0.03 \
-            mousemove --sync $((wx + S * $3)) $((wy + S * $4))
+    if [ -n "${ANSWERED_MOVES:-}" ] && [ -n "${training:-}" ]; then
+        "$ANSWERED_MOVES" "$training" $((wx + S * $1)) $((wy + S * $2)) $((wx + S * $3)) $((wy + S * $4))
+    else
+        xdotool mousemove --sync $((wx + S * $1)) $((wy + S * $2)) sleep 0.03 \
+                mousemove --sync $((wx + S * $3)) $((wy + S * $4))
+    fi
 }
-cut() { # the same, from rest to rest
+stroke_cut() { # the same, from rest to rest
     rest_pointer
     stroke "$@"
     xdotool sleep 0.25 mousemove --sync $((wx + S * 296)) $((wy + S * 136)) sleep 0.15

@@ -84,6 +84,21 @@ logged() { # pattern, tries of 50 ms
     done
     return 1
 }
+# The tokens of the game's activation requests, and those the compositor
+# gave the game when it asked for one (xdg_activation_token_v1.done).
+activation_tokens() {
+    sed -n 's/.*xdg_activation_v1[@#][0-9]*\.activate("\([^"]*\)".*/\1/p' "$work/out.log"
+}
+given_tokens() {
+    sed -n 's/.*xdg_activation_token_v1[@#][0-9]*\.done("\([^"]*\)").*/\1/p' "$work/out.log"
+}
+only_own_tokens() {
+    local t
+    for t in $(activation_tokens); do
+        [ "$t" = "$token" ] && continue
+        given_tokens | grep -qxF -- "$t" || { echo "  (an activation with $t, which the game was not given)"; return 1; }
+    done
+}
 launcher_says() { # line
     grep -qx -- "$1" "$work/launcher.out"
 }
@@ -128,10 +143,15 @@ activation() { # name, launcher options, how the compositor shows the active win
     check "$name: a second start with it ends with status 0" test $? = 0
     check "$name: the game activates its window with that token" \
         logged "xdg_activation_v1[@#][0-9]*\.activate(\"$token\", wl_surface[@#]"
-    # Requests are taken in order: the token's activation came after the
-    # start without one had been answered.
-    check "$name: and the start without a token asked for no activation" \
-        test "$(grep -c 'xdg_activation_v1[@#][0-9]*\.activate(' "$work/out.log")" = 1
+    # The start without a token activates with no token of another's. Where
+    # the window stays in the background, the game asks for attention half
+    # a second later, and Qt 6.8 does that with a token it gets from the
+    # compositor itself: such an activation is the game's own, whenever it
+    # comes.
+    check "$name: the launcher's token is used once" \
+        test "$(activation_tokens | grep -cxF -- "$token")" = 1
+    check "$name: and the start without a token asked for no activation with a token not its own" \
+        only_own_tokens
     check "$name: the launcher's window is no longer the active one" eventually launcher_says left
     check "$name: the game's window is the active one" eventually "$active_check"
     stop_launcher

@@ -40,8 +40,8 @@ check "the training window opens with its English caption" \
     open_training "$title" "$game_pid" "$DARKEN_TRAINING_CAPTION_EN"
 check "the instruction" shows "$DARKEN_TRAINING_CAPTION_EN" "$(english StageRules マウスを絵の上で斜めに振り下ろしましょう)"
 for i in 1 2 3 4 5; do
-    cut 90 60 160 204
-    cut 160 60 90 204
+    stroke_cut 90 60 160 204
+    stroke_cut 160 60 90 204
 done
 check "the story line after ten cuts" shows "$DARKEN_TRAINING_CAPTION_EN" "$(english Milestones やあ！！)"
 wmctrl -i -c "$training"

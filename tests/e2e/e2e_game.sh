@@ -22,9 +22,9 @@ title_geometry=$(xwininfo -id "$title" | grep -E 'Absolute|Width|Height' | tr -s
 check "training window opens" open_training "$title" "$game_pid"
 check "title window hides during training" window_gone "$title"
 
-cut 90 60 160 204
-cut 160 60 90 204
-cut 90 60 160 204
+stroke_cut 90 60 160 204
+stroke_cut 160 60 90 204
+stroke_cut 90 60 160 204
 # Dragged with the left button held: the pressed zone keeps the pointer.
 xdotool mousemove --sync $((wx + 90)) $((wy + 60)) mousedown 1 \
         mousemove --sync $((wx + 160)) $((wy + 204)) sleep 0.25 mouseup 1 \

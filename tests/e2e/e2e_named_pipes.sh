@@ -38,7 +38,7 @@ for file in cg/bak.bmp cg/ki.bmp dat/1.wav samurai-darken.png; do
             grep -q "^_NET_WM_ICON = 64, 64," <(xprop -id "$title" -notype 32c _NET_WM_ICON)
     if [ -n "$title" ]; then
         check "$file a pipe: training opens" open_training "$title" "$game_pid"
-        cut 90 60 160 204
+        stroke_cut 90 60 160 204
     fi
     check "$file a pipe: SIGTERM ends the game" end_game
     check "$file a pipe: with status 0 (got $(cat "$work/status" 2>/dev/null))" \

@@ -159,7 +159,7 @@ play_in() { # ja or en
     # From ＡＢＯＵＴ: 説明１ｐ, the hidden 完全初期化, 修行する.
     train_by_keys 3
     check "$language: training opens with its count" hears "$(count_of 299)"
-    cut 90 60 160 204
+    stroke_cut 90 60 160 204
     check "$language: the cut to 300 says the story line, the new portrait and the count" \
         hears "$(in_language Milestones ダルケンは鬼神になった。) $(in_language PictureNames 鬼神となったダルケン) $(count_of 300)"
     check "$language: the game ends" end_game
@@ -169,7 +169,7 @@ play_in() { # ja or en
     # ＡＢＯＵＴ, 説明１ｐ and 完全初期化.
     train_by_keys 10
     check "$language: training opens at 319" hears "$(count_of 319)"
-    cut 90 60 160 204
+    stroke_cut 90 60 160 204
     local again
     again=$(in_language TrainingScreen もう一回)
     check "$language: the 320th cut says the stage is complete and that もう一回 is there" \

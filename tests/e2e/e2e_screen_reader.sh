@@ -46,14 +46,14 @@ check "his sword" training_holds image "$(english PictureNames 名刀・風林�
 check "the count in the window's description" described 109
 check "no zone or background: everything has a name" texts unnamed "$game_pid" "$DARKEN_TRAINING_CAPTION_EN"
 
-cut 90 60 160 204
+stroke_cut 90 60 160 204
 story110=$(english Milestones 負けられぬっ)
 check "the story line at 110 cuts is heard" hears "$story110"
 check "the hero's portrait of 110 cuts" training_holds image "$(english PictureNames 歯を食いしばるダルケン)"
 check "the count after the cut" described 110
 for _ in 1 2 3 4 5; do
-    cut 160 60 90 204
-    cut 90 60 160 204
+    stroke_cut 160 60 90 204
+    stroke_cut 90 60 160 204
 done
 check "at 120 the power-up is heard" hears "$(english Milestones 名刀「風林火山」がパワーアップした！)"
 check "and the line of 110 was said once" hears "$story110" 1

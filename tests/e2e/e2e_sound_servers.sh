@@ -93,7 +93,7 @@ default_sink_is_null() {
     pactl set-default-sink null 2>/dev/null && pactl info 2>/dev/null | grep -qx 'Default Sink: null'
 }
 
-stream() { pactl list sink-inputs 2>/dev/null; }
+sink_inputs() { pactl list sink-inputs 2>/dev/null; }
 within() { # tries 50 ms apart, then a command that must come to succeed
     local tries=$1
     shift
@@ -103,9 +103,9 @@ within() { # tries 50 ms apart, then a command that must come to succeed
     done
     return 1
 }
-has_stream() { [ -n "$(stream)" ]; }
+has_stream() { [ -n "$(sink_inputs)" ]; }
 stream_linked() { pw-link -l 2>/dev/null | grep -qF "侍ダルケン:output"; }
-no_stream() { [ -z "$(stream)" ]; }
+no_stream() { [ -z "$(sink_inputs)" ]; }
 wait_stream() { within 100 has_stream; }
 # The game closes its stream a few seconds after its last sound.
 wait_no_stream() { within 160 no_stream; }
@@ -174,7 +174,7 @@ timed_cut() {
 
 labelled() { # the stream's properties as the volume control shows them
     local s
-    s=$(stream)
+    s=$(sink_inputs)
     grep -qF 'application.name = "侍ダルケン"' <<<"$s" && grep -qF 'media.name = "効果音"' <<<"$s" &&
         grep -qF 'media.role = "game"' <<<"$s" && grep -qF 'application.icon_name = "samurai-darken"' <<<"$s"
 }
@@ -243,9 +243,9 @@ since() { echo $(($(date +%s%3N) - $1)); }
 # stays stopped until the last check of a step is done. Every one of
 # them needs the game's event loop, and none goes near the sound server.
 strokes_count_while_frozen() { # what the server is doing; three cuts
-    cut 90 60 160 204
-    cut 160 60 90 204
-    cut 90 60 160 204
+    stroke_cut 90 60 160 204
+    stroke_cut 160 60 90 204
+    stroke_cut 90 60 160 204
     cuts=$((cuts + 3))
     local t0
     t0=$(date +%s%3N)
@@ -363,8 +363,8 @@ PY
     check "a ten-minute 8-channel cut sound: the game starts" test -n "$title"
     open_training "$title" "$game_pid"
     for _ in 1 2 3; do
-        cut 90 60 160 204
-        cut 160 60 90 204
+        stroke_cut 90 60 160 204
+        stroke_cut 160 60 90 204
     done
     kill -TERM "$game_pid"
     wait_exit

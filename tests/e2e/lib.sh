@@ -9,6 +9,9 @@ SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$SOURCE_DIR/scripts/lib.sh" "${BUILD:?build folder}"
 . "$SOURCE_DIR/scripts/xwindows.sh"
 : "${DARKEN_TITLE_CAPTION:?$BUILD has no captions.sh: build the game first}"
+# The strokes' moves, each read by the game before the next (xwindows.sh).
+ANSWERED_MOVES=$BUILD/tests/e2e/answered_moves
+[ -x "$ANSWERED_MOVES" ] || { echo "FAILED: $ANSWERED_MOVES is not built"; exit 1; }
 
 # The game speaks the desktop's language: the tests run it as for a player
 # who chose none, in Japanese, whatever the machine running them has set
@@ -74,9 +77,9 @@ saved_count() { sed -n '4p' "$work/game/dat/my.dat" | tr -d '\r'; }
 train_three_cuts() { # from the title screen to training, three cuts, left open
     title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
     open_training "$title" "$game_pid"
-    cut 90 60 160 204
-    cut 160 60 90 204
-    cut 90 60 160 204
+    stroke_cut 90 60 160 204
+    stroke_cut 160 60 90 204
+    stroke_cut 90 60 160 204
 }
 
 close_title() { # window id of the title screen: close it, answer the farewell

@@ -66,8 +66,12 @@ holder() { # the package that holds the library the built game links as $1
         cut -d: -f1
 }
 # On Debian 13 these are the t64 packages (libqt6widgets6t64).
+# A library the game does not link has no holder, and that fails too.
+depends_on() { # package name
+    [ -n "$1" ] && grep -qw -- "$1" <<<"$depends"
+}
 for l in libQt6Widgets.so.6 libSDL2-2.0.so.0; do
-    check "it depends on $(holder $l), which holds $l here" grep -qw "$(holder $l)" <<<"$depends"
+    check "it depends on $(holder $l), which holds $l here" depends_on "$(holder $l)"
 done
 check "and the Japanese fonts" grep -q 'fonts-ipafont-gothic.*fonts-ipafont-mincho' <<<"$depends"
 check "the package's build keeps each player's progress apart" \
@@ -149,13 +153,13 @@ player="$work/player"
 mkdir -p "$player/home"
 root_state() { (cd "$root" && find . -printf '%p %m %s %T@\n' | sort); }
 before=$(root_state)
-play() { # extra env...
+start_installed() { # extra env...
     start_game "$root/usr/games" HOME="$player/home" XDG_DATA_HOME="$player/data" \
         SDL_AUDIODRIVER=dummy "$@"
 }
 save="$player/data/samurai-darken/dat/my.dat"
 
-play
+start_installed
 title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 check "the packaged game starts" test -n "$title"
 check "with no box at a player's first start" test -z "$(viewable "$BOX_CAPTION" "$game_pid")"
@@ -171,8 +175,8 @@ check "with its one line on standard error" \
     test "$(cat "$work/second.err")" = "$ALREADY_RUNNING"
 check "and the player's save as it was" test "$(stat -c '%s %Y' "$save")" = "$saved_before"
 check "training opens" open_training "$title" "$game_pid"
-cut 90 60 160 204
-cut 160 60 90 204
+stroke_cut 90 60 160 204
+stroke_cut 160 60 90 204
 wmctrl -i -c "$training"
 title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 close_title "$title"
@@ -183,7 +187,7 @@ check "the player's my.dat holds the 2 cuts" test "$(sed -n 4p "$save" | tr -d '
 check "nothing in the package's folders changed" test "$(root_state)" = "$before"
 
 # A second start reads the player's save back: closing at once saves it again.
-play
+start_installed
 title=$(wait_window "$DARKEN_TITLE_CAPTION" "$game_pid")
 check "a second start shows no box either" test -z "$(viewable "$BOX_CAPTION" "$game_pid")"
 close_title "$title"

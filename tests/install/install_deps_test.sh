@@ -21,7 +21,7 @@ check() { # name, then a command that must succeed
 
 # The fakes. machine/installed lists the installed packages, one per line;
 # machine/unavailable those the sources do not offer; machine/apt says how
-# apt-get behaves (ok, locked, or fails-after-first); machine/uid is the
+# apt-get behaves (ok, locked, no-mirror, or fails-after-first); machine/uid is the
 # user's id; machine/sudo-refuses makes sudo -v fail.
 fake=$work/bin
 mkdir -p "$fake"
@@ -40,6 +40,10 @@ echo "$*" >>"$MACHINE/apt.log"
 mode=$(cat "$MACHINE/apt")
 if [ "$mode" = locked ]; then
     echo "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt)" >&2
+    exit 100
+fi
+if [ "$mode" = no-mirror ] && [ "$1" = -q ] && [ "$2" = update ]; then
+    echo "E: Failed to fetch http://deb.debian.org/debian/dists/bookworm/InRelease  Could not connect" >&2
     exit 100
 fi
 for a; do
@@ -192,6 +196,26 @@ run build apt=fails-after-first
 check "apt-get failing halfway: status 1 (got $status)" test "$status" = 1
 check "says what it installed and what is still missing" \
     says '^install-deps: apt-get install failed; installed: build-essential; still missing: cmake make .*fonts-noto-cjk\. Mend the fault above, then: apt-get install --no-install-recommends cmake '
+
+run build apt=no-mirror
+check "a mirror that does not answer: status 1 (got $status)" test "$status" = 1
+check "says that the update failed and nothing was installed" \
+    says '^install-deps: apt-get update failed; nothing was installed\. Mend the sources above, then: apt-get install'
+check "and installs nothing" test ! -s "$MACHINE/installed"
+
+# --- The test set alone, which make play must not install ---------------------
+for r in bookworm:libclang-rt-14-dev trixie:libclang-rt-dev; do
+    IFS=: read -r name clang_runtime <<<"$r"
+    run build "release=${!name}"
+    : >"$MACHINE/apt.log"
+    list=$(MACHINE=$MACHINE INSTALL_DEPS_OS_RELEASE=$MACHINE/os-release PATH="$MACHINE/bin:$tools" \
+        sh "$script" --list test-only 2>&1)
+    check "the test set alone on $name: status 0 (got $?)" test $? = 0
+    check "it names the tests' tools as $name does" grep -qx "$clang_runtime" <<<"$list"
+    check "and the sound servers" grep -qx pipewire-pulse <<<"$list"
+    check "but no package of the build set" test -z "$(grep -x -e cmake -e qt6-base-dev -e libsdl2-dev -e fonts-noto-cjk <<<"$list")"
+    check "and calls no apt-get" test -z "$(cat "$MACHINE/apt.log")"
+done
 
 run tests
 check "a set it does not have: status 2 (got $status)" test "$status" = 2

@@ -20,10 +20,10 @@ mkdir -p "$prefix/share/applications"
 contents() { (cd "$prefix" && find . | sort); }
 before=$(contents)
 
-install() { bash "$SOURCE_DIR/scripts/install-game" "$BUILD" "$prefix" >/dev/null; }
+install_game() { bash "$SOURCE_DIR/scripts/install-game" "$BUILD" "$prefix" >/dev/null; }
 uninstall() { bash "$SOURCE_DIR/scripts/uninstall-game" "$BUILD" "$prefix"; }
 
-check "install succeeds" install
+check "install succeeds" install_game
 check "executable installed" test -x "$game/samurai-darken"
 check "22 pictures installed" test "$(ls "$game"/cg/*.bmp | wc -l)" = 22
 check "sounds and name list installed" test -f "$game/dat/1.wav" -a -f "$game/dat/2.wav" -a -f "$game/dat/name.dat"
@@ -37,7 +37,7 @@ check "scalable icon" test -f "$prefix/share/icons/hicolor/scalable/apps/samurai
 check "no desktop database left in the prefix" test ! -e "$prefix/share/applications/mimeinfo.cache"
 
 printf 'kept\r\n' >"$game/dat/my.dat"
-check "reinstall succeeds" install
+check "reinstall succeeds" install_game
 check "reinstall keeps the save" test "$(cat "$game/dat/my.dat")" = $'kept\r'
 
 # The menu entry starts the installed game, which finds its files in its
@@ -70,7 +70,7 @@ PURGE=1 uninstall >/dev/null
 check "PURGE=1 afterwards removes the save" test ! -e "$game/dat/my.dat"
 check "and leaves the prefix as it was" test "$(contents)" = "$before"
 
-check "install again" install
+check "install again" install_game
 PURGE=1 uninstall >/dev/null
 check "PURGE=1 right away leaves the prefix as it was" test "$(contents)" = "$before"
 check "uninstall with nothing installed says so" grep -q "nothing installed" <<<"$(uninstall)"

@@ -4,6 +4,30 @@
 # is the holder of LICENSE's copyright line, its licence MIT. The top
 # CMakeLists.txt checks LICENSE against the team's name, so the headers
 # are held to that name too.
+if(NOT REUSE)
+  message(FATAL_ERROR "reuse is not installed: make test installs it (Debian package reuse)")
+endif()
+
+# In a git work tree, the files git tracks are copied to WORK/tree and
+# checked there: a scratch file beside them is not part of the source.
+file(REMOVE_RECURSE ${WORK}/tree)
+file(MAKE_DIRECTORY ${WORK}/tree)
+set(tracked "")
+if(GIT)
+  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} -c core.quotePath=false ls-files
+                  OUTPUT_VARIABLE tracked RESULT_VARIABLE not_git ERROR_QUIET)
+endif()
+if(GIT AND NOT not_git AND NOT tracked STREQUAL "")
+  string(REPLACE "\n" ";" tracked "${tracked}")
+  foreach(name IN LISTS tracked)
+    # A tracked file that was deleted in the work tree is not there to check.
+    if(NOT name STREQUAL "" AND EXISTS ${SOURCE_DIR}/${name})
+      get_filename_component(folder ${WORK}/tree/${name} DIRECTORY)
+      file(COPY ${SOURCE_DIR}/${name} DESTINATION ${folder})
+    endif()
+  endforeach()
+  set(SOURCE_DIR ${WORK}/tree)
+endif()
 execute_process(COMMAND ${REUSE} --root ${SOURCE_DIR} lint RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "reuse lint fails (the report above)")
