@@ -11,7 +11,7 @@ CMAKE   ?= cmake
 FUZZ_SECONDS ?= 60
 PREFIX  ?= $(HOME)/.local
 
-.PHONY: all deps configure build play test test-all test-debian13 test-debian12 deb fuzz bench screenshots translations install uninstall clean
+.PHONY: all deps configure build play test test-all test-debian13 test-debian12 deb fuzz bench screenshots translations install uninstall windows-toolchain clean
 
 all: build
 
@@ -19,6 +19,7 @@ all: build
 # running, or that and the tests' tools for the targets that test.
 DEPS ?= build
 test test-all fuzz bench screenshots: DEPS = test
+windows-toolchain: DEPS = windows
 deps:
 	@sh scripts/install-deps $(DEPS)
 
@@ -72,6 +73,12 @@ test-debian13:
 	@JOBS=$(JOBS) bash scripts/test-chroot trixie play test package
 test-debian12:
 	@JOBS=$(JOBS) bash scripts/test-chroot bookworm play play-with:libgtest-dev
+
+# Qt, SDL2 and libsoxr built for Windows from Debian's sources, into a
+# cache (~/.cache/samurai-darken, or DARKEN_WINDOWS_CACHE) that later runs
+# find; it prints the folder, for cmake/windows-mingw.cmake.
+windows-toolchain: deps
+	@JOBS=$(JOBS) bash scripts/windows-toolchain
 
 # libFuzzer targets, built with clang into their own folder; each runs for
 # FUZZ_SECONDS on a copy of its seed corpus.
