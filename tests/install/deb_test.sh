@@ -114,7 +114,7 @@ fi
 # same bytes from the same commit does not build the clone again.
 checked="$BUILD/deb/clone-checked"
 if [ "${DARKEN_CLONE_CHECK:-}" = no ]; then
-    echo "SKIPPED: a clone of the same commit builds the same bytes (DARKEN_CLONE_CHECK=no: the Debian 13 step on a machine of few cores)"
+    echo "SKIPPED: a clone of the same commit builds the same bytes (DARKEN_CLONE_CHECK=no: the Debian 13 chroot on a machine of few cores)"
 elif commit=$(git -C "$SOURCE_DIR" rev-parse --verify -q HEAD) &&
     [ -z "$(git -C "$SOURCE_DIR" status --porcelain --untracked-files=no)" ]; then
     proof="$commit $(sha256sum <"$deb" | awk '{ print $1 }')"
