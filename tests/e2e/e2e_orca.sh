@@ -187,6 +187,26 @@ play_in() { # ja or en
         bash -c '! grep -E "showing for \[[a-z ]+ \| \] in \[application \| samurai-darken\]" "$1"' _ "$orca_log"
 }
 
+# Orca refuses to start while another Orca of the same user runs, and the
+# same test in a chroot of this machine (make test-all) sees this machine's
+# processes. The tests take turns through a name in the abstract socket
+# space, which a chroot shares too: whoever binds it goes first, the other
+# waits for it to be free. The name is held until this test ends and its
+# Orca is gone.
+coproc ORCA_TURN { /usr/bin/python3 -c '
+import os, socket, sys, time
+turn = socket.socket(socket.AF_UNIX)
+while True:
+    try:
+        turn.bind("\0samurai-darken-orca-test-%d" % os.getuid())
+        break
+    except OSError:
+        time.sleep(0.1)
+print("ours", flush=True)
+sys.stdin.read()
+'; }
+read -r turn <&"${ORCA_TURN[0]}"
+check "this test's turn to run Orca" test "$turn" = ours
 check "Orca starts" start_orca
 [ "$failed" -eq 0 ] || exit 1
 play_in ja
