@@ -47,7 +47,9 @@ int runBox(QMessageBox& box)
 {
     // To a screen reader the icon only repeats what the box's role says.
     // The row of buttons gets a name, as everything it can reach has one.
-    installAccessibleViews();
+    // The game's views are installed before each box is made: Qt keeps the
+    // first view it makes of an object, and Qt 6.8 makes the box's own
+    // while building it.
     if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
         markAsDecoration(icon);
     if (auto* buttons = box.findChild<QDialogButtonBox*>())
@@ -63,6 +65,7 @@ bool yesNoBox(const QString& caption, const QString& text, const char* name, boo
 {
     if (nobodyCanAnswer())
         return false;
+    installAccessibleViews();
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton);
     box.setObjectName(QString::fromUtf8(name));
     QPushButton* yes = box.addButton(QCoreApplication::translate("Dialogs", "はい(&Y)"), QMessageBox::YesRole);
@@ -91,6 +94,7 @@ void showMessage(const QString& text)
 {
     if (nobodyCanAnswer())
         return;
+    installAccessibleViews();
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ShowMessage"));
     runBox(box);
@@ -103,6 +107,7 @@ void showErrorBox(const QString& message)
         return;
     }
     const std::string formatted = errorBoxText(message.toStdString());
+    installAccessibleViews();
     QMessageBox box(QMessageBox::Critical, applicationTitle(),
                     QString::fromStdString(formatted), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));

@@ -28,17 +28,24 @@ find_by_net_name() { # caption, pid -> window id
 wm_name() { xprop -id "$1" WM_NAME 2>/dev/null; }
 
 # The game writes the name again once it sees Qt's, so it may come a moment
-# after the window.
-wm_name_is() { # window id, type, caption
+# after the window. Either type that says how the bytes are encoded reads
+# right: Qt 6.4 without a UTF-8 locale writes STRING, which the game then
+# writes again as UTF8_STRING; Qt 6.8 takes a UTF-8 locale itself and
+# writes COMPOUND_TEXT.
+wm_name_is() { # window id, caption
+    local name
     for _ in $(seq 100); do
-        [ "$(wm_name "$1")" = "WM_NAME($2) = \"$3\"" ] && return 0
+        name=$(wm_name "$1")
+        case $name in
+        "WM_NAME(UTF8_STRING) = \"$2\"" | "WM_NAME(COMPOUND_TEXT) = \"$2\"") return 0 ;;
+        esac
         sleep 0.05
     done
     echo "  got: $(wm_name "$1")"
     return 1
 }
 
-while read -r label type env_args <&3; do
+while read -r label env_args <&3; do
     fresh_game >/dev/null
     # lib.sh sets LC_ALL for the tests themselves; the game gets only what
     # the row gives it.
@@ -47,28 +54,28 @@ while read -r label type env_args <&3; do
     game_pid=$!
     title=$(find_by_net_name "$DARKEN_TITLE_CAPTION" "$game_pid")
     check "$label: the title window appears" test -n "$title"
-    check "$label: its WM_NAME is its caption as $type" \
-        wm_name_is "$title" "$type" "$DARKEN_TITLE_CAPTION"
+    check "$label: its WM_NAME is its caption" \
+        wm_name_is "$title" "$DARKEN_TITLE_CAPTION"
 
     click "$title" 318 160 # 修行する
     training=$(find_by_net_name "$DARKEN_TRAINING_CAPTION" "$game_pid")
     check "$label: the training window's WM_NAME is its caption" \
-        wm_name_is "$training" "$type" "$DARKEN_TRAINING_CAPTION"
+        wm_name_is "$training" "$DARKEN_TRAINING_CAPTION"
     wmctrl -i -c "$training"
     title=$(find_by_net_name "$DARKEN_TITLE_CAPTION" "$game_pid")
     check "$label: the title window's WM_NAME once it is back" \
-        wm_name_is "$title" "$type" "$DARKEN_TITLE_CAPTION"
+        wm_name_is "$title" "$DARKEN_TITLE_CAPTION"
 
     wmctrl -i -c "$title"
     farewell=$(find_by_net_name "$BOX_CAPTION" "$game_pid")
     check "$label: the farewell box's WM_NAME is its caption" \
-        wm_name_is "$farewell" "$type" "$BOX_CAPTION"
+        wm_name_is "$farewell" "$BOX_CAPTION"
     # xdotool finds windows by WM_NAME, as the other tests do.
     check "$label: xdotool finds the box by its caption" \
         test -n "$(wait_window "$BOX_CAPTION" "$game_pid")"
     answer "$farewell"
     check "$label: the game ends" wait_exit
 done 3<<'ROWS'
-no-locale UTF8_STRING
-C.UTF-8 COMPOUND_TEXT LANG=C.UTF-8
+no-locale
+C.UTF-8 LANG=C.UTF-8
 ROWS

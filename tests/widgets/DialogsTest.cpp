@@ -79,6 +79,9 @@ TEST(Dialogs, aScreenReaderFindsANameOnEverythingInABox)
         for (int i = 0; i < node->childCount(); ++i) {
             QAccessibleInterface* child = node->child(i);
             ASSERT_TRUE(child);
+            // A view that is not valid is never given to a screen reader.
+            if (!child->isValid())
+                continue;
             EXPECT_EQ(child->parent(), node);
             found << QString::number(child->role()) + QLatin1Char(':') + child->text(QAccessible::Name);
             walk(child);
