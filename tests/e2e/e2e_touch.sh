@@ -68,6 +68,13 @@ start_finger() {
         sleep 0.05
     done
     echo "the finger is not ready:"; cat "$work/finger.out"
+    # KWin 6 (Debian 13) has not offered this client its fake input so far;
+    # the test cannot touch there, which is not the game's failure.
+    if grep -q "offers no fake input" "$work/finger.out" && [ "$passed" -eq 0 ] && [ "$failed" -eq 0 ]; then
+        echo "skipped: this KWin offers the test no fake input"
+        ran=0
+        exit
+    fi
     return 1
 }
 
