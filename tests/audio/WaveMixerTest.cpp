@@ -322,7 +322,12 @@ TEST(WaveMixDevice, releasingAPlayingWaveSilencesTheDevice)
         mixer.setChannels(1);
         const WaveHandle w = WaveMixerProbe::loadWaveFile(mixer, (disk.folder() / "loop.wav").string());
         mixer.playWave(0, w, MixerCore::kLoopForever);
-        ASSERT_TRUE(waitUntil([&] { return disk.samples().size() > 4 * 300 * 2; })) << "the loop never played";
+        // Heard, not merely written: the device writes silence until the
+        // callback has taken the play from its queue.
+        ASSERT_TRUE(waitUntil([&] {
+            const auto s = disk.samples();
+            return std::count(s.begin(), s.end(), std::int16_t{1000}) > 4 * 300;
+        })) << "the loop never played";
         EXPECT_TRUE(mixer.isWaveInUse(w));
         mixer.releaseWave(w);
         EXPECT_FALSE(mixer.isWaveInUse(w));
