@@ -73,6 +73,13 @@ public:
         const QVariant quiet = widget()->property(kDescriptionProperty);
         if (t == QAccessible::Description && quiet.isValid())
             return quiet.toString();
+        // A box's text is also its description: Orca 48 reads an alert's
+        // description when it opens, and no label of fewer than three
+        // words, which a Japanese sentence without spaces is. Orca 43 reads
+        // the labels and leaves the description out then.
+        if (const auto* box = qobject_cast<const QMessageBox*>(widget());
+            box && t == QAccessible::Description && QAccessibleWidget::text(t).isEmpty())
+            return box->text();
         return QAccessibleWidget::text(t);
     }
 

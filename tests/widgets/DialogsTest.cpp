@@ -91,6 +91,9 @@ TEST(Dialogs, aScreenReaderFindsANameOnEverythingInABox)
     answerer.then([&](QMessageBox& box) {
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&box);
         EXPECT_EQ(view->role(), QAccessible::AlertMessage);
+        // Orca 48 reads a box's text from its description: a label without
+        // spaces, as a Japanese line is, it leaves unread.
+        EXPECT_EQ(view->text(QAccessible::Description), QStringLiteral("終了しますか？"));
         walk(view);
         ModalAnswerer::press(QStringLiteral("いいえ(&N)"))(box);
     });
