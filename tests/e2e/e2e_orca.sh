@@ -14,6 +14,17 @@ BUILD=${1:?build folder}
 for tool in orca speech-dispatcher; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
+# Orca 48 (Debian 13) reads a dialog's description, here the count, once,
+# twice or not at all as training opens: twice when it takes in the key
+# that opened the window after the window, not at all when its
+# generator's cache, cleared every two seconds, is cleared between its
+# braille and its speech. Until the game says the count there another
+# way, the test skips there; DARKEN_ORCA_ANY_VERSION=1 runs it anyway.
+orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
+if [ "${orca_version:-0}" -ge 45 ] && [ -z "${DARKEN_ORCA_ANY_VERSION:-}" ]; then
+    echo "skipped: Orca $orca_version reads the count of a training that opens 0 to 2 times"
+    exit 77
+fi
 . "$(dirname "$0")/lib.sh"
 
 texts() { /usr/bin/python3 "$SOURCE_DIR/tests/e2e/texts.py" "$@"; }
@@ -135,13 +146,19 @@ train_by_keys() { # tabs
 end_game() { # the game's close, as a player ends it, and its farewell
     wmctrl -i -c "$training"
     title=$(wait_window "$title_caption" "$game_pid")
+    local before farewell_text times
+    before=$(said | wc -l)
+    farewell_text=$(in_language Game 剣上達したぞ！)
     wmctrl -i -c "$title"
     farewell=$(wait_window "$box_caption" "$game_pid") || return 1
     # The box is answered also when it was not heard, so that the next
     # game can start.
-    heard "$(in_language Game 剣上達したぞ！)"
+    heard "$farewell_text"
     local heard_it=$?
-    answer "$farewell" && wait_exit && [ $heard_it = 0 ]
+    answer "$farewell" && wait_exit || return 1
+    times=$(said | tail -n "+$((before + 1))" | grep -oF -- "$farewell_text" | wc -l)
+    [ "$times" = 1 ] || { echo "the farewell was said $times times"; said; return 1; }
+    [ $heard_it = 0 ]
 }
 
 # A title page button, where it is, and the start of its page: the page
