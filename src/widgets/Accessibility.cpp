@@ -45,8 +45,15 @@ bool isAnnouncer(const QWidget* widget)
     return widget->property(kAnnouncementProperty).isValid();
 }
 
-// A window's view: its child controls, without the decoration, an echo or
-// the announcer.
+// The label of a message box's text, which is the box's description.
+bool isBoxText(const QWidget* widget)
+{
+    return qobject_cast<const QMessageBox*>(widget->parentWidget())
+        && widget->objectName() == QLatin1String("qt_msgbox_label");
+}
+
+// A window's view: its child controls, without the decoration, an echo,
+// the announcer or a box's text.
 class WindowView : public QAccessibleWidget {
 public:
     WindowView(QWidget* window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
@@ -73,6 +80,14 @@ public:
         const QVariant quiet = widget()->property(kDescriptionProperty);
         if (t == QAccessible::Description && quiet.isValid())
             return quiet.toString();
+        // A box's text is its description, not a label: Orca 48 reads an
+        // alert's description when it opens, and no label of fewer than
+        // three words, which a Japanese line without spaces is; Orca 43
+        // reads the description where the alert has no label, and would
+        // say both.
+        if (const auto* box = qobject_cast<const QMessageBox*>(widget());
+            box && t == QAccessible::Description && QAccessibleWidget::text(t).isEmpty())
+            return box->text();
         return QAccessibleWidget::text(t);
     }
 
@@ -82,7 +97,7 @@ private:
         QList<QWidget*> shown;
         for (QObject* object : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(object);
-            if (w && !w->isWindow() && !isDecoration(w) && !isEcho(w) && !isAnnouncer(w))
+            if (w && !w->isWindow() && !isDecoration(w) && !isEcho(w) && !isAnnouncer(w) && !isBoxText(w))
                 shown << w;
         }
         return shown;

@@ -50,7 +50,7 @@ title=$(wait_window "$DARKEN_TITLE_CAPTION_EN" "$game_pid")
 wmctrl -i -c "$title"
 farewell=$(wait_window "$DARKEN_BOX_CAPTION_EN" "$game_pid")
 check "the farewell box has the English caption" test -n "$farewell"
-check "and the English farewell" shows "$DARKEN_BOX_CAPTION_EN" "$(english Game 剣上達したぞ！)"
+check "and the English farewell" texts described "$game_pid" "$DARKEN_BOX_CAPTION_EN" "$(english Game 剣上達したぞ！)"
 answer "$farewell"
 check "the game ends after it" wait_exit
 check "the ten cuts were saved" test "$(saved_count)" = 10
@@ -61,7 +61,7 @@ english_game
 box=$(wait_window "$DARKEN_BOX_CAPTION_EN" "$game_pid")
 check "a count that is no number: an error box with the English caption" test -n "$box"
 # The box adds a full stop by the same rule as in Japanese (errorBoxText).
-check "and the English error" shows "$DARKEN_BOX_CAPTION_EN" "$(english FileError 入力値が数値ではありません)."
+check "and the English error" texts described "$game_pid" "$DARKEN_BOX_CAPTION_EN" "$(english FileError 入力値が数値ではありません)."
 answer "$box"
 title=$(wait_window "$DARKEN_TITLE_CAPTION_EN" "$game_pid")
 check "the game goes on to its title screen" test -n "$title"

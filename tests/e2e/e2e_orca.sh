@@ -14,12 +14,15 @@ BUILD=${1:?build folder}
 for tool in orca speech-dispatcher; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
-# Orca 45 and later (Debian 13's) are not heard through yet: there a box
-# that the test's keys should answer stays open. Until that is found out,
-# the test says so instead of failing on what it cannot yet drive.
+# Orca 48 (Debian 13) reads a dialog's description, here the count, once,
+# twice or not at all as training opens: twice when it takes in the key
+# that opened the window after the window, not at all when its
+# generator's cache, cleared every two seconds, is cleared between its
+# braille and its speech. Until the game says the count there another
+# way, the test skips there; DARKEN_ORCA_ANY_VERSION=1 runs it anyway.
 orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1)
-if [ "${orca_version:-0}" -ge 45 ]; then
-    echo "skipped: Orca $orca_version: this test drives Orca 43 only so far"
+if [ "${orca_version:-0}" -ge 45 ] && [ -z "${DARKEN_ORCA_ANY_VERSION:-}" ]; then
+    echo "skipped: Orca $orca_version reads the count of a training that opens 0 to 2 times"
     exit 77
 fi
 . "$(dirname "$0")/lib.sh"
@@ -92,9 +95,9 @@ heard() { # text: Orca says a line that holds it, within ten seconds
 # counted once Orca has said the farewell, which comes after them all.
 moments=()
 hears() { moments+=("$1"); heard "$1"; }
-said_once() {
+said_once() { # also twice in one line is twice
     local times
-    times=$(said | grep -cF -- "$1")
+    times=$(said | grep -oF -- "$1" | wc -l)
     [ "$times" = 1 ] || { echo "said $times times: $1"; said; return 1; }
 }
 
@@ -116,14 +119,26 @@ start_training_at() { # count, then the game's environment
     title=$(wait_window "$title_caption" "$game_pid")
 }
 
+button_said_after() { # lines, name: Orca named that button after those lines
+    said | tail -n "+$(($1 + 1))" | grep -q -- "^$2 \(push \)\?button"
+}
+
 # 修行する pressed from the keyboard, as a blind player does: Tab TABS
-# times from the focused button, then Space. (Orca reads the window as it
+# times from the focused button, then Space once Orca has said 修行する,
+# as a player waits to hear it. Orca 48 handles a key at once but the
+# focus's events in turn: a key sent before those leaves them to be said
+# after the window that the key opened. (Orca reads the window as it
 # comes only after a key: after a click it may take the window for known.)
 train_by_keys() { # tabs
     xdotool windowactivate --sync "$title" 2>/dev/null || true
-    local keys=()
+    local keys=() before button
     for _ in $(seq "$1"); do keys+=(Tab); done
-    xdotool key --delay 50 "${keys[@]}" space
+    before=$(said | wc -l)
+    button=$(in_language TitleScreen 修行する)
+    xdotool key --delay 50 "${keys[@]}"
+    for _ in $(seq 200); do button_said_after "$before" "$button" && break; sleep 0.05; done
+    button_said_after "$before" "$button" || { echo "Orca did not say $button"; said; return 1; }
+    xdotool key space
     training=$(wait_window "$training_caption" "$game_pid") || return 1
     read -r wx wy < <(origin "$training")
 }
@@ -131,9 +146,19 @@ train_by_keys() { # tabs
 end_game() { # the game's close, as a player ends it, and its farewell
     wmctrl -i -c "$training"
     title=$(wait_window "$title_caption" "$game_pid")
+    local before farewell_text times
+    before=$(said | wc -l)
+    farewell_text=$(in_language Game 剣上達したぞ！)
     wmctrl -i -c "$title"
-    farewell=$(wait_window "$box_caption" "$game_pid") &&
-        heard "$(in_language Game 剣上達したぞ！)" && answer "$farewell" && wait_exit
+    farewell=$(wait_window "$box_caption" "$game_pid") || return 1
+    # The box is answered also when it was not heard, so that the next
+    # game can start.
+    heard "$farewell_text"
+    local heard_it=$?
+    answer "$farewell" && wait_exit || return 1
+    times=$(said | tail -n "+$((before + 1))" | grep -oF -- "$farewell_text" | wc -l)
+    [ "$times" = 1 ] || { echo "the farewell was said $times times"; said; return 1; }
+    [ $heard_it = 0 ]
 }
 
 # A title page button, where it is, and the start of its page: the page

@@ -91,13 +91,16 @@ TEST(Dialogs, aScreenReaderFindsANameOnEverythingInABox)
     answerer.then([&](QMessageBox& box) {
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&box);
         EXPECT_EQ(view->role(), QAccessible::AlertMessage);
+        // The text is the box's description, and no label besides: Orca 48
+        // leaves a label without spaces unread, as a Japanese line is, and
+        // Orca 43 would read both.
+        EXPECT_EQ(view->text(QAccessible::Description), QStringLiteral("終了しますか？"));
         walk(view);
         ModalAnswerer::press(QStringLiteral("いいえ(&N)"))(box);
     });
     EXPECT_FALSE(askYesNo(QStringLiteral("終了しますか？")));
     const auto role = [](QAccessible::Role r) { return QString::number(r) + QLatin1Char(':'); };
-    EXPECT_EQ(found, (QStringList{role(QAccessible::StaticText) + QStringLiteral("終了しますか？"),
-                                  role(QAccessible::Grouping) + QStringLiteral("ボタン"),
+    EXPECT_EQ(found, (QStringList{role(QAccessible::Grouping) + QStringLiteral("ボタン"),
                                   role(QAccessible::Button) + QStringLiteral("はい(Y)"),
                                   role(QAccessible::Button) + QStringLiteral("いいえ(N)")}));
 }
