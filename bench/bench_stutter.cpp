@@ -16,7 +16,8 @@
 // floor's silences + 3, and its median latency within one tick of the
 // floor's.
 //
-//   bench_stutter [cuts] [realtime | sdl-hint] [busy=N]   (200, 2 per CPU)
+//   bench_stutter [cuts] [realtime | sdl-hint] [busy=N]
+//   (200 cuts, 2 busy loops per CPU)
 //
 // "short quiet" counts the quiet stretches inside a sound of 2 ms or less,
 // which are left out; busy=0 shows what the recording finds on a machine
@@ -28,8 +29,9 @@
 // it out; the benchmark does it itself, so this needs root or CAP_SYS_NICE.
 // "sdl-hint" sets SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL for the game
 // instead, with which SDL asks rtkit over D-Bus. The floor stays a bare
-// program in both. The first lines say how the audio threads were
-// scheduled.
+// program in both. The first lines say how the audio threads and the
+// server's were scheduled: a PulseAudio that may (as root, or through
+// rtkit) makes its own threads real-time.
 
 #include <algorithm>
 #include <atomic>
@@ -264,9 +266,10 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, in[1]);
         posix_spawn_file_actions_addclose(&actions, out[0]);
+        // Its own sink, and none of the game's real-time hint.
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "PULSE_SINK=", 11) != 0)
+            if (std::strncmp(*e, "PULSE_SINK=", 11) != 0 && std::strncmp(*e, "SDL_THREAD_", 11) != 0)
                 env.emplace_back(*e);
         env.emplace_back("PULSE_SINK=floor");
         std::vector<char*> envp;
@@ -314,9 +317,53 @@ private:
     std::FILE* fromFloor_ = nullptr;
 };
 
-// How SDL's audio threads of a process are scheduled: policy and nice, or
-// real-time priority.
-std::string audioThreads(pid_t pid)
+// Makes the threads of a process whose names start with `prefix` real-time,
+// as rtkit would: rtkit grants SCHED_RR only to a thread that resets it on
+// fork, in a process with an RLIMIT_RTTIME (a thread that runs longer than
+// that without blocking gets SIGKILL). Returns what failed, or nothing.
+std::string makeRealtime(pid_t pid, const std::string& prefix, int priority)
+{
+    const rlimit limit{200000, 200000};
+    if (prlimit(pid, RLIMIT_RTTIME, &limit, nullptr) != 0)
+        return std::string("RLIMIT_RTTIME: ") + std::strerror(errno);
+    int made = 0;
+    std::FILE* p = popen(("ps -L -o tid=,comm= -p " + std::to_string(pid)).c_str(), "r");
+    if (!p)
+        return "no ps";
+    int tid;
+    char name[64];
+    std::string failed;
+    while (std::fscanf(p, "%d %63s", &tid, name) == 2) {
+        if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        const sched_param param{priority};
+        if (sched_setscheduler(tid, SCHED_RR | SCHED_RESET_ON_FORK, &param) == 0)
+            ++made;
+        else
+            failed = std::string("sched_setscheduler: ") + std::strerror(errno);
+    }
+    pclose(p);
+    return made > 0 ? failed : (failed.empty() ? "no such thread" : failed);
+}
+
+// The private PulseAudio: this process's child of that name.
+pid_t serverPid()
+{
+    std::FILE* p = popen(("ps -o pid=,comm= --ppid " + std::to_string(getpid())).c_str(), "r");
+    int pid = 0;
+    char name[64];
+    pid_t found = 0;
+    while (p && std::fscanf(p, "%d %63s", &pid, name) == 2)
+        if (std::strcmp(name, "pulseaudio") == 0)
+            found = pid;
+    if (p)
+        pclose(p);
+    return found;
+}
+
+// How the threads of a process whose names start with `prefix` are
+// scheduled: class, nice, real-time priority.
+std::string scheduling(pid_t pid, const std::string& prefix)
 {
     std::string out;
     std::FILE* p = popen(("ps -L -o comm=,cls=,ni=,rtprio= -p " + std::to_string(pid) + " 2>/dev/null").c_str(), "r");
@@ -324,7 +371,7 @@ std::string audioThreads(pid_t pid)
         return "?";
     char line[256];
     while (std::fgets(line, sizeof line, p)) {
-        if (std::strncmp(line, "SDLAudio", 8) != 0)
+        if (std::strncmp(line, prefix.c_str(), prefix.size()) != 0)
             continue;
         std::string s(line);
         s.erase(s.find_last_not_of(" \n") + 1);
@@ -332,35 +379,6 @@ std::string audioThreads(pid_t pid)
     }
     pclose(p);
     return out.empty() ? "none found" : out;
-}
-
-// Makes SDL's audio threads of this process real-time, as rtkit would:
-// rtkit grants SCHED_RR only to a thread that resets it on fork, in a
-// process with an RLIMIT_RTTIME (a thread that runs longer than that without
-// blocking gets SIGKILL). Returns what failed, or nothing.
-std::string makeAudioThreadsRealtime()
-{
-    const rlimit limit{200000, 200000};
-    if (setrlimit(RLIMIT_RTTIME, &limit) != 0)
-        return std::string("RLIMIT_RTTIME: ") + std::strerror(errno);
-    int made = 0;
-    std::FILE* p = popen(("ps -L -o tid=,comm= -p " + std::to_string(getpid())).c_str(), "r");
-    if (!p)
-        return "no ps";
-    int tid;
-    char name[64];
-    std::string failed;
-    while (std::fscanf(p, "%d %63s", &tid, name) == 2) {
-        if (std::strncmp(name, "SDLAudio", 8) != 0)
-            continue;
-        const sched_param priority{20};
-        if (sched_setscheduler(tid, SCHED_RR | SCHED_RESET_ON_FORK, &priority) == 0)
-            ++made;
-        else
-            failed = std::string("sched_setscheduler: ") + std::strerror(errno);
-    }
-    pclose(p);
-    return made > 0 ? failed : (failed.empty() ? "no SDL audio thread" : failed);
 }
 
 std::atomic<bool> spinning{true};
@@ -434,7 +452,7 @@ int main(int argc, char** argv)
     }
     spinUntil(Server::settled, std::chrono::seconds(5));
     if (realtime) {
-        const std::string failed = makeAudioThreadsRealtime();
+        const std::string failed = makeRealtime(getpid(), "SDLAudio", 20);
         if (!failed.empty()) {
             std::printf("bench_stutter: the game's audio thread did not become real-time (%s)\n", failed.c_str());
             return 1;
@@ -464,7 +482,8 @@ int main(int argc, char** argv)
     spinning = false;
     for (std::thread& t : busy)
         t.join();
-    const std::string gameThreads = audioThreads(getpid()), floorThreads = audioThreads(floor.pid());
+    const std::string gameThreads = scheduling(getpid(), "SDLAudio"),
+                      floorThreads = scheduling(floor.pid(), "SDLAudio"), serverThreads = scheduling(serverPid(), "");
 
     setup.server.stop();
     gameSink.stop();
@@ -478,6 +497,7 @@ int main(int argc, char** argv)
                 realtime ? "the game's, from the benchmark" : sdlHint ? "the game's, asked through SDL's hint" : "none");
     std::printf("SDL's audio threads (class, nice, real-time priority): game %s; floor %s\n", gameThreads.c_str(),
                 floorThreads.c_str());
+    std::printf("the server's threads: %s\n", serverThreads.c_str());
     std::printf("%-26s %10s %6s %9s %8s %8s %8s %6s\n", "", "heard", "split", "silences", "silent", "latency",
                 "90 %", "short");
     std::printf("%-26s %10s %6s %9s %8s %8s %8s %6s\n", "", "", "", "(> 2 ms)", "ms", "ms", "ms", "quiet");
