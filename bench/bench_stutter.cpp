@@ -287,8 +287,10 @@ public:
         close(out[1]);
         toFloor_ = in[1];
         fromFloor_ = fdopen(out[0], "r");
-        if (failed)
+        if (failed) {
+            pid_ = 0;
             return false;
+        }
         char line[64];
         return std::fgets(line, sizeof line, fromFloor_) && std::strcmp(line, "ready\n") == 0;
     }
@@ -381,14 +383,29 @@ std::string scheduling(pid_t pid, const std::string& prefix)
     return out.empty() ? "none found" : out;
 }
 
-std::atomic<bool> spinning{true};
+// Threads that spin until the object goes.
+class BusyLoops {
+public:
+    explicit BusyLoops(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            threads_.emplace_back([this] {
+                volatile std::uint64_t count = 0;
+                while (spinning_.load(std::memory_order_relaxed))
+                    count = count + 1;
+            });
+    }
+    ~BusyLoops()
+    {
+        spinning_ = false;
+        for (std::thread& t : threads_)
+            t.join();
+    }
 
-void busyLoop()
-{
-    volatile std::uint64_t n = 0;
-    while (spinning.load(std::memory_order_relaxed))
-        n = n + 1;
-}
+private:
+    std::atomic<bool> spinning_{true};
+    std::vector<std::thread> threads_;
+};
 
 void printRow(const char* name, const Figures& f, int cuts)
 {
@@ -437,10 +454,20 @@ int main(int argc, char** argv)
     RunRecorder gameSink, floorSink;
     gameSink.start("null.monitor");
     floorSink.start("floor.monitor");
+    // The recorders end with the server, so on every way out it stops
+    // before them.
+    struct ServerStop {
+        Server& server;
+        ~ServerStop() { server.stop(); }
+    } serverStop{setup.server};
 
     GameSound game(GameFolder(home + "/game"), GameSound::Device::ClosedAtRest);
     FloorProgram floor;
-    const std::string floorPath = std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/') + 1) + "stutter_floor";
+    // Beside this program.
+    char self[4096] = {};
+    const ssize_t selfLength = readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string selfPath(self, selfLength > 0 ? static_cast<std::size_t>(selfLength) : 0);
+    const std::string floorPath = selfPath.substr(0, selfPath.rfind('/') + 1) + "stutter_floor";
     if (!floor.start(floorPath, wave)) {
         std::printf("bench_stutter: the floor program did not start (%s)\n", floorPath.c_str());
         return 1;
@@ -459,9 +486,7 @@ int main(int argc, char** argv)
         }
     }
 
-    std::vector<std::thread> busy;
-    for (int i = 0; i < loops; ++i)
-        busy.emplace_back(busyLoop);
+    std::optional<BusyLoops> busy(std::in_place, loops);
     std::vector<Clock::time_point> gamePlays, floorPlays;
     auto next = Clock::now() + kCutSpacing;
     for (int i = 0; i < cuts; ++i) {
@@ -479,9 +504,7 @@ int main(int argc, char** argv)
         next += kCutSpacing;
     }
     spin(kCutSpacing);
-    spinning = false;
-    for (std::thread& t : busy)
-        t.join();
+    busy.reset();
     const std::string gameThreads = scheduling(getpid(), "SDLAudio"),
                       floorThreads = scheduling(floor.pid(), "SDLAudio"), serverThreads = scheduling(serverPid(), "");
 
