@@ -55,6 +55,7 @@
 #include <vector>
 
 #include "PrivatePulseAudio.h"
+#include "audio/device/WaveMixerProbe.h"
 #include "files/GameFolder.h"
 #include "sound/GameSound.h"
 
@@ -505,6 +506,7 @@ int main(int argc, char** argv)
     }
     spin(kCutSpacing);
     busy.reset();
+    const int opens = WaveMixerProbe::opensTried(game.mixer());
     const std::string gameThreads = scheduling(getpid(), "SDLAudio"),
                       floorThreads = scheduling(floor.pid(), "SDLAudio"), serverThreads = scheduling(serverPid(), "");
 
@@ -521,6 +523,9 @@ int main(int argc, char** argv)
     std::printf("SDL's audio threads (class, nice, real-time priority): game %s; floor %s\n", gameThreads.c_str(),
                 floorThreads.c_str());
     std::printf("the server's threads: %s\n", serverThreads.c_str());
+    // Another open means the device was lost, and a new audio thread
+    // without the real-time priority given to the first.
+    std::printf("opens of the game's device: %d\n", opens);
     std::printf("%-26s %10s %6s %9s %8s %8s %8s %6s\n", "", "heard", "split", "silences", "silent", "latency",
                 "90 %", "short");
     std::printf("%-26s %10s %6s %9s %8s %8s %8s %6s\n", "", "", "", "(> 2 ms)", "ms", "ms", "ms", "quiet");
