@@ -131,26 +131,44 @@ private:
     pid_t pid_ = 0;
 };
 
-// Reads the null sink's monitor and keeps the time at which each sound
-// that follows silence arrived.
-class Recorder {
+// parec on a sink's monitor (16-bit stereo at 44,100 Hz), and a thread of
+// its own that reads what parec writes.
+class MonitorReader {
 public:
-    void start()
+    ~MonitorReader() { stop(); }
+    void start(const std::string& monitor, std::function<void(std::FILE*)> read)
     {
-        pipe_ = popen("exec parec -d null.monitor --raw --format=s16le --rate=44100 --channels=2 "
-                      "--latency-msec=5 2>/dev/null",
+        pipe_ = popen(("exec parec -d " + monitor +
+                       " --raw --format=s16le --rate=44100 --channels=2 --latency-msec=5 2>/dev/null")
+                          .c_str(),
                       "r");
-        reader_ = std::thread([this] { read(); });
+        if (pipe_)
+            reader_ = std::thread([this, read = std::move(read)] { read(pipe_); });
     }
+    // parec ends with its server; the reader with parec.
     void stop()
     {
-        // parec ends with its server; the reader with parec.
         if (reader_.joinable())
             reader_.join();
         if (pipe_)
             pclose(pipe_);
         pipe_ = nullptr;
     }
+
+private:
+    std::FILE* pipe_ = nullptr;
+    std::thread reader_;
+};
+
+// Reads the null sink's monitor and keeps the time at which each sound
+// that follows silence arrived.
+class Recorder {
+public:
+    void start()
+    {
+        monitor_.start("null.monitor", [this](std::FILE* pipe) { read(pipe); });
+    }
+    void stop() { monitor_.stop(); }
     std::optional<Clock::time_point> onsetAfter(Clock::time_point t)
     {
         std::lock_guard lock(mutex_);
@@ -161,12 +179,12 @@ public:
     }
 
 private:
-    void read()
+    void read(std::FILE* pipe)
     {
         constexpr long kQuietFrames = 44100 / 10;
         long quiet = kQuietFrames;
         std::int16_t frame[2];
-        while (std::fread(frame, sizeof frame, 1, pipe_) == 1) {
+        while (std::fread(frame, sizeof frame, 1, pipe) == 1) {
             if (std::abs(frame[0]) > 1000 || std::abs(frame[1]) > 1000) {
                 if (quiet >= kQuietFrames) {
                     std::lock_guard lock(mutex_);
@@ -179,10 +197,10 @@ private:
         }
     }
 
-    std::FILE* pipe_ = nullptr;
-    std::thread reader_;
     std::mutex mutex_;
     std::vector<Clock::time_point> onsets_;
+    // Last, so that its reader ends before what it fills goes.
+    MonitorReader monitor_;
 };
 
 // Milliseconds from `play` (which plays a cut) to its sound at the

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "BareDevice.h"
+
 namespace {
 
 void SDLCALL silence(void*, Uint8* stream, int len)
@@ -33,18 +35,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "rest_baseline: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 512;
-    want.callback = silence;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    const SDL_AudioDeviceID device = openBareDevice(silence);
     if (device == 0) {
         std::fprintf(stderr, "rest_baseline: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_PauseAudioDevice(device, 0);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("rest_baseline"));
