@@ -54,7 +54,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "PrivatePulseAudio.h"
+#include "PrivatePulseAudio_linux.h"
 #include "audio/device/WaveMixerProbe.h"
 #include "files/GameFolder.h"
 #include "sound/GameSound.h"
