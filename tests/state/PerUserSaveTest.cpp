@@ -34,6 +34,25 @@ TEST(PerUserSave, livesInTheDataHomeOrUnderTheHomeFolder)
     }
 }
 
+// The installer's mark, or a build made so, keeps the save per player; a
+// copy unpacked anywhere keeps it beside the game.
+TEST(PerUserSave, theInstallersMarkOrThePackagesBuildKeepsASavePerPlayer)
+{
+    const struct {
+        bool marked;
+        bool perUserBuild;
+        bool perUser;
+    } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+    for (const auto& c : cases) {
+        TempGame game;
+        if (c.marked)
+            game.write(kPerUserMark, "");
+        const SaveFiles files = SaveFiles::ofGame(game.folder(), c.perUserBuild, "/data", "/home/p");
+        EXPECT_EQ(files.progress, c.perUser ? "/data/samurai-darken/dat/my.dat" : game.path("dat/my.dat"))
+            << c.marked << c.perUserBuild;
+    }
+}
+
 struct PlayerAndGame {
     TempGame game;
     TestFolder home;
