@@ -68,7 +68,7 @@ TEST(SaveFileSave, missingDatFolderIsABadFileNameAndCreatesNothing)
 {
     TestFolder root;
     EXPECT_EQ(errorOf([&] { saveProgress(savesAt(root / "dat/my.dat"), startupState()); }), kBadFileName);
-    EXPECT_EQ(listFolder(root.path()), "");
+    EXPECT_EQ(listFolder(root.path().string()), "");
 }
 
 TEST(SaveFileSave, datBeingAFileIsABadFileName)
@@ -84,7 +84,10 @@ TEST(SaveFileSave, aLinkedSaveFileIsWrittenWhereItPoints)
     SaveFolder f;
     const std::string real = f.root / "real.dat";
     writeBytes(real, "old");
-    std::filesystem::create_symlink(real, f.myDat);
+    std::error_code refused;
+    std::filesystem::create_symlink(real, f.myDat, refused);
+    if (refused)
+        GTEST_SKIP() << "this system makes no links here: " << refused.message();
     saveProgress(savesAt(f.myDat), startupState());
     EXPECT_TRUE(std::filesystem::is_symlink(f.myDat));
     EXPECT_EQ(readBytes(real), freshSave());
