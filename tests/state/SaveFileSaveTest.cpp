@@ -68,7 +68,7 @@ TEST(SaveFileSave, missingDatFolderIsABadFileNameAndCreatesNothing)
 {
     TestFolder root;
     EXPECT_EQ(errorOf([&] { saveProgress(savesAt(root / "dat/my.dat"), startupState()); }), kBadFileName);
-    EXPECT_EQ(listFolder(root.path()), "");
+    EXPECT_EQ(listFolder(root.path().string()), "");
 }
 
 TEST(SaveFileSave, datBeingAFileIsABadFileName)
