@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // What Windows keeps of the guard's pipe: a DACL that lets the current
 // user alone in, and a name that holds the user's SID and is the same
-// for every case of the save's path.
+// for every spelling of the save's path.
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <aclapi.h>
 #include <gtest/gtest.h>
@@ -43,11 +44,13 @@ TEST(GuardPipe, letsTheCurrentUserAloneInAndIsNamedForThem)
     const QString prefix = QStringLiteral("\\\\.\\pipe\\samurai-darken-") + QString::fromWCharArray(sidText) + QLatin1Char('-');
     EXPECT_TRUE(pipeName.startsWith(prefix)) << pipeName.toStdString();
     EXPECT_EQ(pipeName.size(), prefix.size() + 16) << "and the hash of the save's path";
-    // Windows compares paths without case.
-    const auto otherCase =
-        SaveGuardPlace::forSave(nullptr, (games.path().toUpper() + QStringLiteral("/DAT/My.Dat")).toStdString());
-    ASSERT_TRUE(otherCase);
-    EXPECT_EQ(otherCase->socket, place->socket);
+    // Windows compares paths without case, and takes "/" for "\\".
+    for (const QString& spelling : {games.path().toUpper() + QStringLiteral("/DAT/My.Dat"),
+                                    QDir::toNativeSeparators(games.path() + QStringLiteral("/dat/my.dat"))}) {
+        const auto other = SaveGuardPlace::forSave(nullptr, spelling.toStdString());
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->socket, place->socket) << spelling.toStdString();
+    }
     LocalFree(sidText);
 
     SaveGuard game;
