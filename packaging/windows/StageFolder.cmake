@@ -5,15 +5,15 @@
 #         -DFRESH_DAT_DIR=<fresh save> -DDLL_DIRS=<folders of DLLs>
 #         -DPLUGINS=<Qt plugin folder> -DOBJDUMP=<objdump for PE files>
 #         -DSTRIP=<strip for PE files>
-#         -DFONTS=<files> -DLICENCES=<name=file;...> -DOUT=<folder>
+#         -DLICENCES=<name=file;...> -DOUT=<folder>
 #         -P StageFolder.cmake
 # The executable, the DLLs it needs (found from its imports and theirs, in
 # DLL_DIRS; the system's own are not there and stay out), the Qt platform
 # plugin and style, the pictures, sounds, fresh save and name list, the
-# fonts, and the licences of all that is shipped.
+# game folder's fonts with their licence, and the licences of the rest.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT}/cg ${OUT}/dat ${OUT}/fonts ${OUT}/licences)
+file(MAKE_DIRECTORY ${OUT}/cg ${OUT}/dat ${OUT}/licences)
 file(COPY ${EXE} DESTINATION ${OUT})
 file(COPY ${PLUGINS}/platforms/qwindows.dll DESTINATION ${OUT}/platforms)
 file(COPY ${PLUGINS}/styles/qwindowsvistastyle.dll DESTINATION ${OUT}/styles)
@@ -25,7 +25,10 @@ if(NOT pictures OR NOT sounds)
 endif()
 file(COPY ${pictures} DESTINATION ${OUT}/cg)
 file(COPY ${sounds} ${FRESH_DAT_DIR}/my.dat ${FRESH_DAT_DIR}/name.dat DESTINATION ${OUT}/dat)
-file(COPY ${FONTS} DESTINATION ${OUT}/fonts)
+if(NOT EXISTS ${GAME_DIR}/fonts)
+  message(FATAL_ERROR "${GAME_DIR} has no fonts")
+endif()
+file(COPY ${GAME_DIR}/fonts DESTINATION ${OUT})
 foreach(row IN LISTS LICENCES)
   string(REGEX MATCH "^([^=]+)=(.+)$" _ "${row}")
   configure_file(${CMAKE_MATCH_2} ${OUT}/licences/${CMAKE_MATCH_1} COPYONLY)
