@@ -16,6 +16,7 @@
 #include "desktop/Fonts.h"
 #include "desktop/WindowActivation.h"
 #include "desktop/WindowName.h"
+#include "files/SavedFile.h"
 #include "process/SaveGuard.h"
 #include "session/SessionEnvironment.h"
 #include "widgets/Dialogs.h"
@@ -24,16 +25,20 @@ namespace darken {
 
 namespace {
 
-// Where this build keeps the player's progress.
+// Where this game keeps the player's progress. A game installed for every
+// user, or by an installer for one user, keeps each player's progress in
+// their own data folder: its own folder may be read-only, or replaced at
+// the next update. A copy unpacked anywhere keeps its save beside it.
 SaveFiles savesOfThisBuild(const GameFolder& folder)
 {
 #ifdef DARKEN_PER_USER_SAVE
-    // A game installed for every user keeps each player's progress in
-    // their own data folder. Its own folder is read-only.
-    return SaveFiles::perUser(folder, sessionFolders().dataHome, sessionFolders().home);
+    const bool installed = true;
 #else
-    return SaveFiles::besideGame(folder);
+    const bool installed = !nothingAt(folder.file(DARKEN_PER_USER_MARK));
 #endif
+    if (installed)
+        return SaveFiles::perUser(folder, sessionFolders().dataHome, sessionFolders().home);
+    return SaveFiles::besideGame(folder);
 }
 
 // The application's name, icon, fonts and threads, before any window.

@@ -167,4 +167,9 @@ bool nothingAt(const std::string& path)
     return lstat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
 
+bool isAbsolutePath(const std::string& path)
+{
+    return !path.empty() && path[0] == '/';
+}
+
 } // namespace darken

@@ -115,7 +115,7 @@ SaveFiles SaveFiles::besideGame(const GameFolder& folder)
 SaveFiles SaveFiles::perUser(const GameFolder& folder, const char* xdgDataHome, const char* home)
 {
     std::string data;
-    if (xdgDataHome && xdgDataHome[0] == '/')
+    if (xdgDataHome && isAbsolutePath(xdgDataHome))
         data = xdgDataHome;
     else
         data = std::string(home ? home : "") + "/.local/share";

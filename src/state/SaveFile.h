@@ -23,7 +23,8 @@ struct SaveFiles {
     static SaveFiles besideGame(const GameFolder& folder);
     // my.dat in $XDG_DATA_HOME/samurai-darken/dat/ (~/.local/share when the
     // variable is unset or not an absolute path); name.dat and the fresh
-    // save stay in the game folder.
+    // save stay in the game folder. On Windows the data folder is the
+    // player's roaming application data (%APPDATA%).
     static SaveFiles perUser(const GameFolder& folder, const char* xdgDataHome, const char* home);
 };
 

@@ -61,6 +61,49 @@ TEST(PlayerLanguages, languageEntriesThatNameALanguageThenTheMessagesLocale)
     }
 }
 
+TEST(PlayerLanguages, theSystemsListWhereNoVariableIsSetReadIntoTheSameForm)
+{
+    const struct {
+        std::map<std::string, std::string> settings;
+        Languages system;
+        Languages languages;
+    } cases[] = {
+        // As Qt gives them on Windows: the likely script and territory too.
+        {{}, {"ja-JP", "ja-Jpan-JP", "ja"}, {"ja_JP", "ja"}},
+        {{}, {"zh-Hant-TW", "zh-TW", "zh-Hant"}, {"zh_TW"}},
+        {{}, {"zh-Hant-HK", "zh-HK"}, {"zh_TW", "zh_HK"}},
+        {{}, {"zh-Hans-CN", "zh-CN", "zh-SG", "zh-Hans-SG"}, {"zh_CN", "zh_SG"}},
+        {{}, {"pt-BR", "en-Latn-US", "es-419", "sr-Cyrl-RS", "DE-at"}, {"pt_BR", "en_US", "es_419", "sr_RS", "de_AT"}},
+        // What names no language is passed over.
+        {{}, {"C", "und", "x-private", "", "-", "ja-", "en-toolong"}, {"ja", "en"}},
+        // Linux: Qt's list follows these variables, which come first anyway.
+        {{{"LANG", "C.UTF-8"}}, {"de-DE"}, {}},
+        {{{"LANGUAGE", "fr"}}, {"de-DE"}, {"fr"}},
+        {{{"LC_MESSAGES", "", }}, {"de-DE"}, {"de_DE"}},
+    };
+    for (const auto& c : cases) {
+        const auto languages = playerLanguages(
+            [&c](const char* name) {
+                const auto found = c.settings.find(name);
+                return found == c.settings.end() ? nullptr : found->second.c_str();
+            },
+            [&c] { return c.system; });
+        EXPECT_EQ(joined(languages), joined(c.languages)) << joined(c.system);
+    }
+    // The chooser then takes them as it takes the variables' names.
+    const std::vector<BuiltInTranslation> game{{"en", true}, {"pt_BR", true}, {"zh_CN", true}, {"zh_TW", true}};
+    const auto all = [](const std::string&) { return true; };
+    const auto chosen = [&](const Languages& system) {
+        return joined(chooseTranslations(playerLanguages([](const char*) { return nullptr; }, [&] { return system; }),
+                                         game, all));
+    };
+    EXPECT_EQ(chosen({"zh-Hant-HK", "zh-HK"}), "zh_TW");
+    EXPECT_EQ(chosen({"zh-SG"}), "zh_CN");
+    EXPECT_EQ(chosen({"pt-PT", "pt"}), "pt_BR");
+    EXPECT_EQ(chosen({"ja-JP", "en-US"}), "");
+    EXPECT_EQ(chosen({"C"}), "");
+}
+
 TEST(ChooseTranslations, eachWantedLanguageDownToACompleteOneOrJapaneseElseEnglish)
 {
     std::vector<BuiltInTranslation> game;
