@@ -3,17 +3,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
-#include <unistd.h>
 
 // This process's resident set in bytes; 0 when it cannot be read.
-inline std::size_t residentBytes()
-{
-    long pages = 0, resident = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
+// (ResidentMemory_linux.cpp)
+std::size_t residentBytes();

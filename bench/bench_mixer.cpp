@@ -16,9 +16,9 @@
 #include <map>
 #include <random>
 #include <thread>
-#include <unistd.h>
 
 #include "ResidentMemory.h"
+#include "ScopedEnv.h"
 #include "SoundEffectsPeer.h"
 #include "WaveBytes.h"
 #include "audio/MixerCore.h"
@@ -110,7 +110,7 @@ struct WaveOnDisk {
 
 void BM_LoadWaveFile(benchmark::State& state)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setEnvironment("SDL_AUDIODRIVER", "dummy");
     WaveOnDisk file(static_cast<std::uint32_t>(state.range(0)));
     WaveMixer mixer;
     for (auto _ : state)
@@ -187,7 +187,7 @@ struct LatencyProbe {
 
 void measureLatency()
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setEnvironment("SDL_AUDIODRIVER", "dummy");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
@@ -245,9 +245,9 @@ void measureMemory()
     TestFolder game;
     writeFile(game.path() / "dat" / "1.wav",
               pcmWave({1, 1, 44100, 16}, 100, [](std::size_t i, int) { return static_cast<int>(i) + 1; }));
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    setEnvironment("SDL_AUDIODRIVER", "disk");
+    setEnvironment("SDL_DISKAUDIOFILE", "/dev/null");
+    setEnvironment("SDL_DISKAUDIODELAY", "0");
     GameSound sound(GameFolder(game.path().string()), GameSound::Device::Opened);
     WaveMixer& mixer = sound.mixer();
     SoundEffects& effects = sound.effects();

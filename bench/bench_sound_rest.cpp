@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The first cut after the sound device has rested against a cut during
 // play, both on a private PulseAudio with a null sink and timed as
-// PrivatePulseAudio.h times a cut. In both, the mixer is told a quick
+// PrivatePulseAudio_linux.h times a cut. In both, the mixer is told a quick
 // stroke ahead that a cut may come (SoundEffects::expect when the stroke is
 // armed, then play(Effect::Cut) 30 ms later), as the training screen does;
 // after a rest, that notice opens the device. Also the first cut after a
@@ -19,7 +19,7 @@
 #include <functional>
 #include <vector>
 
-#include "PrivatePulseAudio.h"
+#include "PrivatePulseAudio_linux.h"
 #include "audio/device/WaveMixer.h"
 #include "files/GameFolder.h"
 #include "sound/GameSound.h"

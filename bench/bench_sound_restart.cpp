@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The first cut after the sound server restarts, against the first cut of
 // a freshly started game, both on a private PulseAudio with a null sink
-// and timed as PrivatePulseAudio.h times a cut. The two take the same way
+// and timed as PrivatePulseAudio_linux.h times a cut. The two take the same way
 // to the recorder, so their difference is what the restart costs; the goal
 // is within 10 ms.
 // Also how long after the server's return the lost device was open again.
@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "PrivatePulseAudio.h"
+#include "PrivatePulseAudio_linux.h"
 #include "audio/device/WaveMixer.h"
 #include "files/GameFolder.h"
 #include "sound/GameSound.h"

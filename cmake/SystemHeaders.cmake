@@ -11,6 +11,10 @@
 #   system's; the names are read in any case, as Windows reads them;
 # - such files only in the rooms, never in the game's own libraries;
 # - each library's headers only in the rooms that own it.
+#
+# With -DTESTS=ON (for tests/ and bench/) only the first holds: a test of
+# the progress record may have a system's part of its own, and a test may
+# reach for SDL or xcb as the program it drives does.
 set(system_name "(^|/|_)(posix|unix|linux|x11|xcb|wayland|windows|win)(\\.[a-z]+)?(/|$)")
 set(game_libraries "^(state|training_rules|sound|title|training|app|language)/")
 set(system_headers "^[ \t]*#[ \t]*include[ \t]*<(unistd\\.h|fcntl\\.h|sys/|xcb/|wayland-client|windows\\.h)")
@@ -37,7 +41,7 @@ foreach(name IN LISTS sources)
     endforeach()
   endif()
   if(name MATCHES "${system_name}")
-    if(name MATCHES "${game_libraries}")
+    if(NOT TESTS AND name MATCHES "${game_libraries}")
       string(APPEND found "\n  ${name}: a system's part in the game's own code")
     endif()
   else()
@@ -48,6 +52,9 @@ foreach(name IN LISTS sources)
     endforeach()
   endif()
   set(rows ${owned_headers})
+  if(TESTS)
+    set(rows "")
+  endif()
   while(rows)
     list(POP_FRONT rows header owners)
     if(NOT name MATCHES "${owners}")

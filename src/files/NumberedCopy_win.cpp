@@ -34,20 +34,10 @@ HANDLE createNumbered(const std::string& stem, std::string& path, int& err)
     return INVALID_HANDLE_VALUE;
 }
 
-int copyInto(RegularFileReader& in, std::uint64_t count, int out)
+int copyAndFlush(RegularFileReader& in, std::uint64_t count, int out)
 {
-    char piece[64 * 1024];
-    while (count > 0) {
-        const std::size_t want = count < sizeof piece ? static_cast<std::size_t>(count) : sizeof piece;
-        const long n = in.read(piece, want);
-        if (n < 0)
-            return in.error();
-        if (n == 0)
-            break;
-        if (!writeAll(out, std::string_view(piece, static_cast<std::size_t>(n))))
-            return errno;
-        count -= static_cast<std::uint64_t>(n);
-    }
+    if (const int err = copyInto(in, count, out))
+        return err;
     // The copy must be on disk before the save that it guards against
     // replaces the original. The new name is in the folder once the
     // file's own buffers are flushed.
@@ -73,7 +63,7 @@ int copyToNumberedFile(const std::string& from, std::uint64_t count, const std::
         CloseHandle(file);
         err = EMFILE;
     } else {
-        err = copyInto(in, count, out);
+        err = copyAndFlush(in, count, out);
         if (_close(out) != 0 && err == 0)
             err = EIO;
     }

@@ -9,21 +9,13 @@
 #include <io.h>
 #include <windows.h>
 
+#include "files/GameFolder.h"
 #include "files/RegularFile.h"
 #include "files/WidePath_win.h"
 
 namespace darken {
 
 namespace {
-
-// The folder that holds `path`: "." for a bare name.
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
 
 // A save file the player has linked elsewhere is written where the link
 // points, so the link survives the replacing. Other reparse points, such

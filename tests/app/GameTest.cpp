@@ -7,30 +7,14 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <cerrno>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "ModalAnswer.h"
-#include "GameFixture.h"
+#include "Lifecycle.h"
 
 using namespace darken;
 
 namespace {
-
-const QString kOk = QStringLiteral("OK");
-
-class Lifecycle : public GameFixture {
-protected:
-    void start() { ASSERT_TRUE(startGame()); }
-    bool closeTitle() { return title->close(); }
-    const NameList& names() const { return running->names(); }
-
-    ModalAnswerer boxes;
-};
 
 std::string line(const std::string& file, int n)
 {
@@ -100,43 +84,6 @@ TEST_F(Lifecycle, failedSaveKeepsTheWindowOpenAndTheNextCloseTriesAgain)
     ASSERT_EQ(boxes.seen().size(), 3u);
     EXPECT_EQ(boxes.seen()[2].text, QStringLiteral("剣上達したぞ！"));
     EXPECT_EQ(line(game.read("dat/my.dat"), 4), "12");
-}
-
-// A pipe in place of my.dat, with bytes waiting in it that a read would
-// take. The load and each save report it as an I/O error; it is never read
-// or replaced.
-TEST_F(Lifecycle, aPipeInPlaceOfMyDatIsReportedNeverReadAndNeverReplaced)
-{
-    const std::string myDat = game.path("dat/my.dat");
-    game.remove("dat/my.dat");
-    ASSERT_EQ(mkfifo(myDat.c_str(), 0644), 0);
-    const int ends = open(myDat.c_str(), O_RDWR | O_NONBLOCK);
-    ASSERT_GE(ends, 0);
-    ASSERT_EQ(write(ends, "read\r\n5\r\n", 9), 9);
-    const QString ioError6 = QStringLiteral("I/O ｴﾗｰ (%1)").arg(ENXIO);
-
-    boxes.then(ModalAnswerer::press(kOk));
-    start();
-    ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_EQ(boxes.seen()[0].text, ioError6);
-    EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(progress->firstText, "");
-    EXPECT_EQ(progress->presetValue, 999) << "the start-up values stay";
-    EXPECT_EQ(names()[0], "");
-
-    boxes.then(ModalAnswerer::press(kOk));
-    boxes.then(ModalAnswerer::press(kOk));
-    EXPECT_FALSE(closeTitle());
-    ASSERT_EQ(boxes.seen().size(), 3u);
-    EXPECT_EQ(boxes.seen()[2].text, ioError6);
-    EXPECT_TRUE(title->isVisible());
-
-    struct stat st{};
-    ASSERT_EQ(lstat(myDat.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    char left[16] = {};
-    EXPECT_EQ(read(ends, left, sizeof left), 9) << "the waiting bytes stay unread, nothing was added";
-    close(ends);
 }
 
 TEST_F(Lifecycle, leavingTrainingBringsTheTitleBackAndNeitherSavesNorSaysFarewell)

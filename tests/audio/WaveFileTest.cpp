@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
+#include "SpecialFiles.h"
 #include "WaveBytes.h"
 #include "audio/WaveFile.h"
 
@@ -201,8 +200,10 @@ TEST(WaveFile, readsWholeFilesAndReportsThoseItCannotRead)
     EXPECT_EQ(readWaveFile((dir.path() / "a.wav").string()), bytes);
 
     // A pipe would hold up the game for as long as no one writes it.
-    ASSERT_EQ(mkfifo((dir.path() / "pipe.wav").c_str(), 0644), 0);
-    for (const auto& path : {dir.path() / "missing.wav", dir.path(), dir.path() / "pipe.wav"}) {
+    std::vector<std::filesystem::path> unreadable{dir.path() / "missing.wav", dir.path()};
+    if (makeNamedPipe((dir.path() / "pipe.wav").string()))
+        unreadable.push_back(dir.path() / "pipe.wav");
+    for (const auto& path : unreadable) {
         try {
             readWaveFile(path.string());
             ADD_FAILURE() << path << " was read";

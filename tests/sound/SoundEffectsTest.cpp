@@ -295,7 +295,7 @@ TEST(SoundEffects, cutsWhileTheDeviceWillNotOpenPileNothingUpAndTheFirstAfterItI
             game.effects().play(Effect::Cut); // more than a second of sound
         EXPECT_EQ(game.mixer().framesQueued(SoundEffects::kChannel), 0u);
         ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut)); }));
-        setenv("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").c_str(), 1);
+        setEnvironment("SDL_DISKAUDIOFILE", (disk.folder() / "out.raw").string());
         ASSERT_TRUE(waitUntil([&] { return WaveMixerProbe::isOutputRunning(game.mixer()); }));
         game.effects().play(Effect::Cut);
         ASSERT_TRUE(waitUntil([&] { return !game.mixer().isWaveInUse(SoundEffectsPeer::keptWave(game.effects(), Effect::Cut)); }));

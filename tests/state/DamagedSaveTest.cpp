@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "SaveBytes.h"
+#include "DamagedSaves.h"
 #include "SavesAt.h"
 #include "TempGame.h"
 #include "TestFolder.h"
@@ -18,35 +17,6 @@
 using namespace darken;
 
 namespace {
-
-const std::string kNotANumber = "入力値が数値ではありません";
-
-// 42 cuts, and a letter in maxDistance.
-const std::string kDamaged = saveWith({{2, "12x"}, {4, "42"}});
-
-struct Loaded {
-    std::string error;
-    DamagedSaveCopy copy;
-    Progress progress;
-};
-
-Loaded load(const TestFolder& dir)
-{
-    Loaded out;
-    setStartupDefaults(out.progress);
-    NameList names;
-    out.error = errorOf(
-        [&] { loadProgress(savesAt(dir / "dat/my.dat", dir / "dat/name.dat"), out.progress, names, &out.copy); });
-    return out;
-}
-
-struct Folder : TestFolder {
-    Folder()
-    {
-        std::filesystem::create_directory(*this / "dat");
-        writeBytes(*this / "dat/name.dat", "");
-    }
-};
 
 TEST(DamagedSave, aBadNumberIsCopiedBeforeTheSaveReplacesIt)
 {
@@ -150,26 +120,6 @@ TEST(DamagedSave, aSaveOfThePlayersOwnIsKeptInThePlayersFolder)
             EXPECT_EQ(readBytes(copy.path), kDamaged);
         EXPECT_EQ(listFolder(game / "dat"), before);
     }
-}
-
-// The copy is larger than the file-size limit, the save after it is not.
-TEST(DamagedSave, aCopyThatCannotBeWrittenDoesNotStopTheSave)
-{
-    Folder dir;
-    const std::string damaged = saveWith({{2, "x"}, {6, std::string(100'000, 'e')}});
-    writeBytes(dir / "dat/my.dat", damaged);
-    const std::string result = inChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{50'000, 50'000};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const Loaded loaded = load(dir);
-        const std::string saved = errorOf([&] { saveProgress(savesAt(dir / "dat/my.dat"), loaded.progress); });
-        return loaded.error + " | copy error " + std::to_string(loaded.copy.error) + " at '" + loaded.copy.path
-               + "' | save '" + saved + "'";
-    });
-    EXPECT_EQ(result, kNotANumber + " | copy error " + std::to_string(EFBIG) + " at '' | save ''");
-    EXPECT_EQ(listFolder(dir / "dat"), "my.dat name.dat") << "a copy cut short is not left behind";
-    EXPECT_EQ(readBytes(dir / "dat/my.dat").substr(0, 4), "\r\n0\r") << "the save went ahead";
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // A save of the player's own, away from a game folder they may not write.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "TempGame.h"
 #include "TestFolder.h"
@@ -51,9 +52,8 @@ TEST(PerUserSave, firstStartCopiesTheFreshSaveIntoAFolderForThePlayerAlone)
     EXPECT_EQ(names[225], "name225");
     EXPECT_EQ(readBytes(p.files.progress), saveWith({{4, "7"}}));
     for (const char* folder : {"data", "data/samurai-darken", "data/samurai-darken/dat"}) {
-        struct stat st{};
-        ASSERT_EQ(stat((p.home / folder).c_str(), &st), 0) << folder;
-        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+        const auto perms = std::filesystem::status(p.home / folder).permissions();
+        EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms(0700)) << folder;
     }
 
     progress.cutCount = 12;
@@ -62,47 +62,6 @@ TEST(PerUserSave, firstStartCopiesTheFreshSaveIntoAFolderForThePlayerAlone)
     EXPECT_EQ(progress.cutCount, 12) << "the player's own save, not the fresh one";
     EXPECT_EQ(p.game.read("dat/my.dat"), saveWith({{4, "7"}}))
         << "the game folder is never written";
-}
-
-TEST(PerUserSave, aDataHomeThatCannotBeMadeStartsFreshAndTheSaveSaysWhy)
-{
-    const struct {
-        const char* situation;
-        bool unprivileged;
-        std::string error;
-    } cases[] = {
-        {"a file in the way", false, "不正なﾌｧｲﾙ名です"},
-        {"a folder the player may not write", true, "ﾌｧｲﾙへのｱｸｾｽが拒否されました"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.situation);
-        TempGame game;
-        TestFolder home;
-        std::string dataHome;
-        if (c.unprivileged) {
-            std::filesystem::create_directory(home / "locked");
-            std::filesystem::permissions(home / "locked", std::filesystem::perms(0555));
-            dataHome = home / "locked/data";
-        } else {
-            writeBytes(home / "file", "x");
-            dataHome = home / "file/data";
-        }
-        const SaveFiles files = SaveFiles::perUser(game.folder(), dataHome.c_str(), "/nonexistent");
-        const std::string result = inChild(
-            [&] {
-                Progress progress;
-                NameList names;
-                const std::string loaded = errorOf([&] { loadProgress(files, progress, names); });
-                if (!loaded.empty() || progress.presetValue != 999)
-                    return "load: " + loaded;
-                return errorOf([&] { saveProgress(files, progress); });
-            },
-            c.unprivileged);
-        if (result == kCannotDropRoot)
-            continue;
-        EXPECT_EQ(result, c.error);
-        EXPECT_EQ(game.read("dat/my.dat"), freshSave());
-    }
 }
 
 } // namespace

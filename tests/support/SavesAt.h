@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TestFolder.h"
 #include "state/SaveFile.h"
 
 namespace darken {
@@ -13,6 +14,14 @@ namespace darken {
 inline SaveFiles savesAt(const std::string& progress, const std::string& nameList = {})
 {
     return {progress, nameList, {}};
+}
+
+// What loading these files threw, or "" when it succeeded.
+inline std::string loadError(const std::string& myDat, const std::string& nameDat)
+{
+    Progress state;
+    NameList names;
+    return errorOf([&] { loadProgress(savesAt(myDat, nameDat), state, names); });
 }
 
 } // namespace darken

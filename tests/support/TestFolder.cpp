@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "TestFolder.h"
 
+#include <cstdio>
 #include <fstream>
-#include <grp.h>
+#include <random>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "state/FileError.h"
 
@@ -19,10 +18,19 @@ namespace fs = std::filesystem;
 
 TestFolder::TestFolder()
 {
-    std::string pattern = (fs::temp_directory_path() / "darken-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    // A random name, made only where nothing is: the same as mkdtemp,
+    // which Windows lacks.
+    std::random_device random;
+    std::uniform_int_distribution<unsigned long long> digits;
+    for (int attempt = 0; path_.empty(); ++attempt) {
+        if (attempt == 100)
+            throw std::runtime_error("cannot make a test folder in " + fs::temp_directory_path().string());
+        char name[32];
+        std::snprintf(name, sizeof name, "darken-test-%016llx", digits(random));
+        const fs::path candidate = fs::temp_directory_path() / name;
+        if (fs::create_directory(candidate))
+            path_ = candidate;
+    }
     // Children that drop to nobody must be able to reach what is inside.
     fs::permissions(path_, fs::perms(0755));
 }
@@ -66,54 +74,6 @@ std::string listFolder(const std::string& path)
     for (const auto& name : names)
         out += (out.empty() ? "" : " ") + name;
     return out;
-}
-
-namespace {
-
-bool dropRoot()
-{
-    constexpr uid_t kNobody = 65534;
-    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
-}
-
-} // namespace
-
-std::string inChild(const std::function<std::string()>& body, bool unprivileged)
-{
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        throw std::runtime_error("pipe failed");
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        close(pipeFds[0]);
-        std::string result;
-        if (unprivileged && geteuid() == 0 && !dropRoot()) {
-            result = kCannotDropRoot;
-        } else {
-            try {
-                result = body();
-            } catch (const std::exception& e) {
-                result = std::string("unexpected exception: ") + e.what();
-            }
-        }
-        const ssize_t ignored = write(pipeFds[1], result.data(), result.size());
-        (void)ignored;
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    std::string result;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buf, sizeof buf)) > 0)
-        result.append(buf, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status))
-        return "child died with status " + std::to_string(status);
-    return result;
 }
 
 std::string errorOf(const std::function<void()>& operation)

@@ -31,7 +31,8 @@ std::string readBytes(const std::string& path);
 // The names in a folder, sorted; shows leftovers of a failed save.
 std::string listFolder(const std::string& path);
 
-// Runs `body` in a forked child and returns the text it returned, so a test
+// Runs `body` in a forked child (TestChild_posix.cpp, on a POSIX system
+// only) and returns the text it returned, so a test
 // may change process limits or drop privileges without touching the runner.
 // With `unprivileged`, a root child first becomes the user nobody; when
 // that is impossible the result is kCannotDropRoot.

@@ -15,12 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "TestFolder.h"
 
 namespace darken {
 
 namespace wavebytes {
 
+// Kept here too for the tests that set the sound driver with the waves.
+using darken::ScopedEnv;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -174,29 +177,6 @@ inline Bytes readFile(const std::filesystem::path& path)
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Sets an environment variable for one scope, restoring the old value.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 } // namespace wavebytes
 

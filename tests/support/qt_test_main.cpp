@@ -4,7 +4,6 @@
 // platform (unless the caller chose one) and SDL's silent audio driver.
 #include <QApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -14,15 +13,26 @@
 
 using namespace darken;
 
+namespace {
+
+// Sets `name` unless the caller did.
+void setByDefault(const char* name, const QByteArray& value)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        qputenv(name, value);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setByDefault("QT_QPA_PLATFORM", "offscreen");
     // The build lists the tests by running them, where there is no session:
     // Qt's start-up would complain of the missing runtime folder each time.
     QTemporaryDir runtime;
     if (runtime.isValid())
-        setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setByDefault("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    setByDefault("SDL_AUDIODRIVER", "dummy");
     prepareEnvironment(argc, argv, std::cerr);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -11,10 +11,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <vector>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "OtherTools.h"
+#include "SpecialFiles.h"
 #include "widgets/ImageControl.h"
 
 using namespace darken;
@@ -281,10 +282,12 @@ TEST_F(ImageControlTest, aFileThatIsNoBitmapIsRefusedAndTheOldPictureStays)
     writeFile("empty.bmp", "");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
     // Opened as a file, a pipe that no one writes would hold the game up.
-    ASSERT_EQ(mkfifo(path("pipe.bmp").c_str(), 0644), 0);
+    std::vector<const char*> names{"missing.bmp", "png.bmp",   "truncated.bmp", "text.bmp",
+                                   "huge.bmp",    "empty.bmp", "folder.bmp"};
+    if (makeNamedPipe(path("pipe.bmp")))
+        names.push_back("pipe.bmp");
 
-    for (const char* name : {"missing.bmp", "png.bmp", "truncated.bmp", "text.bmp", "huge.bmp", "empty.bmp",
-                             "folder.bmp", "pipe.bmp"}) {
+    for (const char* name : names) {
         EXPECT_THROW(picture->loadFromFile(path(name)), PictureError) << name;
         EXPECT_EQ(picture->image().pixelColor(1, 1), kBlue) << name;
     }

@@ -5,7 +5,7 @@
 // output is flushed, and the game is not taken down first. A termination
 // signal that comes as the close completes changes none of that, and
 // neither does an audio thread that is stuck. The game raises the signal
-// itself (tests/app/teardown_game.cpp), so that nothing depends on when a
+// itself (tests/app/teardown_game_posix.cpp), so that nothing depends on when a
 // signal from outside would land.
 #include <algorithm>
 #include <csignal>
