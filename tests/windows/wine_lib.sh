@@ -20,9 +20,17 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 mkdir -p "$HOME"
 export WINEPREFIX=$work/wine WINEDEBUG=-all
 # No Mono and no Gecko: nothing here needs them, and asking for them
-# would open a window.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset WINEPATH QT_PLUGIN_PATH SDL_AUDIODRIVER
+# would open a window. No menu builder: it would write the Start menu's
+# entries out as Linux menu files and note them in the registry.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset WINEPATH SDL_AUDIODRIVER
+# Wine hands a Windows program no variable of the Unix side that starts
+# with QT_ (a Linux Qt's settings would mislead a Windows Qt), but takes
+# WINEQT_... as QT_...
+wine_qt_env() { # QT_NAME=value... -> exported as WINEQT_NAME=value
+    local assignment
+    for assignment; do export "WINE$assignment"; done
+}
 # Wine takes its user's languages from the locale's name even where the
 # machine has no such locale: LANG makes Japanese, the game's own
 # language, the first that Windows names. Its text encoding comes from
@@ -49,6 +57,11 @@ fresh_prefix() {
     rm -rf "$WINEPREFIX"
     in_wine_locale wineboot -u >"$work/wineboot.log" 2>&1 && wineserver -w
 }
+
+# Without its drive Z:, the prefix reaches nothing of this machine's
+# folders, as on a player's Windows: a program that would take a library,
+# a plugin or a font from the build's folders finds none.
+no_drive_z() { rm -f "$WINEPREFIX/dosdevices/z:"; }
 
 win_to_unix() { # Windows path -> the path in the prefix
     winepath -u "$1" 2>/dev/null

@@ -8,10 +8,12 @@
 // plays a 100 ms tone through SDL and writes "stroke N" to standard
 // output. Closing the window writes the count of strokes to COUNT_FILE
 // and ends with status 0. A sound device that does not open is status 1.
+// It logs "wine-probe: the window is shown" in its logging category.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -24,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+Q_LOGGING_CATEGORY(probeLog, "wine-probe", QtWarningMsg)
 
 class ProbeWindow : public QWidget {
 public:
@@ -104,6 +108,8 @@ int main(int argc, char** argv)
     ProbeWindow window(device, args[2]);
     window.setWindowTitle(args[1]);
     window.show();
+    // Off unless QT_LOGGING_RULES turns it on, as the game's categories are.
+    qCInfo(probeLog) << "the window is shown";
     const int status = app.exec();
     SDL_CloseAudioDevice(device);
     SDL_Quit();
