@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # What a test's own sound server plays into its sink "null", heard through
 # the sink's monitor: sourced after lib.sh, with SOUND_ONSET set to
-# sound_onset (tests/e2e/sound_onset.cpp).
+# sound_onset (tests/e2e/sound_onset_posix.cpp).
 
 recorder_pids=()
 # A bare `wait` would wait for every child, the server's too.

@@ -5,7 +5,8 @@
 # small Qt and SDL program, so that a failure of e2e_windows is the game's
 # and not the harness's: in a fresh Wine prefix, with a PulseAudio of the
 # test's own, the window shows under its name, five strokes of the pointer
-# reach it and give five sounds in the sink's monitor recording, and
+# reach it and give five sounds in the sink's monitor recording, its log
+# in a logging category comes out on standard error, and
 # closing it as a user would ends it with status 0 after it wrote its
 # count. Once from a plain folder, once from one whose name has a space
 # and Japanese characters. Run under scripts/with-xserver.
@@ -26,7 +27,10 @@ here=$(dirname "$0")
 # the MinGW runtime through WINEPATH.
 gcc_runtime=$(ls -d /usr/lib/gcc/x86_64-w64-mingw32/*-posix | sort -V | tail -n 1)
 export WINEPATH="$LIBRARIES/bin;$gcc_runtime;/usr/x86_64-w64-mingw32/lib"
-export QT_PLUGIN_PATH=$LIBRARIES/plugins
+# Qt's settings reach a Windows program only through WINEQT_ names: its
+# plugins, and its log on standard error, which e2e_windows reads.
+wine_qt_env QT_PLUGIN_PATH="$(winepath -w "$LIBRARIES/plugins" 2>/dev/null)" \
+    QT_LOGGING_RULES=wine-probe=true QT_FORCE_STDERR_LOGGING=1
 TITLE="wine probe"
 
 check "a fresh Wine prefix is made" fresh_prefix
@@ -44,6 +48,7 @@ probe_run() { # Windows folder to run the probe from
     window=$(wait_window "$TITLE" "$game_pid")
     check "$folder: the window shows under its name" test -n "$window"
     check "$folder: SDL plays through WASAPI" logged "$work/probe.log" "audio driver wasapi"
+    check "$folder: its log reaches standard error" logged "$work/probe.log" "wine-probe: the window is shown"
     [ -n "$window" ] || return 1
     training=$window
     read -r wx wy < <(origin "$window")
