@@ -132,6 +132,7 @@ play() { # where (a name for the checks), the executable's Windows path
     check "$where: closing the title ends the game" wait_exit
     status=$(cat "$work/status" 2>/dev/null)
     check "$where: with status 0 (got $status)" test "$status" = 0
+    [ "$status" = 0 ] || { echo "  what the game said:"; tail -n 20 "$work/game.log" | sed 's/^/    /'; }
     check "$where: no sound came after the cuts" test $(($(onsets) - sounds_before)) = 5
 }
 # A game that did not end (after a failed check) would hold up

@@ -64,7 +64,9 @@ fresh_prefix() {
 no_drive_z() { rm -f "$WINEPREFIX/dosdevices/z:"; }
 
 win_to_unix() { # Windows path -> the path in the prefix
-    winepath -u "$1" 2>/dev/null
+    # winepath names it through dosdevices/c:, a link to drive_c, where
+    # find names it: the same name for both, existing yet or not.
+    readlink -m "$(winepath -u "$1" 2>/dev/null)"
 }
 win_env() { # variable name -> its value under Wine, as a Windows path
     in_wine_locale wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'
