@@ -10,8 +10,9 @@ JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
 FUZZ_SECONDS ?= 60
 PREFIX  ?= $(HOME)/.local
+WINDOWS_BUILD ?= build-windows
 
-.PHONY: all deps configure build play test test-all test-debian13 test-debian12 deb fuzz bench screenshots translations install uninstall windows-toolchain clean
+.PHONY: all deps configure build play test test-all test-debian13 test-debian12 deb fuzz bench screenshots translations install uninstall windows-toolchain windows test-windows clean
 
 all: build
 
@@ -19,7 +20,7 @@ all: build
 # running, or that and the tests' tools for the targets that test.
 DEPS ?= build
 test test-all fuzz bench screenshots: DEPS = test
-windows-toolchain: DEPS = windows
+windows-toolchain windows test-windows: DEPS = windows
 deps:
 	@sh scripts/install-deps $(DEPS)
 
@@ -80,6 +81,15 @@ test-debian12:
 windows-toolchain: deps
 	@JOBS=$(JOBS) bash scripts/windows-toolchain
 
+# The game for Windows, cross-built in $(WINDOWS_BUILD) with that cache;
+# its pictures and sounds come from $(BUILD). make windows packs the
+# installer and the portable zip into $(WINDOWS_BUILD)/dist; make
+# test-windows runs the tests under Wine.
+windows: deps
+	@JOBS=$(JOBS) bash scripts/windows-build $(BUILD) $(WINDOWS_BUILD) package
+test-windows: deps
+	@JOBS=$(JOBS) bash scripts/windows-build $(BUILD) $(WINDOWS_BUILD) test
+
 # libFuzzer targets, built with clang into their own folder; each runs for
 # FUZZ_SECONDS on a copy of its seed corpus.
 fuzz: deps
@@ -120,4 +130,4 @@ uninstall:
 	@bash scripts/uninstall-game $(BUILD) $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-fuzz $(WINDOWS_BUILD)

@@ -111,6 +111,14 @@ origin() { # window id -> "x y" of its client area, once the window has settled
     echo "$a"
 }
 
+frame_of() { # window id -> "x y" of its frame: the client's corner less _NET_FRAME_EXTENTS
+    local x y left right top bottom
+    read -r x y < <(origin "$1")
+    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= //p')
+    echo "$((x - ${left:-0})) $((y - ${top:-0}))"
+}
+
 answer() { # window id of a message box: press its default button
     [ -n "$1" ] || return 1
     for _ in 1 2 3 4 5; do

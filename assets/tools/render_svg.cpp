@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 侍ダルケン開発チーム
 // SPDX-License-Identifier: MIT
 // Renders one SVG source into the picture the game loads: an uncompressed
-// 24-bit Windows bitmap, or a PNG for the desktop icon.
+// 24-bit Windows bitmap, a PNG for the desktop icon, or a Windows icon of
+// several sizes for the executable.
 //
 //   render_svg [--key] [--under BG.svg X Y] IN.svg OUT.bmp WIDTH HEIGHT
 //   render_svg --png IN.svg OUT.png SIZE
+//   render_svg --ico IN.svg OUT.ico SIZE...
 //
 // --key: the picture is shown with its lower-left pixel's colour left out.
 //   The figure is drawn on a transparent canvas and every pixel is then
@@ -14,6 +16,7 @@
 // --under: the picture is shown opaque over the background BG, with its
 //   upper-left corner at (X, Y) of it; that part of BG is drawn first so the
 //   picture and the background meet without a seam.
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -41,7 +44,8 @@ constexpr QRgb kKey = qRgb(0xff, 0x00, 0xff);
 void usage()
 {
     fail("usage: render_svg [--key] [--under BG.svg X Y] IN.svg OUT.bmp WIDTH HEIGHT\n"
-         "       render_svg --png IN.svg OUT.png SIZE");
+         "       render_svg --png IN.svg OUT.png SIZE\n"
+         "       render_svg --ico IN.svg OUT.ico SIZE...");
 }
 
 int parseNumber(const char* text, long min, const char* what)
@@ -115,6 +119,49 @@ std::vector<char> encodeBmp(const QImage& image)
     return out;
 }
 
+QByteArray encodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        fail("cannot encode a PNG");
+    }
+    return bytes;
+}
+
+// An icon directory whose images are PNGs, as Windows reads them from
+// Vista on: ICONDIR, one ICONDIRENTRY per size (256 written as 0), then
+// the images in that order.
+std::vector<char> encodeIco(const std::vector<QImage>& images)
+{
+    std::vector<QByteArray> pngs;
+    for (const QImage& image : images) {
+        pngs.push_back(encodePng(image));
+    }
+    std::vector<char> out;
+    putLe(out, 0, 2);
+    putLe(out, 1, 2);  // an icon, not a cursor
+    putLe(out, static_cast<uint32_t>(images.size()), 2);
+    uint32_t offset = 6 + 16 * static_cast<uint32_t>(images.size());
+    for (size_t n = 0; n < images.size(); ++n) {
+        const uint32_t size = static_cast<uint32_t>(images[n].width());
+        putLe(out, size >= 256 ? 0 : size, 1);
+        putLe(out, size >= 256 ? 0 : size, 1);
+        putLe(out, 0, 1);  // no palette
+        putLe(out, 0, 1);
+        putLe(out, 1, 2);  // planes
+        putLe(out, 32, 2);
+        putLe(out, static_cast<uint32_t>(pngs[n].size()), 4);
+        putLe(out, offset, 4);
+        offset += static_cast<uint32_t>(pngs[n].size());
+    }
+    for (const QByteArray& png : pngs) {
+        out.insert(out.end(), png.begin(), png.end());
+    }
+    return out;
+}
+
 // Written beside the target and renamed over it, so that a failed run
 // leaves no half picture that the build would take as up to date.
 void writeFile(const QString& path, const std::vector<char>& bytes)
@@ -184,6 +231,7 @@ int main(int argc, char* argv[])
     std::vector<std::string> args(argv + 1, argv + argc);
     bool key = false;
     bool png = false;
+    bool ico = false;
     QString under;
     int underX = 0;
     int underY = 0;
@@ -195,6 +243,9 @@ int main(int argc, char* argv[])
         } else if (args[i] == "--png") {
             png = true;
             i += 1;
+        } else if (args[i] == "--ico") {
+            ico = true;
+            i += 1;
         } else if (args[i] == "--under" && i + 3 < args.size()) {
             under = QString::fromStdString(args[i + 1]);
             underX = parseNumber(args[i + 2].c_str(), 0, "offset");
@@ -205,6 +256,25 @@ int main(int argc, char* argv[])
         }
     }
     const size_t rest = args.size() - i;
+    if (ico) {
+        // Sizes up to 256, the largest an icon's directory can name.
+        if (rest < 3 || key || png || !under.isEmpty()) {
+            usage();
+        }
+        std::vector<QImage> images;
+        for (size_t n = i + 2; n < args.size(); ++n) {
+            const int size = parseNumber(args[n].c_str(), 1, "size");
+            if (size > 256) {
+                fail("bad size: " + args[n]);
+            }
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            render(QString::fromStdString(args[i]), image, QRectF(0, 0, size, size));
+            images.push_back(image.convertToFormat(QImage::Format_ARGB32));
+        }
+        writeFile(QString::fromStdString(args[i + 1]), encodeIco(images));
+        return 0;
+    }
     if (png ? (rest != 3 || key || !under.isEmpty()) : rest != 4 || (key && !under.isEmpty())) {
         usage();
     }

@@ -217,6 +217,11 @@ std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err,
         setting.chosen = chosen;
         setting.chosenAs = "QT_QPA_PLATFORM=" + chosen;
     }
+    // A system with one platform alone has no display to try.
+    if (const auto only = onlyPlatform(); only && !setting.chosen) {
+        qCInfo(displayLog) << "chose" << only->c_str() << "(the only platform here)";
+        return std::nullopt;
+    }
     setting.xDisplay = qtOptionValue(args, "display").value_or(variable("DISPLAY"));
     setting.waylandDisplay = variable("WAYLAND_DISPLAY");
     setting.runtimeDir = variable("XDG_RUNTIME_DIR");

@@ -24,16 +24,17 @@ namespace darken {
 
 namespace {
 
-// Where this build keeps the player's progress.
+// Where this build keeps the player's progress. A game installed for every
+// user keeps each player's progress in their own data folder: its own
+// folder is read-only.
 SaveFiles savesOfThisBuild(const GameFolder& folder)
 {
 #ifdef DARKEN_PER_USER_SAVE
-    // A game installed for every user keeps each player's progress in
-    // their own data folder. Its own folder is read-only.
-    return SaveFiles::perUser(folder, sessionFolders().dataHome, sessionFolders().home);
+    const bool perUserBuild = true;
 #else
-    return SaveFiles::besideGame(folder);
+    const bool perUserBuild = false;
 #endif
+    return SaveFiles::ofGame(folder, perUserBuild, sessionFolders().dataHome, sessionFolders().home);
 }
 
 // The application's name, icon, fonts and threads, before any window.

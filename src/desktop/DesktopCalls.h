@@ -34,4 +34,10 @@ bool tellsOfFrame(const QByteArray& eventType, const void* message, const QWidge
 // window manager reads it.
 void activateOnX11(QWidget& window, const std::string& startupId);
 
+// Gives the window the foreground where the window system lets a program
+// ask for it itself. On Windows that is SetForegroundWindow, allowed once
+// the later start has called AllowSetForegroundWindow for this process.
+// False where there is no such call (X11, Wayland) or it was refused.
+bool takeForeground(QWidget& window);
+
 } // namespace darken

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@ namespace darken {
 
 // Checks of what Qt's platform plugins would find, made before Qt starts.
 // A plugin ends the process (SIGABRT) when its display cannot be reached.
+
+// The windowing platform of a system that has one alone, whose display is
+// always there: "windows" on Windows. Nothing on Linux, where X11 and
+// Wayland are tried.
+std::optional<std::string> onlyPlatform();
 
 // Whether an X server takes a connection on `display`, a DISPLAY value
 // such as ":0". It connects as Qt's xcb platform does.

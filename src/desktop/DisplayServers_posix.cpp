@@ -9,6 +9,11 @@
 
 namespace darken {
 
+std::optional<std::string> onlyPlatform()
+{
+    return std::nullopt;
+}
+
 bool socketAnswers(const std::string& path)
 {
     sockaddr_un address{};

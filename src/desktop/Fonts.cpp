@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "desktop/SystemFonts.h"
+
 namespace darken {
 
 namespace {
@@ -14,21 +16,9 @@ namespace {
 const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kMincho = QStringLiteral("ＭＳ Ｐ明朝");
 
-struct OwnFonts {
-    const char* language;
-    const char* gothic;
-    const char* mincho;
-};
-
-constexpr OwnFonts kOwnFonts[] = {
-    {"zh_CN", "Noto Sans CJK SC", "Noto Serif CJK SC"},
-    {"zh_TW", "Noto Sans CJK TC", "Noto Serif CJK TC"},
-    {"ko", "Noto Sans CJK KR", "Noto Serif CJK KR"},
-};
-
 const OwnFonts* ownFontsOf(const QString& language)
 {
-    for (const OwnFonts& f : kOwnFonts)
+    for (const OwnFonts& f : ownFontsHere())
         if (language == QLatin1String(f.language))
             return &f;
     return nullptr;
@@ -44,11 +34,7 @@ QString& languageInUse()
 
 void installFontSubstitutes()
 {
-    // Qt tries a family before its substitutes, so a machine that has the
-    // MS fonts still draws in them. Asking which families are installed
-    // would read the whole font configuration before the first window.
-    QFont::insertSubstitution(kGothic, QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(kMincho, QStringLiteral("IPAPMincho"));
+    substituteJapaneseFonts(kGothic, kMincho);
 }
 
 QString familyFor(const QString& language, Typeface typeface)

@@ -16,8 +16,9 @@ void installFontSubstitutes();
 enum class Typeface { Gothic, Mincho };
 
 // The family that a language's texts are drawn in, in that typeface.
-// Chinese and Korean use Noto CJK in its regional form, because the
-// Japanese fonts lack some of their letters or draw them in Japanese forms.
+// Chinese and Korean use fonts of their own (Noto CJK in its regional form
+// on Linux, Windows' own on Windows), because the Japanese fonts lack some
+// of their letters or draw them in Japanese forms.
 // Japanese and the languages of Latin letters use "ＭＳ Ｐゴシック" and
 // "ＭＳ Ｐ明朝".
 QString familyFor(const QString& language, Typeface typeface);

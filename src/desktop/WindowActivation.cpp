@@ -36,7 +36,10 @@ void activateWindowWithToken(QWidget& window, const std::string& token)
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.raise();
     const QString platform = QGuiApplication::platformName();
-    if (token.empty())
+    if (platform == QLatin1String("windows")) {
+        takeForeground(window);
+        window.activateWindow();
+    } else if (token.empty())
         window.activateWindow();
     else if (platform.startsWith(QLatin1String("wayland")))
         activateOnWayland(window, token);

@@ -74,4 +74,10 @@ void activateOnX11(QWidget& window, const std::string& startupId)
     xcb_flush(c);
 }
 
+// An X11 window manager decides the focus from the startup id alone.
+bool takeForeground(QWidget&)
+{
+    return false;
+}
+
 } // namespace darken

@@ -18,6 +18,8 @@ struct FileIdentity {
     std::int64_t size = 0;
     std::int64_t modifiedNs = 0;
     std::int64_t changedNs = 0;
+    // The upper half of a file id of 128 bits, where the system has one.
+    std::uint64_t inodeHigh = 0;
 
     bool operator==(const FileIdentity&) const = default;
 };

@@ -28,4 +28,12 @@ std::string GameFolder::file(std::string_view relative) const
     return root_ + std::string(relative);
 }
 
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
 } // namespace darken

@@ -29,4 +29,7 @@ private:
     std::string root_;
 };
 
+// The folder holding `path`: "." for a bare name, "/" at the root.
+std::string folderOf(const std::string& path);
+
 } // namespace darken

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "files/GameFolder.h"
 #include "files/RegularFile.h"
 
 namespace darken {
@@ -33,28 +34,10 @@ bool synced(int fd)
     return fsync(fd) == 0 || errno == EINVAL;
 }
 
-std::string folderOf(const std::string& path)
+int copyAndSync(RegularFileReader& in, std::uint64_t count, int out)
 {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-int copyInto(RegularFileReader& in, std::uint64_t count, int out)
-{
-    char piece[64 * 1024];
-    while (count > 0) {
-        const std::size_t want = count < sizeof piece ? static_cast<std::size_t>(count) : sizeof piece;
-        const long n = in.read(piece, want);
-        if (n < 0)
-            return in.error();
-        if (n == 0)
-            break;
-        if (!writeAll(out, std::string_view(piece, static_cast<std::size_t>(n))))
-            return errno;
-        count -= static_cast<std::uint64_t>(n);
-    }
+    if (const int err = copyInto(in, count, out))
+        return err;
     return synced(out) ? 0 : errno;
 }
 
@@ -71,7 +54,7 @@ int copyToNumberedFile(const std::string& from, std::uint64_t count, const std::
     const int out = createNumbered(stem, path);
     if (out < 0)
         return errno;
-    int err = copyInto(in, count, out);
+    int err = copyAndSync(in, count, out);
     if (close(out) != 0 && err == 0)
         err = errno;
     if (err != 0) {

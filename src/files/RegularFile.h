@@ -57,4 +57,8 @@ private:
     std::uint64_t left_ = 0; // bytes up to the size seen at the open
 };
 
+// Copies the next `count` bytes of `in` (fewer where it ends sooner) to
+// `out`. Returns 0, or the error number of the read or the write.
+int copyInto(RegularFileReader& in, std::uint64_t count, int out);
+
 } // namespace darken

@@ -31,4 +31,8 @@ int makePrivateFolder(const std::string& path);
 // Whether nothing at all is at `path`, not even a broken link.
 bool nothingAt(const std::string& path);
 
+// Whether `path` names its file from the root, whatever the working
+// directory: "/home/p" on Linux, "C:/Users/p" on Windows.
+bool isAbsolutePath(const std::string& path);
+
 } // namespace darken

@@ -11,21 +11,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/GameFolder.h"
 #include "files/RegularFile.h"
 
 namespace darken {
 
 namespace {
-
-// The folder that holds `path`: "." for a bare name, "/" at the root.
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 
 // A save file the player has linked elsewhere is written where the link
 // points, so the link survives the rename.
@@ -165,6 +156,11 @@ bool nothingAt(const std::string& path)
 {
     struct stat st{};
     return lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+bool isAbsolutePath(const std::string& path)
+{
+    return !path.empty() && path[0] == '/';
 }
 
 } // namespace darken

@@ -43,6 +43,40 @@ std::string languageOf(std::string_view entry)
     return name;
 }
 
+// "zh-Hant-TW" -> "zh_TW", "ja-JP" -> "ja_JP", "pt" -> "pt"; empty for what
+// names no language ("C", "x-private"). The script is dropped, but for
+// Chinese it is what tells the two written forms apart.
+std::string languageOfLocaleName(std::string_view name)
+{
+    std::vector<std::string_view> parts;
+    while (!name.empty()) {
+        const std::size_t dash = name.find_first_of("-_");
+        parts.push_back(name.substr(0, dash));
+        name = dash == std::string_view::npos ? std::string_view() : name.substr(dash + 1);
+    }
+    if (parts.empty())
+        return {};
+    std::string_view script;
+    std::string_view territory;
+    std::size_t next = 1;
+    if (next < parts.size() && parts[next].size() == 4 && allOf(parts[next], std::isalpha))
+        script = parts[next++];
+    if (next < parts.size())
+        territory = parts[next];
+    std::string language = languageOf(parts[0]);
+    if (language.empty() || language == "und") // "und": undetermined
+        return {};
+    std::string lowerScript;
+    for (char c : script)
+        lowerScript += char(std::tolower(static_cast<unsigned char>(c)));
+    if (language == "zh" && lowerScript == "hant")
+        return "zh_TW";
+    if (language == "zh" && lowerScript == "hans")
+        return "zh_CN";
+    const std::string withTerritory = languageOf(std::string(parts[0]) + "_" + std::string(territory));
+    return withTerritory.empty() ? language : withTerritory;
+}
+
 // For a territory without a translation of its own, the one its readers
 // read. For a language alone, its usual form.
 struct Alias {
@@ -86,7 +120,8 @@ const BuiltInTranslation* translationOf(const std::vector<BuiltInTranslation>& b
 
 } // namespace
 
-std::vector<std::string> playerLanguages(const std::function<const char*(const char*)>& variable)
+std::vector<std::string> playerLanguages(const std::function<const char*(const char*)>& variable,
+                                         const std::function<std::vector<std::string>()>& systemLanguages)
 {
     auto value = [&variable](const char* name) {
         const char* v = variable(name);
@@ -107,10 +142,21 @@ std::vector<std::string> playerLanguages(const std::function<const char*(const c
         add(list.substr(0, colon));
         list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
     }
+    bool anySet = !value("LANGUAGE").empty();
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (!value(name).empty()) {
             add(value(name));
+            anySet = true;
             break;
+        }
+    }
+    // Windows names the player's languages in its own settings, never in
+    // these variables.
+    if (!anySet && systemLanguages) {
+        for (const std::string& name : systemLanguages()) {
+            std::string language = languageOfLocaleName(name);
+            if (!language.empty() && seen.insert(language).second)
+                languages.push_back(std::move(language));
         }
     }
     return languages;

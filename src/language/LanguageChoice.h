@@ -25,8 +25,13 @@ struct BuiltInTranslation {
 // LC_MESSAGES, else LANG. Each language comes once, as "de" or "pt_BR",
 // without codeset or modifier. C, POSIX and entries that name no language
 // ("english") are left out, as gettext passes over what it has no
-// catalogue for.
-std::vector<std::string> playerLanguages(const std::function<const char*(const char*)>& variable);
+// catalogue for. Where none of the four variables is set, as on Windows,
+// the languages come from `systemLanguages`: the system's own list, in
+// names such as "ja-JP" or "zh-Hant-TW", read into the same form. A
+// script tells Chinese apart ("zh-Hant" is "zh_TW", "zh-Hans" "zh_CN") and
+// is dropped elsewhere.
+std::vector<std::string> playerLanguages(const std::function<const char*(const char*)>& variable,
+                                         const std::function<std::vector<std::string>()>& systemLanguages = {});
 
 // The translations to load for a player who wants `wanted`, most wanted
 // first. Each wanted language adds the game's translation of it, up to the

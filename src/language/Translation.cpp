@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTranslator>
 
 #include "language/LanguageChoice.h"
@@ -33,7 +34,12 @@ std::vector<BuiltInTranslation> builtInTranslations()
 
 Translation Translation::forPlayer(const Drawable& drawable)
 {
-    const auto wanted = playerLanguages(languageSetting);
+    const auto wanted = playerLanguages(languageSetting, [] {
+        std::vector<std::string> names;
+        for (const QString& name : QLocale::system().uiLanguages())
+            names.push_back(name.toStdString());
+        return names;
+    });
     const auto chosen = chooseTranslations(wanted, builtInTranslations(),
                                            drawable ? drawable : [](const std::string&) { return true; });
     QStringList languages;

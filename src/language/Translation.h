@@ -24,7 +24,8 @@ public:
     using Drawable = std::function<bool(const std::string& language)>;
 
     // The translations for the player's languages (playerLanguages on
-    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG), as chooseTranslations
+    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, else the system's own list
+    // of languages), as chooseTranslations
     // chooses them. Without `drawable`, every language counts as drawable:
     // a terminal draws the command line's texts, not the game.
     static Translation forPlayer(const Drawable& drawable = {});

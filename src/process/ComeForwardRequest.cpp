@@ -52,6 +52,12 @@ RequestJudgement judgeRequest(std::string_view received)
     return {RequestVerdict::ComeForward, token};
 }
 
+RequestJudgement RequestReader::add(const char* bytes, std::size_t count)
+{
+    received_.append(bytes, std::min(count, room()));
+    return judgeRequest(received_);
+}
+
 std::string comeForwardRequest(std::string_view token)
 {
     if (!isAcceptableToken(token))

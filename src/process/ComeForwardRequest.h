@@ -34,6 +34,21 @@ struct RequestJudgement {
 // Judges the bytes received so far on one connection.
 RequestJudgement judgeRequest(std::string_view received);
 
+// What one connection sent so far, judged as it comes. It keeps at most
+// the longest request and one byte more, so a connection that streams
+// junk is judged refused by then.
+class RequestReader {
+public:
+    // How many bytes the next read may take.
+    std::size_t room() const { return kMaxRequestBytes + 1 - received_.size(); }
+    // Adds what came (at most room() bytes) and judges all so far. The
+    // token points into the reader.
+    RequestJudgement add(const char* bytes, std::size_t count);
+
+private:
+    std::string received_;
+};
+
 // Whether a desktop's token can go with the request.
 bool isAcceptableToken(std::string_view token);
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The system's calls behind the process room, one small function each. The
-// portable code calls these; a file named for the system defines them.
+// The POSIX calls behind the guard's lock file and socket, one small
+// function each (ProcessCalls_posix.cpp). Windows has its named pipe
+// instead, and no use for these.
 
 #include <chrono>
 #include <cstddef>

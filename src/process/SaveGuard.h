@@ -10,15 +10,15 @@
 
 #include "process/SaveGuardPlace.h"
 
-class QLockFile;
-
 namespace darken {
 
-// One game per save file. A start takes the guard of its save, a lock file,
-// before anything reads or writes the save. Beside it, it opens a channel, a
-// local socket for the user alone. A later start for the same save finds
-// the guard held and asks the running game, over the channel, to come
-// forward. Two games of one save would each write back what they had read,
+class GuardHold;
+
+// One game per save file. A start takes the guard of its save before
+// anything reads or writes the save, with a channel for the user alone: a
+// lock file and a local socket on POSIX, a named pipe on Windows
+// (GuardHold). A later start for the same save finds the guard held and
+// asks the running game, over the channel, to come forward. Two games of one save would each write back what they had read,
 // so the one closed last would undo the other's progress.
 //
 // A guard whose process is gone (killed, crashed) is stale and taken over.
@@ -60,23 +60,12 @@ signals:
     void comeForwardAsked(const std::string& token);
 
 private:
-    void openChannel(const std::string& socket);
-    void closeChannel();
-    void acceptConnections();
-
-    std::unique_ptr<QLockFile> lock_;
-    // The listening socket's notifier and the connections it took, all
-    // children of `channel_`. The socket's file is this game's to remove
-    // while it holds the guard.
-    std::unique_ptr<QObject> channel_;
-    int listening_ = -1;
-    std::string socketPath_;
-    int connections_ = 0;
+    std::unique_ptr<GuardHold> hold_; // with its channel
 };
 
-// Sends the request to come forward to the game listening at `socket`,
-// with `token` where the request can carry it. True once it went out
-// within `timeout`.
+// Sends the request to come forward to the game listening at `socket` (a
+// SaveGuardPlace's), with `token` where the request can carry it. True
+// once it went out within `timeout`.
 bool askToComeForward(const std::string& socket, std::chrono::milliseconds timeout,
                       const std::string& token = {});
 

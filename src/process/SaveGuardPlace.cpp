@@ -4,59 +4,21 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-
-#include "process/ProcessCalls.h"
 
 namespace darken {
 
-namespace {
-
 // FNV-1a, 64 bits: the same name for the same path in every build, which a
 // hash of the standard library does not promise.
-std::string hashName(const std::string& text)
+std::string guardName(const std::string& canonicalPath)
 {
     std::uint64_t h = 14695981039346656037ull;
-    for (const unsigned char c : text) {
+    for (const unsigned char c : canonicalPath) {
         h ^= c;
         h *= 1099511628211ull;
     }
     char name[17];
     std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
     return name;
-}
-
-} // namespace
-
-std::string canonicalSavePath(const std::string& savePath)
-{
-    std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(savePath, error);
-    if (!error)
-        return resolved.string();
-    // A folder on the way may not be searched: the path is then only made
-    // absolute and tidied.
-    return std::filesystem::absolute(savePath, error).lexically_normal().string();
-}
-
-std::optional<SaveGuardPlace> SaveGuardPlace::forSave(const char* runtimeDir, const std::string& savePath)
-{
-    if (!runtimeDir || runtimeDir[0] != '/')
-        return std::nullopt;
-    if (!isFolder(runtimeDir))
-        return std::nullopt;
-    std::string folder = runtimeDir;
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    folder += folder.back() == '/' ? "samurai-darken" : "/samurai-darken";
-    if (!ownFolder(folder))
-        return std::nullopt;
-
-    const std::string base = folder + "/" + hashName(canonicalSavePath(savePath));
-    SaveGuardPlace place{folder, base + ".lock", base + ".socket"};
-    if (place.socket.size() > longestSocketPath())
-        place.socket.clear();
-    return place;
 }
 
 } // namespace darken

@@ -12,6 +12,12 @@ namespace darken {
 // alone. Both are named by a hash of the save's canonical path. So every
 // start for the same save meets the same guard, however it spells the
 // path, and a start for another save (another game folder) meets another.
+//
+// On Windows the guard is a named pipe, which needs no folder: `socket` is
+// the pipe's name, \\.\pipe\samurai-darken-<user's SID>-<hash>, in UTF-8,
+// and `folder` and `lockFile` are empty. Pipe names are machine-wide, hence
+// the SID. Windows compares paths without case, so the hash is of the path
+// in lower case there.
 struct SaveGuardPlace {
     std::string folder;   // the runtime folder's samurai-darken/
     std::string lockFile; // <hash>.lock
@@ -24,7 +30,8 @@ struct SaveGuardPlace {
     // or checks its folder (mode 0700). Gives nothing when there is no
     // runtime folder to use: `runtimeDir` is unset, empty, not absolute or
     // not a folder, or our folder in it cannot be made or is not the
-    // user's own.
+    // user's own. On Windows `runtimeDir` is not read, and it gives
+    // nothing only when the user's SID cannot be had.
     static std::optional<SaveGuardPlace> forSave(const char* runtimeDir, const std::string& savePath);
 };
 
@@ -32,5 +39,8 @@ struct SaveGuardPlace {
 // path exists; the rest, which a first start has yet to make, is only
 // tidied. The file itself need not exist.
 std::string canonicalSavePath(const std::string& savePath);
+
+// The hash of a canonical path that names its guard: 16 hexadecimal digits.
+std::string guardName(const std::string& canonicalPath);
 
 } // namespace darken

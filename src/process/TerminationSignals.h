@@ -23,6 +23,8 @@ namespace darken {
 // script's background job) stays ignored: whoever started it asked for
 // that. One instance at a time. It puts the previous handling back when
 // destroyed, unless it was told to end the process.
+//
+// On Windows a GUI program gets none of these, and nothing is received.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "base/Translatable.h"
+#include "files/GameFolder.h"
 #include "files/SavedFile.h"
 
 namespace darken {
@@ -24,14 +25,6 @@ const char* const kNotANumber = QT_TRANSLATE_NOOP("FileError", "入力値が数�
 FileError::FileError(int code, const char* text)
     : std::runtime_error(withValues(text, {std::to_string(code)})), code_(code), sourceText_(text)
 {
-}
-
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 FileError fileErrorFor(int err, const std::string& path)

@@ -34,9 +34,6 @@ inline constexpr char kFileErrorContext[] = "FileError";
 // and a missing folder read differently to the player.
 FileError fileErrorFor(int err, const std::string& path);
 
-// The folder holding `path` ("." for a bare name).
-std::string folderOf(const std::string& path);
-
 // An integer field that does not hold a number.
 FileError notANumberError();
 

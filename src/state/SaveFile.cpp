@@ -115,7 +115,7 @@ SaveFiles SaveFiles::besideGame(const GameFolder& folder)
 SaveFiles SaveFiles::perUser(const GameFolder& folder, const char* xdgDataHome, const char* home)
 {
     std::string data;
-    if (xdgDataHome && xdgDataHome[0] == '/')
+    if (xdgDataHome && isAbsolutePath(xdgDataHome))
         data = xdgDataHome;
     else
         data = std::string(home ? home : "") + "/.local/share";
@@ -123,6 +123,16 @@ SaveFiles SaveFiles::perUser(const GameFolder& folder, const char* xdgDataHome, 
         data.pop_back();
     return {data + "/samurai-darken/dat/my.dat", folder.file("dat/name.dat"),
             folder.file("dat/my.dat")};
+}
+
+const char* const kPerUserMark = DARKEN_PER_USER_MARK;
+
+SaveFiles SaveFiles::ofGame(const GameFolder& folder, bool perUserBuild, const char* xdgDataHome,
+                            const char* home)
+{
+    if (perUserBuild || !nothingAt(folder.file(kPerUserMark)))
+        return perUser(folder, xdgDataHome, home);
+    return besideGame(folder);
 }
 
 std::string damagedCopyStem(const std::string& progressPath)

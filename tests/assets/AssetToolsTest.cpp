@@ -104,6 +104,46 @@ TEST_F(AssetTools, pictureOverBackgroundShowsTheBackgroundPartAtItsOffset)
     EXPECT_EQ(bmp.at(8, 1), 0x00ff00u);
 }
 
+TEST_F(AssetTools, windowsIconHoldsEachSizeAsAPngOfThatSize)
+{
+    // Windows takes an icon's size from its directory entry, where 256
+    // is written as 0, and finds the image at the entry's offset.
+    const std::string in = write("icon.svg", svg(8, 8, "<rect width='8' height='8' fill='#6e0a1c'/>"));
+    ASSERT_EQ(run(std::string(DARKEN_RENDER_SVG) + " --ico " + in + " " + path("icon.ico") + " 16 48 256"), 0);
+    const std::string ico = readWholeFile(path("icon.ico"));
+    auto le = [&](size_t at, int bytes) {
+        uint32_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value << 8 | static_cast<uint8_t>(ico.at(at + i));
+        return value;
+    };
+    auto be32 = [&](size_t at) { return le(at + 3, 1) | le(at + 2, 1) << 8 | le(at + 1, 1) << 16 | le(at, 1) << 24; };
+    ASSERT_EQ(le(0, 2), 0u);
+    ASSERT_EQ(le(2, 2), 1u);
+    ASSERT_EQ(le(4, 2), 3u);
+    const uint32_t sizes[] = {16, 48, 256};
+    size_t end = 6 + 3 * 16;
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(sizes[n]);
+        const size_t entry = 6 + 16 * n;
+        EXPECT_EQ(le(entry, 1), sizes[n] % 256);
+        EXPECT_EQ(le(entry + 1, 1), sizes[n] % 256);
+        const uint32_t bytes = le(entry + 8, 4);
+        const uint32_t offset = le(entry + 12, 4);
+        ASSERT_EQ(offset, end);
+        ASSERT_LE(offset + bytes, ico.size());
+        EXPECT_EQ(ico.substr(offset, 8), "\x89PNG\r\n\x1a\n");
+        EXPECT_EQ(be32(offset + 16), sizes[n]);  // the PNG's own width and height
+        EXPECT_EQ(be32(offset + 20), sizes[n]);
+        end = offset + bytes;
+    }
+    EXPECT_EQ(end, ico.size());
+
+    // No size above what a directory entry can name.
+    EXPECT_NE(run(std::string(DARKEN_RENDER_SVG) + " --ico " + in + " " + path("big.ico") + " 16 512"), 0);
+    EXPECT_FALSE(fs::exists(path("big.ico")));
+}
+
 TEST_F(AssetTools, soundsAreTheSameBytesOnEveryBuild)
 {
     for (const char* sound : {"cut", "thunder"}) {

@@ -25,14 +25,6 @@ ran=0
 
 trap 'stop_compositor; finish; status=$?; [ $ran -gt 0 ] || [ $failed -gt 0 ] || status=77; exit $status' EXIT
 
-frame_of() { # window id -> "x y" of its frame: the client's corner less _NET_FRAME_EXTENTS
-    local x y left right top bottom
-    read -r x y < <(origin "$1")
-    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.*= //p')
-    echo "$((x - ${left:-0})) $((y - ${top:-0}))"
-}
-
 # Opens training from the title window and compares the frames; counts
 # the showing in `right` or notes it in `seen`. Sets title_frame.
 showing() { # name of the showing

@@ -21,8 +21,9 @@
 set -uo pipefail
 
 BUILD=${1:?build folder}
-ONSET=${2:?sound_onset helper}
+SOUND_ONSET=${2:?sound_onset helper}
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/sink_recording.sh"
 
 # Everything the servers and their clients keep goes below the work folder.
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
@@ -46,14 +47,6 @@ EOF
 
 server=""
 server_pids=()
-recorder_pids=()
-# A bare `wait` would wait for every child, the server's too.
-stop_recording() {
-    [ "${#recorder_pids[@]}" -gt 0 ] || return 0
-    kill "${recorder_pids[@]}" 2>/dev/null
-    wait "${recorder_pids[@]}" 2>/dev/null
-    recorder_pids=()
-}
 stop_server() {
     stop_recording
     # A stopped process hears SIGTERM only once it runs again.
@@ -94,15 +87,6 @@ default_sink_is_null() {
 }
 
 sink_inputs() { pactl list sink-inputs 2>/dev/null; }
-within() { # tries 50 ms apart, then a command that must come to succeed
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 has_stream() { [ -n "$(sink_inputs)" ]; }
 stream_linked() { pw-link -l 2>/dev/null | grep -qF "侍ダルケン:output"; }
 no_stream() { [ -z "$(sink_inputs)" ]; }
@@ -124,18 +108,6 @@ settled() {
     return 1
 }
 
-# What the null sink plays, as onset times, into $work/onsets.
-record() {
-    rm -f "$work/pcm" "$work/onsets"
-    mkfifo "$work/pcm"
-    "$ONSET" <"$work/pcm" >"$work/onsets" 2>"$work/recording" &
-    recorder_pids=($!)
-    parec -d null.monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=10 \
-        >"$work/pcm" 2>/dev/null &
-    recorder_pids+=($!)
-    # The sink's first samples, silent or not: from now on it is heard.
-    within 200 grep -qx recording "$work/recording" || echo "the recorder hears nothing of the sink" >&2
-}
 
 # The cuts the training window counts, as a screen reader reads them in
 # its description; nothing when they cannot be read.

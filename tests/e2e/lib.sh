@@ -51,6 +51,16 @@ check() { # name, then a command that must succeed
     else failed=$((failed + 1)); echo "FAILED: $name"; fi
 }
 
+within() { # tries 50 ms apart, then a command that must come to succeed
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 start_game() { # game folder, extra env...
     local dir=$1; shift
     env "$@" "$dir/samurai-darken" >"$work/out.log" 2>&1 &

@@ -5,7 +5,9 @@
 // the wall-clock time at which it arrived, in milliseconds since the epoch
 // (as `date +%s%3N` gives it), one line each, as soon as it arrives.
 // Says "recording" on standard error once the first samples have come,
-// which tells a test that the recorder really hears the sink.
+// which tells a test that the recorder really hears the sink, and "quiet"
+// once each sound has been followed by 100 ms of silence, after which the
+// next sound counts as a new one.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -39,8 +41,8 @@ int main()
                     std::fflush(stdout);
                 }
                 quiet = 0;
-            } else {
-                ++quiet;
+            } else if (++quiet == kQuietFrames) {
+                std::fputs("quiet\n", stderr);
             }
         }
         // A partial frame waits for the rest of its bytes.

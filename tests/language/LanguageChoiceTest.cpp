@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -59,6 +60,49 @@ TEST(PlayerLanguages, languageEntriesThatNameALanguageThenTheMessagesLocale)
             settings += name + "=" + value + " ";
         EXPECT_EQ(joined(languages), joined(c.languages)) << settings;
     }
+}
+
+TEST(PlayerLanguages, theSystemsListWhereNoVariableIsSetReadIntoTheSameForm)
+{
+    const struct {
+        std::map<std::string, std::string> settings;
+        Languages system;
+        Languages languages;
+    } cases[] = {
+        // As Qt gives them on Windows: the likely script and territory too.
+        {{}, {"ja-JP", "ja-Jpan-JP", "ja"}, {"ja_JP", "ja"}},
+        {{}, {"zh-Hant-TW", "zh-TW", "zh-Hant"}, {"zh_TW"}},
+        {{}, {"zh-Hant-HK", "zh-HK"}, {"zh_TW", "zh_HK"}},
+        {{}, {"zh-Hans-CN", "zh-CN", "zh-SG", "zh-Hans-SG"}, {"zh_CN", "zh_SG"}},
+        {{}, {"pt-BR", "en-Latn-US", "es-419", "sr-Cyrl-RS", "DE-at"}, {"pt_BR", "en_US", "es_419", "sr_RS", "de_AT"}},
+        // What names no language is passed over.
+        {{}, {"C", "und", "x-private", "", "-", "ja-", "en-toolong"}, {"ja", "en"}},
+        // Linux: Qt's list follows these variables, which come first anyway.
+        {{{"LANG", "C.UTF-8"}}, {"de-DE"}, {}},
+        {{{"LANGUAGE", "fr"}}, {"de-DE"}, {"fr"}},
+        {{{"LC_MESSAGES", "", }}, {"de-DE"}, {"de_DE"}},
+    };
+    for (const auto& c : cases) {
+        const auto languages = playerLanguages(
+            [&c](const char* name) {
+                const auto found = c.settings.find(name);
+                return found == c.settings.end() ? nullptr : found->second.c_str();
+            },
+            [&c] { return c.system; });
+        EXPECT_EQ(joined(languages), joined(c.languages)) << joined(c.system);
+    }
+    // The chooser then takes them as it takes the variables' names.
+    const std::vector<BuiltInTranslation> game{{"en", true}, {"pt_BR", true}, {"zh_CN", true}, {"zh_TW", true}};
+    const auto all = [](const std::string&) { return true; };
+    const auto chosen = [&](const Languages& system) {
+        return joined(chooseTranslations(playerLanguages([](const char*) { return nullptr; }, [&] { return system; }),
+                                         game, all));
+    };
+    EXPECT_EQ(chosen({"zh-Hant-HK", "zh-HK"}), "zh_TW");
+    EXPECT_EQ(chosen({"zh-SG"}), "zh_CN");
+    EXPECT_EQ(chosen({"pt-PT", "pt"}), "pt_BR");
+    EXPECT_EQ(chosen({"ja-JP", "en-US"}), "");
+    EXPECT_EQ(chosen({"C"}), "");
 }
 
 TEST(ChooseTranslations, eachWantedLanguageDownToACompleteOneOrJapaneseElseEnglish)
@@ -158,8 +202,11 @@ TEST(Translation, aTextMissingFromOneLanguageComesFromTheNext)
 // before Qt starts, under the locale settings of a desktop.
 QString usageUnder(const QStringList& settings)
 {
-    QProcessEnvironment env;
-    env.insert("PATH", "/usr/bin:/bin");
+    // The rest of the environment stays: Windows finds the game's
+    // libraries through it.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(name);
     for (const QString& setting : settings)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     QProcess game;
@@ -167,7 +214,8 @@ QString usageUnder(const QStringList& settings)
     game.start(qEnvironmentVariable("DARKEN_GAME_DIR") + "/samurai-darken", {"--help"});
     if (!game.waitForFinished(10000) || game.exitCode() != 0)
         return "(did not answer)";
-    return QString::fromUtf8(game.readAllStandardOutput());
+    // Windows ends the lines of a program's output with CR LF.
+    return QString::fromUtf8(game.readAllStandardOutput()).replace("\r\n", "\n");
 }
 
 TEST(LanguageChoice, theDesktopsSettingsChooseTheLanguageOfTheBuiltGame)
@@ -179,11 +227,20 @@ TEST(LanguageChoice, theDesktopsSettingsChooseTheLanguageOfTheBuiltGame)
     const std::string japanese = usage;
     const std::string english = in("en");
     ASSERT_NE(english, japanese);
+    // With nothing set, Linux names no language, and the game speaks its
+    // own. Windows names the player's display languages in its own
+    // settings, which the variables do not change.
+    std::string nothingSet = japanese;
+    if (QSysInfo::kernelType() == "winnt") {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            qunsetenv(name);
+        nothingSet = Translation::forPlayer().text("CommandLine", usage.c_str()).toStdString();
+    }
     const struct {
         QStringList settings;
         std::string usage;
     } cases[] = {
-        {{}, japanese},
+        {{}, nothingSet},
         {{"LANG=C"}, japanese},
         {{"LANG=C.UTF-8"}, japanese},
         {{"LANG=POSIX"}, japanese},
