@@ -219,7 +219,7 @@ std::optional<int> prepareEnvironment(int argc, char** argv, std::ostream& err,
     }
     // A system with one platform alone has no display to try.
     if (const auto only = onlyPlatform(); only && !setting.chosen) {
-        qCInfo(displayLog) << "chose" << only->c_str() << ", the only platform here";
+        qCInfo(displayLog) << "chose" << only->c_str() << "(the only platform here)";
         return std::nullopt;
     }
     setting.xDisplay = qtOptionValue(args, "display").value_or(variable("DISPLAY"));

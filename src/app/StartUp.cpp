@@ -16,7 +16,6 @@
 #include "desktop/Fonts.h"
 #include "desktop/WindowActivation.h"
 #include "desktop/WindowName.h"
-#include "files/SavedFile.h"
 #include "process/SaveGuard.h"
 #include "session/SessionEnvironment.h"
 #include "widgets/Dialogs.h"
@@ -25,20 +24,17 @@ namespace darken {
 
 namespace {
 
-// Where this game keeps the player's progress. A game installed for every
-// user, or by an installer for one user, keeps each player's progress in
-// their own data folder: its own folder may be read-only, or replaced at
-// the next update. A copy unpacked anywhere keeps its save beside it.
+// Where this build keeps the player's progress. A game installed for every
+// user keeps each player's progress in their own data folder: its own
+// folder is read-only.
 SaveFiles savesOfThisBuild(const GameFolder& folder)
 {
 #ifdef DARKEN_PER_USER_SAVE
-    const bool installed = true;
+    const bool perUserBuild = true;
 #else
-    const bool installed = !nothingAt(folder.file(DARKEN_PER_USER_MARK));
+    const bool perUserBuild = false;
 #endif
-    if (installed)
-        return SaveFiles::perUser(folder, sessionFolders().dataHome, sessionFolders().home);
-    return SaveFiles::besideGame(folder);
+    return SaveFiles::ofGame(folder, perUserBuild, sessionFolders().dataHome, sessionFolders().home);
 }
 
 // The application's name, icon, fonts and threads, before any window.

@@ -25,20 +25,23 @@ constexpr OwnFonts kOwnFonts[] = {
     {"ko", "Malgun Gothic", "Malgun Gothic"},
 };
 
-// Loads a font file from the game folder's fonts/ and draws `family` in
-// it, unless Windows has `family` itself.
-void provide(const QString& family, const char* file)
+// Draws `family` in the font file from the game folder's fonts/, unless
+// Windows has `family` itself. Without the file, an installed `standIn`
+// does (a player's own IPA fonts, or the host's under Wine).
+void provide(const QString& family, const char* file, const QString& standIn)
 {
     if (QFontDatabase::hasFamily(family))
         return;
     const QString path =
         QString::fromStdString(GameFolder::ofExecutable().root()) + QStringLiteral("/fonts/") + QLatin1String(file);
-    const QStringList loaded = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+    QStringList loaded = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+    if (loaded.isEmpty() && QFontDatabase::hasFamily(standIn))
+        loaded << standIn;
     if (loaded.isEmpty()) {
-        qCInfo(fontLog) << "no" << family << "and no font at" << path;
+        qCInfo(fontLog) << "no" << family << ", no font at" << path << "and no" << standIn;
         return;
     }
-    qCInfo(fontLog) << family << "drawn in" << loaded.first() << "from" << path;
+    qCInfo(fontLog) << family << "drawn in" << loaded.first();
     QFont::insertSubstitution(family, loaded.first());
 }
 
@@ -54,8 +57,8 @@ std::span<const OwnFonts> ownFontsHere()
 // IPA P Mincho for the rest.
 void substituteJapaneseFonts(const QString& gothic, const QString& mincho)
 {
-    provide(gothic, "ipagp.ttf");
-    provide(mincho, "ipamp.ttf");
+    provide(gothic, "ipagp.ttf", QStringLiteral("IPAPGothic"));
+    provide(mincho, "ipamp.ttf", QStringLiteral("IPAPMincho"));
 }
 
 } // namespace darken

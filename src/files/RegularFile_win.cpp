@@ -73,11 +73,16 @@ int openRegularFile(const std::string& path, int access)
         errno = EISDIR;
         return -1;
     }
+    const bool writing = (access & O_ACCMODE) == O_WRONLY;
+    // Windows refuses this itself; Wine, run by root, would not.
+    if (writing && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        errno = EACCES;
+        return -1;
+    }
     // Links and other reparse points are followed, as the system does by
     // itself: a file that a cloud service keeps as a placeholder is such a
     // point, and opening it brings its contents. Other programs may read,
     // write, rename or delete the file meanwhile, as they could on Linux.
-    const bool writing = (access & O_ACCMODE) == O_WRONLY;
     HANDLE file = CreateFileW(wide.c_str(), writing ? GENERIC_WRITE : GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);

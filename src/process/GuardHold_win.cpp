@@ -250,7 +250,7 @@ HoldAttempt tryToHold(const SaveGuardPlace& place, GuardHold::OnRequest onReques
         qCInfo(guardLog) << "no pipe can be made at" << place.socket.c_str() << ", error" << error << ": unguarded";
         return {Result::Unusable, nullptr, {}};
     }
-    qCInfo(guardLog) << "lock taken, channel open at" << place.socket.c_str();
+    qCInfo(guardLog) << "lock taken, channel open at" << place.socket.c_str() << "by process" << GetCurrentProcessId();
     auto hold = std::make_unique<PipeHold>();
     new PipeInstance(first, hold.get(), onRequest);
     for (int i = 1; i < SaveGuard::kMaxConnections; ++i) {

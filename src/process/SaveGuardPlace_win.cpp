@@ -48,7 +48,8 @@ std::string currentUserSid()
 
 std::string canonicalSavePath(const std::string& savePath)
 {
-    const std::filesystem::path given(wide(savePath));
+    // Windows takes "/" for "\\"; the name is made with "\\" alone.
+    const std::filesystem::path given = std::filesystem::path(wide(savePath)).make_preferred();
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(given, error);
     if (!error)

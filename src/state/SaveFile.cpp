@@ -125,6 +125,16 @@ SaveFiles SaveFiles::perUser(const GameFolder& folder, const char* xdgDataHome, 
             folder.file("dat/my.dat")};
 }
 
+const char* const kPerUserMark = DARKEN_PER_USER_MARK;
+
+SaveFiles SaveFiles::ofGame(const GameFolder& folder, bool perUserBuild, const char* xdgDataHome,
+                            const char* home)
+{
+    if (perUserBuild || !nothingAt(folder.file(kPerUserMark)))
+        return perUser(folder, xdgDataHome, home);
+    return besideGame(folder);
+}
+
 std::string damagedCopyStem(const std::string& progressPath)
 {
     return progressPath + ".damaged-";

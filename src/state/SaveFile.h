@@ -26,7 +26,15 @@ struct SaveFiles {
     // save stay in the game folder. On Windows the data folder is the
     // player's roaming application data (%APPDATA%).
     static SaveFiles perUser(const GameFolder& folder, const char* xdgDataHome, const char* home);
+    // perUser for a build made to keep a save per player, or for a game
+    // folder that holds the file kPerUserMark, which an installer lays
+    // down; besideGame otherwise, as for a copy unpacked anywhere.
+    static SaveFiles ofGame(const GameFolder& folder, bool perUserBuild, const char* xdgDataHome,
+                            const char* home);
 };
+
+// The file beside the executable that makes a save per player.
+extern const char* const kPerUserMark;
 
 // What became of a my.dat that failed to load once it was open: since the
 // next save replaces it, a copy of its bytes is kept beside it first.

@@ -3,6 +3,7 @@
 #include "state/TextReader.h"
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace darken {
@@ -88,13 +89,16 @@ bool TextReader::more()
         return true;
     if (ended_)
         return false;
-    if (buffer_.empty())
-        buffer_.resize(kBufferBytes);
+    // Left unset: zeroing it would make the whole buffer resident for a
+    // save of a few kilobytes, and the game's heap keeps those pages after
+    // the load.
+    if (!buffer_)
+        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferBytes);
     before_ += size_;
     pos_ = 0;
     size_ = 0;
-    window_ = buffer_.data();
-    size_ = source_(buffer_.data(), buffer_.size());
+    window_ = buffer_.get();
+    size_ = source_(buffer_.get(), kBufferBytes);
     if (size_ == 0)
         ended_ = true;
     return size_ > 0;

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace darken {
 
@@ -61,7 +61,7 @@ private:
     void endAt(std::size_t pos);
 
     Source source_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     const char* window_ = nullptr; // the bytes at hand
     std::size_t size_ = 0;
     std::size_t pos_ = 0;

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "files/RegularFile.h"
@@ -75,7 +76,12 @@ void ImageControl::rebuildShown()
     } else if (!transparent_) {
         shown_ = QPixmap::fromImage(picture_);
     } else {
-        QImage masked = picture_.convertToFormat(QImage::Format_ARGB32);
+        // An opaque picture is masked straight in the format the pixmap
+        // keeps, where its pixels read the same, and handed over whole: a
+        // second copy for the conversion would stay behind in the heap.
+        const QImage::Format format =
+            picture_.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied;
+        QImage masked = picture_.convertToFormat(format);
         const QRgb key = masked.pixel(0, masked.height() - 1) | 0xff000000u;
         for (int y = 0; y < masked.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
@@ -83,7 +89,7 @@ void ImageControl::rebuildShown()
                 if ((line[x] | 0xff000000u) == key)
                     line[x] = 0;
         }
-        shown_ = QPixmap::fromImage(masked);
+        shown_ = QPixmap::fromImage(std::move(masked));
     }
     update();
 }

@@ -137,11 +137,18 @@ TEST(WindowsFiles, aSaveHeldOpenByAnotherProgramFailsAndLosesNothing)
     }
 }
 
-TEST(WindowsFiles, aSaveThatIsAFolderOrInAMissingFolderIsRefused)
+TEST(WindowsFiles, aSaveThatIsAFolderReadOnlyOrInAMissingFolderIsRefused)
 {
     PlayersFolder dir;
-    fs::create_directories(pathOf(dir / "my.dat"));
     std::string target;
+    ASSERT_EQ(replaceFileWhole(dir / "read-only.dat", "old", target), 0);
+    ASSERT_TRUE(SetFileAttributesW(wide(dir / "read-only.dat").c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(replaceFileWhole(dir / "read-only.dat", "new", target), EACCES);
+    EXPECT_EQ(contents(dir / "read-only.dat"), "old");
+    ASSERT_TRUE(SetFileAttributesW(wide(dir / "read-only.dat").c_str(), FILE_ATTRIBUTE_NORMAL));
+    fs::remove(pathOf(dir / "read-only.dat"));
+
+    fs::create_directories(pathOf(dir / "my.dat"));
     EXPECT_EQ(replaceFileWhole(dir / "my.dat", "new", target), EISDIR);
     EXPECT_EQ(replaceFileWhole(dir / "missing/my.dat", "new", target), ENOENT);
     EXPECT_EQ(folderStatus(dir / "missing"), ENOENT);

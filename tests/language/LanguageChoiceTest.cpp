@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -201,8 +202,11 @@ TEST(Translation, aTextMissingFromOneLanguageComesFromTheNext)
 // before Qt starts, under the locale settings of a desktop.
 QString usageUnder(const QStringList& settings)
 {
-    QProcessEnvironment env;
-    env.insert("PATH", "/usr/bin:/bin");
+    // The rest of the environment stays: Windows finds the game's
+    // libraries through it.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(name);
     for (const QString& setting : settings)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     QProcess game;
@@ -210,7 +214,8 @@ QString usageUnder(const QStringList& settings)
     game.start(qEnvironmentVariable("DARKEN_GAME_DIR") + "/samurai-darken", {"--help"});
     if (!game.waitForFinished(10000) || game.exitCode() != 0)
         return "(did not answer)";
-    return QString::fromUtf8(game.readAllStandardOutput());
+    // Windows ends the lines of a program's output with CR LF.
+    return QString::fromUtf8(game.readAllStandardOutput()).replace("\r\n", "\n");
 }
 
 TEST(LanguageChoice, theDesktopsSettingsChooseTheLanguageOfTheBuiltGame)
@@ -222,11 +227,20 @@ TEST(LanguageChoice, theDesktopsSettingsChooseTheLanguageOfTheBuiltGame)
     const std::string japanese = usage;
     const std::string english = in("en");
     ASSERT_NE(english, japanese);
+    // With nothing set, Linux names no language, and the game speaks its
+    // own. Windows names the player's display languages in its own
+    // settings, which the variables do not change.
+    std::string nothingSet = japanese;
+    if (QSysInfo::kernelType() == "winnt") {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            qunsetenv(name);
+        nothingSet = Translation::forPlayer().text("CommandLine", usage.c_str()).toStdString();
+    }
     const struct {
         QStringList settings;
         std::string usage;
     } cases[] = {
-        {{}, japanese},
+        {{}, nothingSet},
         {{"LANG=C"}, japanese},
         {{"LANG=C.UTF-8"}, japanese},
         {{"LANG=POSIX"}, japanese},

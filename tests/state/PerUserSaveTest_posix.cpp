@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "TempGame.h"
 #include "TestFolder.h"
@@ -13,6 +14,21 @@
 using namespace darken;
 
 namespace {
+
+TEST(PerUserSave, theFoldersMadeAtTheFirstStartAreForThePlayerAlone)
+{
+    TempGame game;
+    TestFolder home;
+    const SaveFiles files = SaveFiles::perUser(game.folder(), (home / "data").c_str(), "/nonexistent");
+    Progress progress;
+    NameList names;
+    loadProgress(files, progress, names);
+    for (const char* folder : {"data", "data/samurai-darken", "data/samurai-darken/dat"}) {
+        struct stat st{};
+        ASSERT_EQ(stat((home / folder).c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+}
 
 TEST(PerUserSave, aDataHomeThatCannotBeMadeStartsFreshAndTheSaveSaysWhy)
 {

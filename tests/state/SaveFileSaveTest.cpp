@@ -84,7 +84,10 @@ TEST(SaveFileSave, aLinkedSaveFileIsWrittenWhereItPoints)
     SaveFolder f;
     const std::string real = f.root / "real.dat";
     writeBytes(real, "old");
-    std::filesystem::create_symlink(real, f.myDat);
+    std::error_code refused;
+    std::filesystem::create_symlink(real, f.myDat, refused);
+    if (refused)
+        GTEST_SKIP() << "this system makes no links here: " << refused.message();
     saveProgress(savesAt(f.myDat), startupState());
     EXPECT_TRUE(std::filesystem::is_symlink(f.myDat));
     EXPECT_EQ(readBytes(real), freshSave());

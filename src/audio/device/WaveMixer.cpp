@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "audio/device/LoadedWave.h"
+#include "audio/device/ServerLabels.h"
 #include "audio/device/WaveMixerProbe.h"
 #include "audio/CallbackMixer.h"
 #include "audio/DeviceLife.h"
@@ -24,7 +25,6 @@
 #include "audio/WaveConversion.h"
 #include "audio/WaveFile.h"
 #include "audio/WaveRegistry.h"
-#include "session/SessionEnvironment.h"
 
 namespace darken {
 
@@ -452,14 +452,8 @@ WaveMixer::WaveMixer(const StreamLabels& labels) : impl_(std::make_shared<Impl>(
     if (!labels.streamName.empty()) {
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, labels.streamName.c_str());
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
-        // SDL's PulseAudio driver, which it also uses for PipeWire's
-        // PulseAudio server, passes on neither the role nor an icon.
-        // libpulse takes its client's properties from the environment when
-        // SDL's audio starts. A player's own choice stays.
-        offerToLibraries("PULSE_PROP_media.role", "game");
     }
-    if (!labels.iconName.empty())
-        offerToLibraries("PULSE_PROP_application.icon_name", labels.iconName);
+    labelStreamForServer(labels);
     // A Qt program never reads SDL's events, so SDL must not take over
     // SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
