@@ -41,10 +41,10 @@ std::vector<std::string> qtPlatformNames(const std::string& pluginFolder)
 {
     std::vector<std::string> names;
     if (!pluginFolder.empty())
-        addPlatformsIn(QString::fromLocal8Bit(pluginFolder.c_str()), names);
+        addPlatformsIn(QString::fromStdString(pluginFolder), names);
     QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
     folders << QLibraryInfo::path(QLibraryInfo::PluginsPath)
-            << QString::fromLocal8Bit(GameFolder::ofExecutable().root().c_str());
+            << QString::fromStdString(GameFolder::ofExecutable().root());
     for (const QString& folder : folders)
         addPlatformsIn(folder + QLatin1String("/platforms"), names);
     std::sort(names.begin(), names.end());
